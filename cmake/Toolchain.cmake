@@ -1,0 +1,23 @@
+# Compiler flags shared by every target of ours.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+find_program(MOLD_PROGRAM mold)
+if(MOLD_PROGRAM)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+add_library(hopyard_flags INTERFACE)
+target_compile_options(hopyard_flags INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align -Wnull-dereference
+  -Wimplicit-fallthrough -Werror)
+if(HOPYARD_DEVELOPMENT)
+  target_compile_definitions(hopyard_flags INTERFACE HOPYARD_DEVELOPMENT=1)
+endif()
+
+if(HOPYARD_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Random.h"
+#include "engine/core/Store.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+class SceneManager;
+class Assets;
+
+/// Where the work of one frame happens, in this order. Physics stages run once per step due.
+enum class Stage {
+    Input,        // device events, UI pointer events
+    PhysicsStep,  // after the physics hooks of a step: movers, motors, bodies, contacts
+    Update,       // after the frame hooks: waits, loads and timers
+    Tweens,
+    Animation,
+    LateUpdate,  // after the late hooks: the camera rig
+    EndOfFrame,  // after destruction
+    Draw,
+    Count
+};
+
+struct ApplicationOptions {
+    std::filesystem::path dataDir;  // the persistent data folder
+    std::uint64_t seed = 1;
+    double calendarStart = 0.0;  // seconds since the epoch; 0 takes the system clock
+};
+
+/// One launch of the game. Owns the scene, the clocks, randomness, the per-application store and
+/// every device the game reaches; a new `Application` is a fresh launch. One exists at a time.
+class Application {
+public:
+    explicit Application(ApplicationOptions options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    [[nodiscard]] static Application& Current();
+    [[nodiscard]] static bool HasCurrent() noexcept { return s_current != nullptr; }
+
+    /// Runs one frame that took `realDelta` seconds of real (or virtual) time.
+    void Frame(double realDelta);
+    /// Pause (minimised) and focus changes, and the quit that ends a launch.
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    void Quit();
+    [[nodiscard]] bool quitting() const noexcept { return _quitRequested; }
+    /// Asks the host loop to stop after this frame.
+    void RequestQuit() noexcept { _quitRequested = true; }
+
+    /// A system joins the frame at a stage. Systems are called in the order they joined.
+    using StageFn = std::function<void()>;
+    void OnStage(Stage stage, StageFn fn);
+    /// Runs once when the application quits, after the components heard of it; newest first.
+    void OnShutdown(std::function<void()> fn);
+
+    [[nodiscard]] World& world() noexcept { return *_world; }
+    [[nodiscard]] Time& time() noexcept { return _time; }
+    [[nodiscard]] Random& random() noexcept { return _random; }
+    [[nodiscard]] Store& store() noexcept { return _store; }
+    [[nodiscard]] SceneManager& scenes() noexcept { return *_scenes; }
+    [[nodiscard]] Assets& assets() noexcept { return *_assets; }
+    [[nodiscard]] detail::Scheduler& scheduler() noexcept { return *_scheduler; }
+    [[nodiscard]] const std::filesystem::path& dataDir() const noexcept { return _options.dataDir; }
+    [[nodiscard]] const ApplicationOptions& options() const noexcept { return _options; }
+
+    [[nodiscard]] bool paused() const noexcept { return _paused; }
+    [[nodiscard]] bool focused() const noexcept { return _focused; }
+
+private:
+    void RunStage(Stage stage);
+    void PhysicsStep();
+
+    static Application* s_current;
+
+    ApplicationOptions _options;
+    ObjectRegistry _registry;
+    Store _store;  // destroyed after the world, so that components may reach it while dying
+    Time _time;
+    Random _random;
+    std::unique_ptr<detail::Scheduler> _scheduler;
+    std::unique_ptr<World> _world;
+    std::unique_ptr<SceneManager> _scenes;
+    std::unique_ptr<Assets> _assets;
+    std::vector<StageFn> _stages[static_cast<int>(Stage::Count)];
+    std::vector<std::function<void()>> _shutdown;
+    bool _paused = false;
+    bool _focused = true;
+    bool _quitRequested = false;
+    bool _quitDone = false;
+};
+
+/// Shorthands for the running application's parts.
+[[nodiscard]] inline Time& GetTime() { return Application::Current().time(); }
+[[nodiscard]] inline Random& GetRandom() { return Application::Current().random(); }
+template <class T>
+[[nodiscard]] T& AppStore() {
+    return Application::Current().store().Get<T>();
+}
+
+}  // namespace engine
