@@ -1,0 +1,86 @@
+#include "app/Options.h"
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <stdexcept>
+#include <system_error>
+
+namespace app {
+namespace {
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    static const std::regex pattern(R"((\d{2,5})x(\d{2,5}))");
+    std::smatch match;
+    if (!std::regex_match(text, match, pattern)) return false;
+    width = std::stoi(match[1]);
+    height = std::stoi(match[2]);
+    return width >= 160 && height >= 120 && width <= 16384 && height <= 16384;
+}
+
+}  // namespace
+
+std::optional<int> ParseOptions(Program program, int argc, const char* const* argv, Options& out) {
+    CLI::App cli(program == Program::Game ? "Hopyard" : "Hopyard playtest driver");
+    std::string dataDir, settings, size;
+    cli.add_option("--data-dir", dataDir, "folder for saves and preferences");
+    cli.add_option("--settings", settings, "settings file overriding the defaults")->check(CLI::ExistingFile);
+    cli.add_option("--size", size, "window size, WxH");
+    if (program == Program::Game) {
+        cli.add_flag("--fullscreen", out.fullscreen, "fill the screen");
+    } else {
+        cli.add_option("--seed", out.seed, "seed of every random source");
+        cli.add_option("--fps", out.fps, "frames per virtual second")->check(CLI::Range(1, 1000));
+        cli.add_flag("--window", out.window, "draw every frame in a real window");
+    }
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        std::cerr << (argc > 0 ? argv[0] : "hopyard") << ": " << error.what() << "\n";
+        return 2;
+    }
+    if (!size.empty() && !ParseSize(size, out.width, out.height)) {
+        std::cerr << (argc > 0 ? argv[0] : "hopyard") << ": --size wants WxH, as in 1280x720, not '" << size << "'\n";
+        return 2;
+    }
+    out.dataDir = dataDir;
+    out.settings = settings;
+    return std::nullopt;
+}
+
+std::filesystem::path PrepareDataDir(const std::filesystem::path& given) {
+    std::filesystem::path dir = given;
+    if (dir.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        if (xdg != nullptr && *xdg == '/') {
+            dir = std::filesystem::path(xdg) / "hopyard";
+        } else if (home != nullptr && *home != '\0') {
+            dir = std::filesystem::path(home) / ".local/share/hopyard";
+        } else {
+            throw std::runtime_error("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
+        }
+    }
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error)
+        throw std::runtime_error(fmt::format("cannot create the data folder {}: {}", dir.string(), error.message()));
+    const auto probe = dir / ".write-test";
+    {
+        std::ofstream out(probe);
+        if (!(out << "ok") || !out.flush()) {
+            throw std::runtime_error(fmt::format("the data folder {} cannot be written", dir.string()));
+        }
+    }
+    std::filesystem::remove(probe, error);
+    return dir;
+}
+
+}  // namespace app
