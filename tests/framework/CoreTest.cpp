@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneManager.h"
+#include "framework/core/MonoCallback.h"
+#include "framework/data/LValue.h"
+#include "framework/patterns/StateMachine.h"
+#include "framework/patterns/StaticBus.h"
+#include "support/EngineFixture.h"
+
+using namespace LFramework;
+
+namespace {
+
+class FrameworkCoreTest : public testing_support::EngineTest {};
+
+std::vector<std::string> g_ticks;
+
+struct Ticker : MonoBase {
+    explicit Ticker(std::string id) : _id(std::move(id)) {}
+    void Tick() override { g_ticks.push_back(_id); }
+    std::string _id;
+};
+
+struct SceneBound final : MonoSingleton<SceneBound> {
+    bool _dontDestroyOnLoad() const override { return false; }
+};
+
+TEST_F(FrameworkCoreTest, FirstMonoBaseCreatesOnePersistentDispatcherTickingInEnableOrder) {
+    g_ticks.clear();
+    auto& a = engine::GameObject::Create("a").Add<Ticker>("a");
+    engine::GameObject::Create("b").Add<Ticker>("b");
+    engine::GameObject* dispatcher = app().world().Find("LFramework.MonoCallback");
+    ASSERT_NE(dispatcher, nullptr);
+    EXPECT_EQ(dispatcher->scene(), engine::kPersistentScene);
+    Frames(1);
+    EXPECT_EQ(g_ticks, (std::vector<std::string>{"a", "b"}));
+    a.SetEnabled(false);
+    a.SetEnabled(true);  // moves to the end
+    g_ticks.clear();
+    Frames(1);
+    EXPECT_EQ(g_ticks, (std::vector<std::string>{"b", "a"}));
+}
+
+TEST_F(FrameworkCoreTest, SceneBoundSingletonIsGoneWithItsSceneAndNotRecreated) {
+    app().scenes().AddToBuild("One", [] { engine::GameObject::Create("s").Add<SceneBound>(); });
+    app().scenes().AddToBuild("Two", [] {});
+    app().scenes().LoadScene("One");
+    ASSERT_NE(SceneBound::Instance(), nullptr);
+    app().scenes().LoadScene("Two");
+    EXPECT_EQ(SceneBound::Instance(), nullptr);
+    EXPECT_TRUE(SceneBound::IsDestroyed());
+    EXPECT_EQ(app().world().Find("SceneBound"), nullptr);
+    app().scenes().LoadScene("One");
+    EXPECT_NE(SceneBound::Instance(), nullptr);
+}
+
+TEST_F(FrameworkCoreTest, DuplicateDestroysItsOwnObjectAndQuitEndsEverything) {
+    MonoCallback* first = MonoCallback::Instance();
+    engine::GameObject& copy = engine::GameObject::Create("copy");
+    copy.Add<MonoCallback>();
+    engine::Ref<engine::GameObject> copyRef(copy);
+    Frames(1);
+    EXPECT_FALSE(copyRef);
+    EXPECT_EQ(MonoCallback::Instance(), first);
+    app().Quit();
+    EXPECT_EQ(MonoCallback::Instance(), nullptr);
+    EXPECT_TRUE(MonoCallback::IsDestroyed());
+}
+
+TEST_F(FrameworkCoreTest, ValueCellRaisesOnlyOnChangeWithFloatValueEquality) {
+    LValue<float> cell(0.0f);
+    std::vector<float> heard;
+    cell.eventValueChanged.Add([&](float v) { heard.push_back(v); });
+    cell.SetValue(-0.0f);
+    cell.SetValue(1.0f);
+    cell.SetValue(1.0f);
+    cell.SetValue(NAN);
+    cell.SetValue(NAN);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0], 1.0f);
+    EXPECT_TRUE(std::isnan(heard[1]));
+}
+
+TEST_F(FrameworkCoreTest, NestedWriteFromAListenerLetsTheOuterRaiseFinishWithTheFirstValue) {
+    LValue<int> cell(0);
+    std::vector<std::string> heard;
+    cell.eventValueChanged.Add([&](int v) {
+        heard.push_back("a" + std::to_string(v));
+        if (v == 1) cell.SetValue(2);
+    });
+    cell.eventValueChanged.Add([&](int v) { heard.push_back("b" + std::to_string(v)); });
+    cell.SetValue(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a1", "a2", "b2", "b1"}));
+    EXPECT_EQ(cell.value(), 2);
+}
+
+struct Ping : IEvent {
+    int value = 0;
+};
+
+struct Listener : engine::Component {
+    void OnPing(Ping* ping) { heard.push_back(ping ? ping->value : -1); }
+    std::vector<int> heard;
+};
+
+TEST_F(FrameworkCoreTest, BusCallsHandlersInOrderTwiceIfTwiceAndSkipsTheDestroyed) {
+    auto& listener = engine::GameObject::Create("l").Add<Listener>();
+    StaticBus<Ping>::Subscribe(&listener, &Listener::OnPing);
+    StaticBus<Ping>::Subscribe(&listener, &Listener::OnPing);
+    Ping ping;
+    ping.value = 3;
+    StaticBus<Ping>::Post(&ping);
+    StaticBus<Ping>::Unsubscribe(&listener, &Listener::OnPing);
+    StaticBus<Ping>::Post(nullptr);
+    StaticBus<Ping>::Unsubscribe(&listener, &Listener::OnPing);
+    StaticBus<Ping>::Unsubscribe(&listener, &Listener::OnPing);
+    StaticBus<Ping>::Post(&ping);
+    EXPECT_EQ(listener.heard, (std::vector<int>{3, 3, -1}));
+}
+
+TEST_F(FrameworkCoreTest, BusListsBelongToTheLaunch) {
+    auto& listener = engine::GameObject::Create("l").Add<Listener>();
+    StaticBus<Ping>::Subscribe(&listener, &Listener::OnPing);
+    EXPECT_EQ(StaticBus<Ping>::count(), 1u);
+    Relaunch();
+    EXPECT_EQ(StaticBus<Ping>::count(), 0u);
+}
+
+enum class Label { A, B };
+
+TEST_F(FrameworkCoreTest, StateMachineStopsAndStartsEvenForTheSameLabel) {
+    StateMachine<Label> machine;
+    std::vector<std::string> log;
+    machine.AddState(
+        Label::A, [&] { log.push_back("startA"); }, {}, [&] { log.push_back("stopA"); });
+    machine.AddState(Label::B);
+    int changes = 0;
+    machine.OnStateChanged.Add([&] { ++changes; });
+    machine.Update();
+    machine.ChangeState(Label::A);
+    EXPECT_EQ(machine.PreviousState(), Label::A);
+    machine.ChangeState(Label::A);
+    machine.ChangeState(Label::B);
+    EXPECT_EQ(log, (std::vector<std::string>{"startA", "stopA", "startA", "stopA"}));
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(machine.PreviousState(), Label::A);
+    EXPECT_THROW(machine.ChangeState(static_cast<Label>(7)), std::out_of_range);
+}
+
+}  // namespace
