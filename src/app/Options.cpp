@@ -6,19 +6,23 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <regex>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 namespace app {
 namespace {
 
 bool ParseSize(const std::string& text, int& width, int& height) {
-    static const std::regex pattern(R"((\d{2,5})x(\d{2,5}))");
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern)) return false;
-    width = std::stoi(match[1]);
-    height = std::stoi(match[2]);
+    const auto x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size() || text.size() > 11) return false;
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const std::string_view all(text);
+    if (!digits(all.substr(0, x)) || !digits(all.substr(x + 1))) return false;
+    width = std::stoi(text.substr(0, x));
+    height = std::stoi(text.substr(x + 1));
     return width >= 160 && height >= 120 && width <= 16384 && height <= 16384;
 }
 

@@ -74,7 +74,8 @@ Component* Counterpart(const GameObject& original, const GameObject& copy, const
     const auto& from = original.components();
     const auto& to = copy.components();
     for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
-        if (from[i].get() == &component && typeid(*to[i]) == typeid(component)) return to[i].get();
+        const Component& candidate = *to[i];
+        if (from[i].get() == &component && typeid(candidate) == typeid(component)) return to[i].get();
     }
     throw std::logic_error("the copy of '" + original.name() + "' lacks the component asked for");
 }

@@ -12,9 +12,16 @@ template <class T>
     static const std::string name = [pretty = std::string_view(__PRETTY_FUNCTION__)] {
         const auto start = pretty.find("T = ") + 4;
         const auto end = pretty.find_first_of(";]", start);
-        std::string text(pretty.substr(start, end - start));
-        for (std::size_t at = text.find("::"); at != std::string::npos; at = text.find("::", at))
-            text.replace(at, 2, ".");
+        const std::string_view qualified = pretty.substr(start, end - start);
+        std::string text;
+        for (std::size_t i = 0; i < qualified.size(); ++i) {
+            if (qualified[i] == ':' && i + 1 < qualified.size() && qualified[i + 1] == ':') {
+                text += '.';
+                ++i;
+            } else {
+                text += qualified[i];
+            }
+        }
         return text;
     }();
     return name;

@@ -109,11 +109,12 @@ void World::RunPendingStarts() {
         _pendingStart.clear();
         std::stable_sort(batch.begin(), batch.end(),
                          [](const auto& a, const auto& b) { return a.second->_sequence < b.second->_sequence; });
-        for (auto& [handle, c] : batch) {
-            if (!IsAlive(handle) || c->_started) continue;
+        for (const auto& entry : batch) {
+            Component* c = entry.second;
+            if (!IsAlive(entry.first) || c->_started) continue;
             if (!c->_live) continue;  // starts when it is next enabled
             c->_started = true;
-            Guarded("Start", [&] { c->Start(); });
+            Guarded("Start", [c] { c->Start(); });
         }
     }
 }
