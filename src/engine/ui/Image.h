@@ -8,8 +8,8 @@ enum class ImageType : std::uint8_t { Simple, Sliced, Filled };
 enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial360 };
 
 struct ImageFields {
-    Sprite _sprite;  // empty: a plain white rectangle
-    Color _color;
+    Sprite _sprite{};  // empty: a plain white rectangle
+    Color _color{};
     bool _raycastTarget = true;
     ImageType _type = ImageType::Simple;
     FillMethod _fillMethod = FillMethod::Horizontal;

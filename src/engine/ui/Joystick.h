@@ -9,12 +9,12 @@ namespace engine {
 class RectTransform;
 
 struct JoystickFields {
-    Ref<RectTransform> _background;  // the ring; moves to the finger when floating
-    Ref<RectTransform> _knob;        // the knob, a child of the ring
-    float _handleRange = 100.0f;     // reference pixels from the centre to full deflection
-    float _deadZone = 0.1f;          // deflections shorter than this read as 0
-    bool _floating = true;           // the ring jumps to where the finger lands
-    bool _keyboard = true;           // WASD and the arrows deflect it on a desktop
+    Ref<RectTransform> _background{};  // the ring; moves to the finger when floating
+    Ref<RectTransform> _knob{};        // the knob, a child of the ring
+    float _handleRange = 100.0f;       // reference pixels from the centre to full deflection
+    float _deadZone = 0.1f;            // deflections shorter than this read as 0
+    bool _floating = true;             // the ring jumps to where the finger lands
+    bool _keyboard = true;             // WASD and the arrows deflect it on a desktop
 };
 
 /// An on-screen stick on the area that catches its finger. Axes run -1..1, right and up positive.

@@ -12,7 +12,8 @@ namespace {
 /// Past an end the content follows the finger less and less: it can be pulled, but not far.
 float Rubber(float overStretch, float viewSize) {
     if (viewSize <= 0) return 0.0f;
-    return (1.0f - 1.0f / (std::abs(overStretch) * 0.55f / viewSize + 1.0f)) * viewSize * std::copysign(1.0f, overStretch);
+    return (1.0f - 1.0f / (std::abs(overStretch) * 0.55f / viewSize + 1.0f)) * viewSize *
+           std::copysign(1.0f, overStretch);
 }
 
 }  // namespace
@@ -100,7 +101,8 @@ void ScrollRect::Update() {
             float speed = _velocity[axis];
             next[axis] = SmoothDamp(position[axis], position[axis] - over[axis], speed, _elasticity, dt);
             // Close enough is home: a spring never quite arrives.
-            if (std::abs(next[axis] - (position[axis] - over[axis])) < 0.5f) next[axis] = position[axis] - over[axis], speed = 0;
+            if (std::abs(next[axis] - (position[axis] - over[axis])) < 0.5f)
+                next[axis] = position[axis] - over[axis], speed = 0;
             _velocity[axis] = speed;
         } else if (_inertia) {
             _velocity[axis] *= std::pow(_decelerationRate, dt);

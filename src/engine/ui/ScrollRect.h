@@ -10,11 +10,11 @@ namespace engine {
 class RectTransform;
 
 struct ScrollRectFields {
-    Ref<RectTransform> _content;   // moved by its anchored position
-    Ref<RectTransform> _viewport;  // usually carries a RectMask2D
+    Ref<RectTransform> _content{};   // moved by its anchored position
+    Ref<RectTransform> _viewport{};  // usually carries a RectMask2D
     bool _horizontal = false;
     bool _vertical = true;
-    float _elasticity = 0.1f;        // seconds to spring back from past an end
+    float _elasticity = 0.1f;  // seconds to spring back from past an end
     bool _inertia = true;
     float _decelerationRate = 0.135f;  // velocity kept after one second of coasting
 };

@@ -14,10 +14,10 @@ struct SliderFields {
     float _maxValue = 1.0f;
     float _value = 0.0f;
     bool _wholeNumbers = false;
-    bool _vertical = false;        // bottom to top; otherwise left to right
-    Ref<RectTransform> _fillRect;  // stretched from the start to the value
-    Ref<RectTransform> _knobRect;  // anchored at the value
-    float _wheelStep = 0.0f;       // value per wheel notch on a desktop; 0 ignores the wheel
+    bool _vertical = false;          // bottom to top; otherwise left to right
+    Ref<RectTransform> _fillRect{};  // stretched from the start to the value
+    Ref<RectTransform> _knobRect{};  // anchored at the value
+    float _wheelStep = 0.0f;         // value per wheel notch on a desktop; 0 ignores the wheel
     bool _interactable = true;
 };
 

@@ -11,9 +11,9 @@ namespace engine {
 enum class TextAlign : std::uint8_t { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 struct TextFields {
-    std::string _text;
+    std::string _text{};
     float _fontSize = 36.0f;  // reference pixels
-    Color _color;
+    Color _color{};
     TextAlign _alignment = TextAlign::Center;
     bool _wrap = true;
     /// Shrinks (down to `_minSize`) or grows (up to `_maxSize`) to fit the rectangle.

@@ -250,10 +250,11 @@ void UiSystem::LiftUnreachable() {
         if (target.handle() == Handle{}) return false;  // never held anything
         return !Live(target) || !Interactable(target->transform());
     };
-    for (std::size_t i = 0; i < _captures.size(); ++i) {
-        Capture& c = *_captures[i];
-        if (unreachable(c.down) || unreachable(c.drag) || unreachable(c.click)) Lift(c);
-    }
+    // Lifting reorders the list, so pick first and lift after.
+    std::vector<int> doomed;
+    for (const auto& c : _captures)
+        if (unreachable(c->down) || unreachable(c->drag) || unreachable(c->click)) doomed.push_back(c->id);
+    for (int id : doomed) Lift(*Find(id));
 }
 
 void UiSystem::PressVirtual(int id, GameObject& target) {

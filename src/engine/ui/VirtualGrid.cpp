@@ -66,7 +66,8 @@ void VirtualGrid::LateUpdate() {
         _animTime += GetTime().unscaledDeltaTime();
         const float t = Clamp01(_animTime / _animDuration);
         const float eased = 0.5f - 0.5f * std::cos(t * kPi);
-        _scroll->SetContentPosition({_scroll->content().anchoredPosition().x, LerpUnclamped(_animFrom, _animTo, eased)});
+        _scroll->SetContentPosition(
+            {_scroll->content().anchoredPosition().x, LerpUnclamped(_animFrom, _animTo, eased)});
         _animating = t < 1.0f;
     }
     Sync(false);
@@ -93,7 +94,8 @@ void VirtualGrid::Sync(bool force) {
     const int rows = (_count + _columns - 1) / _columns;
     // One spare row each way so a cell is ready before it slides into view.
     const int first = std::max(0, static_cast<int>(std::floor((offset - _padding) / rowPitch())) - 1);
-    const int last = std::min(rows - 1, static_cast<int>(std::floor((offset + viewHeight - _padding) / rowPitch())) + 1);
+    const int last =
+        std::min(rows - 1, static_cast<int>(std::floor((offset + viewHeight - _padding) / rowPitch())) + 1);
     if (!force && first == _firstRow && last == _lastRow) return;
     _firstRow = first, _lastRow = last;
     const int lo = first * _columns, hi = std::min(_count, (last + 1) * _columns);

@@ -14,15 +14,15 @@ class ScrollRect;
 class Transform;
 
 struct VirtualGridFields {
-    Ref<ScrollRect> _scroll;  // vertical; its content is sized to hold every row
+    Ref<ScrollRect> _scroll{};  // vertical; its content is sized to hold every row
     Vector2 _cellSize{200, 200};
     Vector2 _spacing{16, 16};
     int _columns = 3;
     float _padding = 16.0f;
     /// Makes one empty cell under `parent`; cells are reused for other items as the list scrolls.
-    std::function<GameObject&(Transform& parent)> _buildCell;
+    std::function<GameObject&(Transform& parent)> _buildCell{};
     /// Shows item `index` in a cell.
-    std::function<void(GameObject& cell, int index)> _updateCell;
+    std::function<void(GameObject& cell, int index)> _updateCell{};
 };
 
 /// A scrolling grid that keeps cells only for the rows in view (and one spare row each way),
