@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/input/InputEvents.h"
+
+namespace engine {
+
+/// One finger on the glass (or the mouse with a button held).
+struct Finger {
+    int id = 0;
+    Vector2 position{0.0f};  // 0..1 from the top left
+    Vector2 delta{0.0f};     // since the last frame, same units
+};
+
+/// Device state of one launch. The window layer queues events at any time; they are applied at the
+/// start of `Stage::Input`, so a whole frame sees one consistent state and key presses last exactly
+/// one frame. Listeners (the UI) hear each finger and key as it is applied.
+class Input {
+public:
+    Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    static Input& Get();
+
+    void Queue(const InputEvent& event) { _queue.push_back(event); }
+    /// Applies what was queued; the frame does this itself at `Stage::Input`.
+    void Apply();
+
+    [[nodiscard]] bool GetKey(Key key) const { return _held[Index(key)]; }
+    [[nodiscard]] bool GetKeyDown(Key key) const { return _pressed[Index(key)]; }
+    [[nodiscard]] bool GetKeyUp(Key key) const { return _released[Index(key)]; }
+    /// The device's back key is Escape on a desktop.
+    [[nodiscard]] bool backPressed() const { return GetKeyDown(Key::Escape); }
+    [[nodiscard]] float wheelDelta() const noexcept { return _wheel; }
+    [[nodiscard]] const std::vector<Finger>& fingers() const noexcept { return _fingers; }
+    [[nodiscard]] const Finger* FindFinger(int id) const;
+
+    [[nodiscard]] Vector2Int windowSize() const noexcept { return _window.size; }
+    [[nodiscard]] Rect safeArea() const noexcept { return _window.safeArea; }
+    /// A drag in window fractions turned into inches of a 7-inch-wide reference screen, so a swipe
+    /// across the window turns the camera as far whatever the window's size or density.
+    [[nodiscard]] static Vector2 DragInches(Vector2 deltaFraction) { return deltaFraction * kReferenceWidthInches; }
+    static constexpr float kReferenceWidthInches = 7.0f;
+
+    Event<const FingerEvent&> fingerChanged;
+    Event<const KeyEvent&> keyChanged;
+    Event<float> wheelMoved;
+    /// Every finger and key was lifted (focus lost): captures must let go without a click.
+    Event<> allLifted;
+    Event<> windowChanged;
+
+private:
+    static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+    void Handle(const FingerEvent& e);
+    void Handle(const KeyEvent& e);
+    void Handle(const WheelEvent& e);
+    void Handle(const FocusEvent& e);
+    void Handle(const WindowEvent& e);
+    void LiftAll();
+
+    static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
+    std::vector<InputEvent> _queue;
+    std::vector<Finger> _fingers;
+    std::array<bool, kKeys> _held{};
+    std::array<bool, kKeys> _pressed{};
+    std::array<bool, kKeys> _released{};
+    float _wheel = 0.0f;
+    WindowEvent _window;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/CanvasRenderer.h"
+
+namespace engine {
+
+class RectTransform;
+
+/// What a graphic needs while it draws: where to, under which clip, how faded.
+struct DrawState {
+    ICanvasRenderer* renderer = nullptr;
+    const IFontMetrics* font = nullptr;
+    Rect clip;
+    float alpha = 1.0f;
+};
+
+/// Anything on a UI rectangle that draws and can be hit.
+class Graphic : public Component {
+public:
+    [[nodiscard]] RectTransform& rectTransform() const;
+    [[nodiscard]] virtual Color color() const = 0;
+    virtual void SetColor(const Color& color) = 0;
+    [[nodiscard]] virtual bool raycastTarget() const = 0;
+    virtual void Draw(const DrawState& state) const = 0;
+};
+
+/// Rectangle overlap; an empty result has zero size.
+[[nodiscard]] Rect Intersect(const Rect& a, const Rect& b);
+[[nodiscard]] inline bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+}  // namespace engine
