@@ -22,9 +22,10 @@ void Assets::Register(std::string path, Factory factory) {
     entry.asset.reset();
 }
 
-void Assets::RegisterTemplate(std::string path, Template::Build build) {
+void Assets::RegisterTemplate(std::string path, Template::Build build, bool ui) {
     std::string name = path.substr(path.rfind('/') + 1);
-    Register(std::move(path), [name, build = std::move(build)] { return std::make_unique<Template>(name, build); });
+    Register(std::move(path),
+             [name, build = std::move(build), ui] { return std::make_unique<Template>(name, build, ui); });
 }
 
 bool Assets::Contains(std::string_view path) const { return _entries.find(path) != _entries.end(); }

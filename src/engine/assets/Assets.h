@@ -28,7 +28,7 @@ public:
     ~Assets();
 
     void Register(std::string path, Factory factory);
-    void RegisterTemplate(std::string path, Template::Build build);
+    void RegisterTemplate(std::string path, Template::Build build, bool ui = false);
     [[nodiscard]] bool Contains(std::string_view path) const;
 
     /// The asset at `path` (loaded on first use) as a T, or null when it is missing or not a T.

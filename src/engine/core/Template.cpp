@@ -7,7 +7,7 @@ namespace engine {
 class TemplateBuilder {
 public:
     static GameObject& Build(const Template& source, Transform* parent, bool worldPositionStays) {
-        GameObject& root = World::current->CreateObject(source.name(), nullptr, false);
+        GameObject& root = World::current->CreateObject(source.name(), nullptr, source.ui());
         root._held = true;
         root.RefreshActive(false);
         root._source = &source;

@@ -13,12 +13,16 @@ class Template final : public Object {
 public:
     using Build = std::function<void(GameObject& root)>;
 
-    Template(std::string name, Build build) : Object(std::move(name)), _build(std::move(build)) {}
+    /// A `ui` template's root gets a UI rectangle as its transform.
+    Template(std::string name, Build build, bool ui = false)
+        : Object(std::move(name)), _build(std::move(build)), _ui(ui) {}
 
     void BuildInto(GameObject& root) const { _build(root); }
+    [[nodiscard]] bool ui() const noexcept { return _ui; }
 
 private:
     Build _build;
+    bool _ui = false;
 };
 
 /// Builds a template under `parent`, keeping the local placement the template gives its root, or
