@@ -586,6 +586,23 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
     }
 };
 
+/// Where a capsule moved by `offset` touches a surface of `normal`. Bullet's own sweep point can
+/// be centimetres off, which would misjudge steps and ledges; the capsule's geometry says exactly.
+Vector3 ContactOnCapsule(const CapsuleShape& c, const Vector3& offset, const Vector3& normal, const Vector3& hint) {
+    const Vector3 a = c.bottom + offset;
+    const Vector3 b = c.top + offset;
+    const Vector3 axis = b - a;
+    const float towards = Dot(axis, -normal);
+    const float length = Magnitude(axis);
+    Vector3 centre = towards > 1e-4f * length ? b : (towards < -1e-4f * length ? a : a);
+    if (length > 1e-6f && std::abs(towards) <= 1e-4f * length) {
+        // Side on: the segment lies along the surface; take the point nearest Bullet's guess.
+        const float t = Clamp01(Dot(hint - a, axis) / (length * length));
+        centre = a + axis * t;
+    }
+    return centre - normal * c.radius;
+}
+
 btCapsuleShape MakeCapsule(const CapsuleShape& c, btTransform& pose) {
     const Vector3 axis = c.top - c.bottom;
     const float length = Magnitude(axis);
@@ -824,6 +841,7 @@ bool PhysicsWorld::Sweep(const CapsuleShape& capsule, const Vector3& direction, 
     _impl->world.convexSweepTest(shape, from, to, callback, 0.0f);
     if (!callback.found) return false;
     hit = callback.best;
+    hit.point = ContactOnCapsule(capsule, dir * hit.distance, hit.normal, hit.point);
     return true;
 }
 

@@ -72,6 +72,16 @@ TEST_F(PhysicsTest, RaysHitNearestSeeTriggersByDefaultAndIgnoreWhatTheyStartInsi
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 1.0f));
 }
 
+TEST_F(PhysicsTest, RayNormalsAreTheFacesEvenNearAnEdge) {
+    Box("block", {0, 1, 0}, Vector3(4, 2, 4));
+    for (float x : {0.0f, 1.9f, 1.99f, 1.999f}) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({x, 2.05f, 0}, {0, -1, 0}, hit, 0.1f));
+        EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f) << x;
+        EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f) << x;
+    }
+}
+
 TEST_F(PhysicsTest, SphereCastOverlapAndMovedCollidersFollowTheirTransforms) {
     GameObject& wall = Box("wall", {0, 0, 5}, Vector3(4, 4, 1));
     RaycastHit hit;
@@ -97,7 +107,7 @@ TEST_F(PhysicsTest, FallingBodyRestsOnGroundAndReportsOneContactWithImpulse) {
     EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.02f);
     ASSERT_EQ(listener.log, (std::vector<std::string>{"contact ground"}));
     EXPECT_GT(listener.last.impulse.y, 0.0f);
-    EXPECT_LT(listener.last.relativeVelocity.y, 0.0f);
+    EXPECT_GT(listener.last.relativeVelocity.y, 5.0f);  // the ground, as seen from the falling ball
     EXPECT_GT(listener.last.normal().y, 0.9f);
 }
 
