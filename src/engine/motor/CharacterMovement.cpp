@@ -132,8 +132,9 @@ HitStabilityReport KinematicCharacterMotor::EvaluateHit(Collider& collider, cons
     const Vector3 outwards = Normalize(lateral);
     report.isStable = IsStableNormal(normal);
     if (outwards != Vector3(0.0f)) {
-        report.innerNormal = FaceNormal(collider, point, -outwards * kFaceProbe, normal);
-        report.outerNormal = FaceNormal(collider, point, outwards * kFaceProbe, normal);
+        // Inner: the face beyond the hit, seen from the axis; outer: the one back towards it.
+        report.innerNormal = FaceNormal(collider, point, outwards * kFaceProbe, normal);
+        report.outerNormal = FaceNormal(collider, point, -outwards * kFaceProbe, normal);
         report.ledgeDetected = Angle(report.innerNormal, report.outerNormal) > 1.0f;
         if (!report.isStable && IsStableNormal(report.innerNormal) && Magnitude(lateral) <= _maxStableDistanceFromLedge)
             report.isStable = true;

@@ -96,7 +96,7 @@ TEST_P(MotorTest, StepsUpToTheStepHeightAndNoHigher) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height);
         Floor();
-        Box("step", {0, c.height * 0.5f, 3}, {4, c.height, 2});
+        Box("step", {0, c.height * 0.5f, 7}, {4, c.height, 10});
         TestController& avatar = Avatar({0, 0.01f, 0});
         avatar.moveInput = {0, 0, 1};
         Advance(1.0);
