@@ -80,6 +80,8 @@ public:
     int steps = 0;
 };
 
+inline float Feet(const TestController& c) { return c.transform().position().y; }
+
 /// How time is driven: whole frames at a frame rate (steps of 0.02 s), or bare steps of another
 /// length straight through the physics world.
 struct Rate {

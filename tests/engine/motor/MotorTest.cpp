@@ -15,8 +15,6 @@ struct ContactLog final : Component {
     std::vector<std::string> names;
 };
 
-float Feet(const TestController& c) { return c.transform().position().y; }
-
 TEST_P(MotorTest, CallsTheControllerInOrderEveryStep) {
     Floor();
     TestController& avatar = Avatar({0, 0.01f, 0});
