@@ -201,14 +201,18 @@ void KinematicCharacterMotor::Slide(Vector3& remaining, const Vector3& obstructi
         _velocity = Vector3(0.0f);
         return;
     }
-    planes[static_cast<std::size_t>(planeCount++)] = obstruction;
     clip(remaining, obstruction);
     clip(_velocity, obstruction);
+    // The same plane met again (a sweep that grazes it) adds no crease.
+    for (int i = 0; i < planeCount; ++i)
+        if (Dot(planes[static_cast<std::size_t>(i)], obstruction) > 0.999f) return;
+    planes[static_cast<std::size_t>(planeCount++)] = obstruction;
     for (int i = 0; i < planeCount - 1; ++i) {
         const Vector3& other = planes[static_cast<std::size_t>(i)];
         if (Dot(remaining, other) >= -1e-6f) continue;
         // Into an earlier plane again: follow the crease between the two.
         const Vector3 crease = Normalize(Cross(other, obstruction));
+        if (crease == Vector3(0.0f)) continue;
         remaining = crease * Dot(remaining, crease);
         _velocity = crease * Dot(_velocity, crease);
     }

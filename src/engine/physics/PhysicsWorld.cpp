@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkConvexCast.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -87,6 +89,16 @@ bool Accepts(const QueryFilter& filter, const Collider& collider) {
     return !filter.accept || filter.accept(filter.context, collider);
 }
 
+/// Proxies whose boxes touch a swept box.
+struct BoxCandidates final : btBroadphaseAabbCallback {
+    std::vector<const btCollisionObject*>& found;
+    explicit BoxCandidates(std::vector<const btCollisionObject*>& out) : found(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
 struct PairKey {
     const Collider* a;
     const Collider* b;
@@ -129,7 +141,9 @@ struct PhysicsWorld::Impl {
     PairFilter pairFilter;
 
     std::vector<std::unique_ptr<Proxy>> proxies;
-    std::vector<Proxy*> moving;  // proxies whose transforms may move: everything but never-moved statics
+    std::vector<Proxy*> all;     // every proxy, for the full sync
+    std::vector<Proxy*> bodies;  // proxies of rigid bodies, the only ones moved by code during a step
+    bool stepping = false;       // inside the steppers: queries sync bodies only
     std::unordered_map<PairKey, Pair, PairHash> pairs;
     std::vector<Event> events;
     std::vector<std::function<void(float)>> steppers;
@@ -142,6 +156,9 @@ struct PhysicsWorld::Impl {
         pairFilter.impl = this;
         world.getPairCache()->setOverlapFilterCallback(&pairFilter);
         world.getDispatchInfo().m_allowedCcdPenetration = 0.0f;
+        // Bounding boxes are brought up to date by our own sync, for what moved; refreshing every
+        // static box each step would also drag it out of the broadphase's fixed set.
+        world.setForceUpdateAllAabbs(false);
     }
 
     ~Impl() {
@@ -170,7 +187,8 @@ struct PhysicsWorld::Impl {
         proxy->body = body;
         proxy->compound = new btCompoundShape(false, 1);
         proxies.push_back(std::move(proxy));
-        moving.push_back(proxies.back().get());
+        all.push_back(proxies.back().get());
+        if (body) bodies.push_back(proxies.back().get());
         return *proxies.back();
     }
 
@@ -186,7 +204,8 @@ struct PhysicsWorld::Impl {
 
     void DropProxy(Proxy& proxy) {
         DestroyProxyObject(proxy);
-        std::erase(moving, &proxy);
+        std::erase(all, &proxy);
+        std::erase(bodies, &proxy);
         std::erase_if(proxies, [&](const auto& p) { return p.get() == &proxy; });
     }
 
@@ -240,6 +259,8 @@ struct PhysicsWorld::Impl {
             proxy.object = new btCollisionObject();
             proxy.object->setCollisionShape(proxy.compound);
             proxy.object->setWorldTransform(pose);
+            // Asleep, so that the world skips its bounding box; our sync moves it when it moves.
+            proxy.object->setActivationState(ISLAND_SLEEPING);
         } else {
             const Rigidbody& body = *proxy.body;
             const bool dynamic = proxy.kind == BodyKind::Dynamic;
@@ -302,7 +323,10 @@ struct PhysicsWorld::Impl {
     // --- transforms ----------------------------------------------------------------------------
 
     void SyncAll() {
-        for (Proxy* proxy : moving) Sync(*proxy);
+        // Static colliders moved by game code are picked up between steps; during the movers' and
+        // motors' turn only bodies move, and scanning two thousand statics per sweep would cost
+        // more than the sweeps themselves.
+        for (Proxy* proxy : stepping ? bodies : all) Sync(*proxy);
     }
 
     void Sync(Proxy& proxy) {
@@ -330,6 +354,53 @@ struct PhysicsWorld::Impl {
                 return true;
         }
         return false;
+    }
+
+    // --- sweeps --------------------------------------------------------------------------------
+
+    std::vector<const btCollisionObject*> candidates;  // reused by every sweep
+
+    /// Bullet's own sweep falls back to a penetration solver whenever the shapes start within a
+    /// margin of each other, which is exactly where the motor lives (a 1-2 cm gap): a hundred
+    /// microseconds a sweep. A plain GJK cast per candidate child costs a few, and what it cannot
+    /// handle (starting inside) the callers leave out anyway.
+    bool SweepShape(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                    const Vector3& direction, float length, const QueryFilter& filter,
+                    const std::vector<const Collider*>* skip, RaycastHit& hit) {
+        btVector3 lo, hi, lo2, hi2;
+        shape.getAabb(from, lo, hi);
+        shape.getAabb(to, lo2, hi2);
+        lo.setMin(lo2);
+        hi.setMax(hi2);
+        candidates.clear();
+        BoxCandidates collect(candidates);
+        broadphase.aabbTest(lo, hi, collect);
+        float best = 1.0f;
+        bool found = false;
+        for (const btCollisionObject* object : candidates) {
+            const Proxy* proxy = ProxyOf(object);
+            if (!proxy || !proxy->compound) continue;
+            const int children =
+                std::min(proxy->compound->getNumChildShapes(), static_cast<int>(proxy->colliders.size()));
+            for (int i = 0; i < children; ++i) {
+                Collider* c = proxy->colliders[static_cast<std::size_t>(i)];
+                if (!Accepts(filter, *c)) continue;
+                if (skip && std::find(skip->begin(), skip->end(), c) != skip->end()) continue;
+                const auto* target = static_cast<const btConvexShape*>(proxy->compound->getChildShape(i));
+                const btTransform pose = object->getWorldTransform() * proxy->compound->getChildTransform(i);
+                btVoronoiSimplexSolver simplex;
+                btGjkConvexCast cast(&shape, target, &simplex);
+                btConvexCast::CastResult result;
+                result.m_fraction = best;
+                if (!cast.calcTimeOfImpact(from, to, pose, pose, result) || result.m_fraction >= best) continue;
+                const Vector3 normal = Normalize(Glm(result.m_normal));
+                if (Dot(normal, direction) >= 0.0f) continue;  // moving away from it
+                best = result.m_fraction;
+                hit = RaycastHit{c, Glm(result.m_hitPoint), normal, result.m_fraction * length};
+                found = true;
+            }
+        }
+        return found;
     }
 
     // --- contacts ------------------------------------------------------------------------------
@@ -525,37 +596,6 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
     }
 };
 
-/// The nearest hit of a swept convex shape. `skip` lists what the sweep starts inside.
-struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
-    const QueryFilter& filter;
-    Vector3 direction;
-    float length;
-    const std::vector<const Collider*>* skip = nullptr;
-    RaycastHit best;
-    bool found = false;
-
-    SweepCallback(const QueryFilter& f, const Vector3& dir, float len) : filter(f), direction(dir), length(len) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return ProxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject)) != nullptr;
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        Collider* c = ChildOf(r.m_hitCollisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0);
-        if (!c || !Accepts(filter, *c)) return m_closestHitFraction;
-        if (skip && std::find(skip->begin(), skip->end(), c) != skip->end()) return m_closestHitFraction;
-        const btVector3 n = normalInWorldSpace
-                                ? r.m_hitNormalLocal
-                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        const Vector3 normal = Normalize(Glm(n));
-        if (Dot(normal, direction) >= 0.0f) return m_closestHitFraction;  // moving away from it
-        if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
-        m_closestHitFraction = r.m_hitFraction;
-        best = RaycastHit{c, Glm(r.m_hitPointLocal), normal, r.m_hitFraction * length};
-        found = true;
-        return r.m_hitFraction;
-    }
-};
-
 /// Everything a probe shape overlaps, with the deepest point of each.
 struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
     const QueryFilter& filter;
@@ -686,7 +726,9 @@ void PhysicsWorld::Step(float dt) {
     Impl& impl = *_impl;
     ++impl.stamp;
     impl.SyncAll();
+    impl.stepping = true;
     for (auto& stepper : impl.steppers) stepper(dt);
+    impl.stepping = false;
     ApplyQueuedMoves();
     impl.SyncAll();
     SimulateBodies(dt);
@@ -696,7 +738,7 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::ApplyQueuedMoves() {
-    for (Proxy* proxy : _impl->moving) {
+    for (Proxy* proxy : _impl->bodies) {
         if (!proxy->body || !proxy->body->entry) continue;
         detail::BodyEntry& e = *proxy->body->entry;
         if (e.moveQueued) proxy->transform->SetPosition(e.movePosition);
@@ -710,11 +752,12 @@ void PhysicsWorld::SimulateBodies(float dt) {
     RenderPoses& poses = AppStore<RenderPoses>();
     std::vector<std::pair<Proxy*, RenderPoses::Pose>>& before = impl.before;
     before.clear();
-    for (Proxy* proxy : impl.moving)
-        if (proxy->kind == BodyKind::Dynamic && proxy->inWorld) {
-            before.push_back({proxy, {proxy->transform->position(), proxy->transform->rotation()}});
-            proxy->velocityBeforeStep = Glm(btRigidBody::upcast(proxy->object)->getLinearVelocity());
-        }
+    for (Proxy* proxy : impl.bodies) {
+        const btRigidBody* rb = proxy->inWorld ? btRigidBody::upcast(proxy->object) : nullptr;
+        if (proxy->kind != BodyKind::Dynamic || !rb) continue;
+        before.push_back({proxy, {proxy->transform->position(), proxy->transform->rotation()}});
+        proxy->velocityBeforeStep = Glm(rb->getLinearVelocity());
+    }
     impl.world.stepSimulation(dt, 0);
     for (auto& [proxy, pose] : before) {
         const btTransform& t = proxy->object->getWorldTransform();
@@ -836,11 +879,7 @@ bool PhysicsWorld::Sweep(const CapsuleShape& capsule, const Vector3& direction, 
     shape = isSphere ? static_cast<btConvexShape*>(&sphere) : &capsuleShape;
     btTransform to = from;
     to.setOrigin(from.getOrigin() + Bt(dir * length));
-    SweepCallback callback(filter, dir, length);
-    callback.skip = skip;
-    _impl->world.convexSweepTest(shape, from, to, callback, 0.0f);
-    if (!callback.found) return false;
-    hit = callback.best;
+    if (!_impl->SweepShape(*shape, from, to, dir, length, filter, skip, hit)) return false;
     hit.point = ContactOnCapsule(capsule, dir * hit.distance, hit.normal, hit.point);
     return true;
 }
