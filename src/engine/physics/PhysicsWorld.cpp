@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkConvexCast.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
@@ -388,6 +389,11 @@ struct PhysicsWorld::Impl {
                 if (skip && std::find(skip->begin(), skip->end(), c) != skip->end()) continue;
                 const auto* target = static_cast<const btConvexShape*>(proxy->compound->getChildShape(i));
                 const btTransform pose = object->getWorldTransform() * proxy->compound->getChildTransform(i);
+                // The broadphase pads its boxes; the floor under a capsule that keeps its gap
+                // is in the padding of every sideways sweep. The exact box rules it out.
+                btVector3 childLo, childHi;
+                target->getAabb(pose, childLo, childHi);
+                if (!TestAabbAgainstAabb2(lo, hi, childLo, childHi)) continue;
                 btVoronoiSimplexSolver simplex;
                 btGjkConvexCast cast(&shape, target, &simplex);
                 btConvexCast::CastResult result;
@@ -401,6 +407,40 @@ struct PhysicsWorld::Impl {
             }
         }
         return found;
+    }
+
+    /// Solid children that a convex probe overlaps deeper than `tolerance`, deepest point each.
+    int OverlapShape(const btConvexShape& shape, const btTransform& pose, float tolerance, const QueryFilter& filter,
+                     Penetration* out, int capacity) {
+        btVector3 lo, hi;
+        shape.getAabb(pose, lo, hi);
+        candidates.clear();
+        BoxCandidates collect(candidates);
+        broadphase.aabbTest(lo, hi, collect);
+        int count = 0;
+        for (const btCollisionObject* object : candidates) {
+            const Proxy* proxy = ProxyOf(object);
+            if (!proxy || !proxy->compound) continue;
+            const int children =
+                std::min(proxy->compound->getNumChildShapes(), static_cast<int>(proxy->colliders.size()));
+            for (int i = 0; i < children && count < capacity; ++i) {
+                Collider* c = proxy->colliders[static_cast<std::size_t>(i)];
+                if (!Accepts(filter, *c)) continue;
+                const auto* target = static_cast<const btConvexShape*>(proxy->compound->getChildShape(i));
+                const btTransform childPose = object->getWorldTransform() * proxy->compound->getChildTransform(i);
+                btVector3 childLo, childHi;
+                target->getAabb(childPose, childLo, childHi);
+                if (!TestAabbAgainstAabb2(lo, hi, childLo, childHi)) continue;
+                btGjkEpaSolver2::sResults result;
+                const btVector3 guess = childPose.getOrigin() - pose.getOrigin();
+                if (!btGjkEpaSolver2::Penetration(&shape, pose, target, childPose, guess, result)) continue;
+                const float depth = -result.distance;
+                if (depth <= tolerance) continue;
+                // The normal points the way the probe leaves the other shape.
+                out[count++] = {c, Normalize(Glm(result.normal)), depth, Glm(result.witnesses[1])};
+            }
+        }
+        return count;
     }
 
     // --- contacts ------------------------------------------------------------------------------
@@ -596,36 +636,6 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
     }
 };
 
-/// Everything a probe shape overlaps, with the deepest point of each.
-struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
-    const QueryFilter& filter;
-    float tolerance;
-    std::vector<Penetration> found;
-
-    OverlapCallback(const QueryFilter& f, float tol) : filter(f), tolerance(tol) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return ProxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject)) != nullptr;
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* probe, int, int,
-                             const btCollisionObjectWrapper* other, int, int index1) override {
-        const bool swapped = ProxyOf(probe->getCollisionObject()) != nullptr;
-        const btCollisionObjectWrapper* hit = swapped ? probe : other;
-        Collider* c = ChildOf(hit->getCollisionObject(), swapped ? cp.m_index0 : index1);
-        if (!c || !Accepts(filter, *c)) return 0;
-        const float depth = -cp.getDistance();
-        if (depth <= tolerance) return 0;
-        const Vector3 out = Glm(swapped ? -cp.m_normalWorldOnB : cp.m_normalWorldOnB);
-        auto it = std::find_if(found.begin(), found.end(), [&](const Penetration& p) { return p.collider == c; });
-        if (it == found.end()) {
-            found.push_back({c, out, depth, Glm(cp.getPositionWorldOnB())});
-        } else if (depth > it->depth) {
-            *it = {c, out, depth, Glm(cp.getPositionWorldOnB())};
-        }
-        return 0;
-    }
-};
-
 /// Where a capsule moved by `offset` touches a surface of `normal`. Bullet's own sweep point can
 /// be centimetres off, which would misjudge steps and ledges; the capsule's geometry says exactly.
 Vector3 ContactOnCapsule(const CapsuleShape& c, const Vector3& offset, const Vector3& normal, const Vector3& hint) {
@@ -728,9 +738,9 @@ void PhysicsWorld::Step(float dt) {
     impl.SyncAll();
     impl.stepping = true;
     for (auto& stepper : impl.steppers) stepper(dt);
-    impl.stepping = false;
     ApplyQueuedMoves();
-    impl.SyncAll();
+    impl.SyncAll();  // still bodies only: nothing else moves inside the step
+    impl.stepping = false;
     SimulateBodies(dt);
     impl.HarvestManifolds();
     impl.ExpirePairs();
@@ -758,7 +768,16 @@ void PhysicsWorld::SimulateBodies(float dt) {
         before.push_back({proxy, {proxy->transform->position(), proxy->transform->rotation()}});
         proxy->velocityBeforeStep = Glm(rb->getLinearVelocity());
     }
-    impl.world.stepSimulation(dt, 0);
+    if (before.empty()) {
+        // Nothing for the solver: only triggers and kinematic contacts need the narrow phase.
+        // Our sync already refreshed the boxes of what moved, so Bullet's scan of every box is
+        // skipped too.
+        impl.world.computeOverlappingPairs();
+        impl.dispatcher.dispatchAllCollisionPairs(impl.world.getPairCache(), impl.world.getDispatchInfo(),
+                                                  &impl.dispatcher);
+    } else {
+        impl.world.stepSimulation(dt, 0);
+    }
     for (auto& [proxy, pose] : before) {
         const btTransform& t = proxy->object->getWorldTransform();
         const RenderPoses::Pose after{Glm(t.getOrigin()), Glm(t.getRotation())};
@@ -903,14 +922,8 @@ int PhysicsWorld::Overlap(const CapsuleShape& capsule, float tolerance, const Qu
     btCapsuleShape capsuleShape = MakeCapsule(capsule, pose);
     btSphereShape sphere(capsule.radius);
     const bool isSphere = Distance(capsule.top, capsule.bottom) < 1e-6f;
-    btCollisionObject probe;
-    probe.setCollisionShape(isSphere ? static_cast<btCollisionShape*>(&sphere) : &capsuleShape);
-    probe.setWorldTransform(pose);
-    OverlapCallback callback(filter, tolerance);
-    _impl->world.contactTest(&probe, callback);
-    const int count = std::min(capacity, static_cast<int>(callback.found.size()));
-    std::copy_n(callback.found.begin(), count, out);
-    return count;
+    const btConvexShape& shape = isSphere ? static_cast<const btConvexShape&>(sphere) : capsuleShape;
+    return _impl->OverlapShape(shape, pose, tolerance, filter, out, capacity);
 }
 
 }  // namespace engine
