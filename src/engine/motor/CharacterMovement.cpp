@@ -72,7 +72,12 @@ void KinematicCharacterMotor::ResolveOverlaps() {
 }
 
 bool KinematicCharacterMotor::GroundSweep(const Vector3& from, float distance, RaycastHit& hit) {
-    return Sweep(from, -characterUp(), distance, hit);
+    if (distance > _capsuleRadius) return Sweep(from, -characterUp(), distance, hit);
+    // Over a short drop only the bottom sphere can meet anything first, and a sphere is much
+    // the cheaper shape to sweep.
+    const Vector3 up = characterUp();
+    const Vector3 centre = from + up * (_capsuleYOffset - std::max(_capsuleHeight * 0.5f - _capsuleRadius, 0.0f));
+    return _world->SweepCapsule({centre, centre, _capsuleRadius}, -up, distance, Filter(), hit);
 }
 
 void KinematicCharacterMotor::ProbeGround(float /*dt*/) {
@@ -87,9 +92,13 @@ void KinematicCharacterMotor::ProbeGround(float /*dt*/) {
     // Snap down only just after losing the ground, and not while moving away from it.
     const bool rising = Dot(_velocity, _lastGrounding.groundNormal) > 0.1f;
     const bool snap = _lastGrounding.isStableOnGround && !rising;
-    const float distance = snap ? std::max(_groundSnapDistance, kGap * 3) : kGap * 3;
+    // A short probe finds the ground under a capsule that keeps its gap; the long one, for
+    // snapping down a step or a slope's change, runs only when the short one found nothing.
     RaycastHit hit;
-    if (!GroundSweep(_transientPosition, distance, hit)) {
+    const bool found =
+        GroundSweep(_transientPosition, kGap * 3, hit) ||
+        (snap && _groundSnapDistance > kGap * 3 && GroundSweep(_transientPosition, _groundSnapDistance, hit));
+    if (!found) {
         if (previousMover) _velocity += previousMover->VelocityAt(_transientPosition);
         return;
     }
@@ -131,7 +140,9 @@ HitStabilityReport KinematicCharacterMotor::EvaluateHit(Collider& collider, cons
     const Vector3 lateral = ProjectOnPlane(point - atPosition, characterUp());
     const Vector3 outwards = Normalize(lateral);
     report.isStable = IsStableNormal(normal);
-    if (outwards != Vector3(0.0f)) {
+    // A contact straight along the up axis can only be a face: no edge to look around.
+    const bool flat = Dot(normal, characterUp()) > 0.9998f;
+    if (outwards != Vector3(0.0f) && !flat) {
         // Inner: the face beyond the hit, seen from the axis; outer: the one back towards it.
         report.innerNormal = FaceNormal(collider, point, outwards * kFaceProbe, normal);
         report.outerNormal = FaceNormal(collider, point, -outwards * kFaceProbe, normal);

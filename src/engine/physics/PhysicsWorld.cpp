@@ -327,7 +327,12 @@ struct PhysicsWorld::Impl {
         // Static colliders moved by game code are picked up between steps; during the movers' and
         // motors' turn only bodies move, and scanning two thousand statics per sweep would cost
         // more than the sweeps themselves.
-        for (Proxy* proxy : stepping ? bodies : all) Sync(*proxy);
+        if (stepping) {
+            for (Proxy* proxy : bodies) Sync(*proxy);
+            return;
+        }
+        for (Proxy* proxy : all)
+            if (proxy->dirty || proxy->syncedVersion != proxy->transform->version()) Sync(*proxy);
     }
 
     void Sync(Proxy& proxy) {

@@ -73,7 +73,10 @@ TEST_P(SlopeTest, SlopesUpToFiftyDegreesHoldAndSteeperOnesAreWalls) {
             EXPECT_LT(drift, 0.01f);
             avatar.moveInput = {0, 0, 1};
             Advance(1.0);
-            EXPECT_GT(avatar.transform().position().y, rested.y + 0.5f * std::sin(c.degrees * kDeg2Rad) * 4.0f);
+            // Up the slope at walking speed: about 4.5 m along it in a second.
+            const Vector3 travelled = avatar.transform().position() - rested;
+            EXPECT_GT(Magnitude(travelled), 4.0f);
+            EXPECT_NEAR(travelled.y, Magnitude(travelled) * std::sin(c.degrees * kDeg2Rad), 0.02f);
         } else {
             EXPECT_GT(drift, 0.1f);  // slid
             EXPECT_LT(avatar.transform().position().y, rested.y);
