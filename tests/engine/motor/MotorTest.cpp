@@ -247,6 +247,59 @@ TEST_P(MotorTest, AKinematicAvatarReportsOneSolidContactWithGroundAndWalls) {
     EXPECT_EQ(log.names, (std::vector<std::string>{"floor", "wall", "wall"}));
 }
 
+TEST_P(MotorTest, AWalkingAvatarEntersAndLeavesAStaticTriggerOnce) {
+    struct TriggerLog final : Component {
+        void OnTriggerEntered(Collider& other) override { events.push_back("enter " + other.gameObject().name()); }
+        void OnTriggerLeft(Collider& other) override { events.push_back("leave " + other.gameObject().name()); }
+        std::vector<std::string> events;
+    };
+    Floor();
+    GameObject& checkpoint = GameObject::Create("checkpoint");
+    checkpoint.transform().SetPosition({0, 1, 3});
+    checkpoint.Add<BoxCollider>({._isTrigger = true, ._size = {4, 2, 1}});
+    TestController& avatar = Avatar({0, 0.01f, 0});
+    auto& log = avatar.gameObject().Add<TriggerLog>();
+    avatar.moveInput = {0, 0, 1};
+    Advance(2.0);  // through it: triggers never block
+    EXPECT_GT(avatar.transform().position().z, 8.0f);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"enter checkpoint", "leave checkpoint"}));
+    // Teleported into it and deactivated there: entry, then exit as the capsule goes away.
+    avatar.motor->SetPosition({0, 0.01f, 3});
+    avatar.moveInput = {};
+    Advance(0.1);
+    avatar.gameObject().SetActive(false);
+    EXPECT_EQ(log.events.size(), 4u);
+    EXPECT_EQ(log.events.back(), "leave checkpoint");
+}
+
+TEST_P(MotorTest, SwitchesAndCapsuleDimensions) {
+    Floor();
+    Box("wall", {0, 1.5f, 2}, {10, 3, 0.5f});
+    TestController& avatar = Avatar({0, 0.01f, 0});
+    Advance(0.2);
+    avatar.motor->SetCapsuleDimensions(0.25f, 1.0f, 0.5f);
+    EXPECT_FLOAT_EQ(avatar.motor->capsule().radius(), 0.25f);
+    EXPECT_FLOAT_EQ(avatar.motor->capsule().height(), 1.0f);
+    avatar.moveInput = {0, 0, 1};
+    Advance(1.0);
+    EXPECT_NEAR(avatar.transform().position().z, 1.75f - 0.25f, 0.03f);  // the smaller capsule reaches closer
+    avatar.motor->SetSolveMovementCollisions(false);
+    avatar.motor->SetSolveGrounding(false);
+    avatar.moveInput = {};
+    AppStore<PhysicsWorld>().Step(0.02f);
+    EXPECT_FALSE(avatar.motor->groundingStatus().foundAnyGround);
+    avatar.motor->SetSolveGrounding(true);
+    avatar.motor->SetSolveMovementCollisions(true);
+    avatar.motor->ForceUnground(0.1f);
+    AppStore<PhysicsWorld>().Step(0.02f);
+    EXPECT_FALSE(avatar.motor->groundingStatus().isStableOnGround);
+    Advance(0.5);
+    EXPECT_TRUE(avatar.motor->groundingStatus().isStableOnGround);
+    const Vector3 along = avatar.motor->GetDirectionTangentToSurface({0, 0, 1}, Normalize(Vector3(0, 1, -1)));
+    EXPECT_NEAR(along.y, std::sqrt(0.5f), 1e-4f);
+    EXPECT_NEAR(along.z, std::sqrt(0.5f), 1e-4f);
+}
+
 TEST_P(MotorTest, DestroyingTheGroundInTheMiddleOfAContactIsClean) {
     struct Crumble final : Component {
         void OnContactBegan(const Contact&) override { Destroy(gameObject()); }
