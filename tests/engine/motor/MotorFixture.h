@@ -26,7 +26,7 @@ public:
 
     void Awake() override {
         motor = gameObject().Get<KinematicCharacterMotor>();
-        motor->SetController(this);
+        if (motor) motor->SetController(this);
     }
 
     void UpdateRotation(Quaternion& /*rotation*/, float /*dt*/) override { Note("rotation"); }

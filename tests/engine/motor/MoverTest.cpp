@@ -10,7 +10,9 @@ namespace {
 class Path final : public Component, public IMoverController {
 public:
     explicit Path(std::function<void(float, Vector3&, Quaternion&)> at) : _at(std::move(at)) {}
-    void Awake() override { gameObject().Get<PhysicsMover>()->SetController(this); }
+    void Awake() override {
+        if (auto* mover = gameObject().Get<PhysicsMover>()) mover->SetController(this);
+    }
     void UpdateMovement(Vector3& position, Quaternion& rotation, float dt) override {
         time += dt;
         _at(time, position, rotation);

@@ -134,6 +134,7 @@ TEST_F(PhysicsTest, IgnoredLayersPassThrough) {
 
 TEST_F(PhysicsTest, TriggerEntryAndExitSurviveTeleportResizeDeactivationAndDestruction) {
     GameObject& zone = Box("zone", {0, 0, 0}, Vector3(2), true);
+    auto& zoneBox = *zone.Get<BoxCollider>();
     auto& zoneListener = zone.Add<Listener>();
     GameObject& visitor = GameObject::Create("visitor");
     visitor.Add<SphereCollider>({._radius = 0.3f});
@@ -147,11 +148,11 @@ TEST_F(PhysicsTest, TriggerEntryAndExitSurviveTeleportResizeDeactivationAndDestr
     Frames(2);
     visitor.transform().SetPosition({0, 0, 0});
     Frames(2);
-    zone.Get<BoxCollider>()->SetSize(Vector3(0.1f));  // resized out
+    zoneBox.SetSize(Vector3(0.1f));  // resized out
     zone.transform().SetPosition({0, 5, 0});
     Frames(2);
     zone.transform().SetPosition({0, 0, 0});
-    zone.Get<BoxCollider>()->SetSize(Vector3(2));
+    zoneBox.SetSize(Vector3(2));
     Frames(2);
     zone.SetActive(false);  // deactivated: the visitor hears it at once
     EXPECT_EQ(listener.log.back(), "leave zone");
