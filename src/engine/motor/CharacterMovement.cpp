@@ -140,9 +140,11 @@ HitStabilityReport KinematicCharacterMotor::EvaluateHit(Collider& collider, cons
     const Vector3 lateral = ProjectOnPlane(point - atPosition, characterUp());
     const Vector3 outwards = Normalize(lateral);
     report.isStable = IsStableNormal(normal);
-    // A contact straight along the up axis can only be a face: no edge to look around.
-    const bool flat = Dot(normal, characterUp()) > 0.9998f;
-    if (outwards != Vector3(0.0f) && !flat) {
+    // A contact straight along the up axis can only be a face, and one square to it is a wall
+    // face or a vertical edge: either way there is no top face to look for.
+    const float rise = Dot(normal, characterUp());
+    const bool face = rise > 0.9998f || std::abs(rise) < 0.02f;
+    if (outwards != Vector3(0.0f) && !face) {
         // Inner: the face beyond the hit, seen from the axis; outer: the one back towards it.
         report.innerNormal = FaceNormal(collider, point, outwards * kFaceProbe, normal);
         report.outerNormal = FaceNormal(collider, point, -outwards * kFaceProbe, normal);
