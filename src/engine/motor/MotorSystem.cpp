@@ -1,0 +1,45 @@
+#include "engine/motor/MotorSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/motor/KinematicCharacterMotor.h"
+#include "engine/motor/PhysicsMover.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+MotorSystem::MotorSystem() {
+    AppStore<PhysicsWorld>().AddStepper([this](float dt) { Step(dt); });
+}
+
+void MotorSystem::Add(KinematicCharacterMotor& motor) {
+    if (std::find(_motors.begin(), _motors.end(), &motor) == _motors.end()) _motors.push_back(&motor);
+}
+
+void MotorSystem::Add(PhysicsMover& mover) {
+    if (std::find(_movers.begin(), _movers.end(), &mover) == _movers.end()) _movers.push_back(&mover);
+}
+
+// Leaving blanks the slot rather than erasing, so that a callback may switch a motor off mid-step.
+void MotorSystem::Remove(KinematicCharacterMotor& motor) {
+    std::replace(_motors.begin(), _motors.end(), &motor, static_cast<KinematicCharacterMotor*>(nullptr));
+}
+
+void MotorSystem::Remove(PhysicsMover& mover) {
+    std::replace(_movers.begin(), _movers.end(), &mover, static_cast<PhysicsMover*>(nullptr));
+}
+
+void MotorSystem::Step(float dt) {
+    ++_step;
+    // Movers first, so that riders see where their platform went during this step.
+    for (std::size_t i = 0; i < _movers.size(); ++i)
+        if (PhysicsMover* mover = _movers[i]) Guarded("mover step", [&] { mover->Simulate(dt, _step); });
+    for (std::size_t i = 0; i < _motors.size(); ++i)
+        if (KinematicCharacterMotor* motor = _motors[i]) Guarded("motor step", [&] { motor->Simulate(dt); });
+    std::erase(_motors, nullptr);
+    std::erase(_movers, nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RenderPose.h"
+#include "engine/physics/Rigidbody.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+/// Writes down every contact and trigger hook its object hears.
+struct Listener final : Component {
+    void OnContactBegan(const Contact& contact) override {
+        log.push_back("contact " + contact.collider->gameObject().name());
+        last = contact;
+    }
+    void OnTriggerEntered(Collider& other) override { log.push_back("enter " + other.gameObject().name()); }
+    void OnTriggerLeft(Collider& other) override { log.push_back("leave " + other.gameObject().name()); }
+    std::vector<std::string> log;
+    Contact last;
+};
+
+class PhysicsTest : public testing_support::EngineTest {
+protected:
+    GameObject& Box(const std::string& name, const Vector3& position, const Vector3& size, bool trigger = false) {
+        GameObject& object = GameObject::Create(name);
+        object.transform().SetPosition(position);
+        object.Add<BoxCollider>({._isTrigger = trigger, ._size = size});
+        return object;
+    }
+    GameObject& Ball(const std::string& name, const Vector3& position, float radius = 0.5f) {
+        GameObject& object = GameObject::Create(name);
+        object.transform().SetPosition(position);
+        object.Add<SphereCollider>({._radius = radius});
+        object.Add<Rigidbody>();
+        return object;
+    }
+};
+
+TEST_F(PhysicsTest, RaysHitNearestSeeTriggersByDefaultAndIgnoreWhatTheyStartInside) {
+    Box("near", {0, 0, 5}, Vector3(1));
+    Box("far", {0, 0, 10}, Vector3(1));
+    Box("zone", {0, 0, 2}, Vector3(1), true);
+    GameObject& around = Box("around", {0, 0, 0}, Vector3(1));
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "zone");
+    EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, kAllLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider->gameObject().name(), "near");
+
+    const auto all = Physics::RaycastAll({0, 0, 0}, {0, 0, 1});
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[2].collider->gameObject().name(), "far");
+
+    around.SetLayer(3);
+    GameObject& blocker = Box("blocker", {0, 0, 3.5f}, Vector3(1));
+    blocker.SetLayer(5);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, ~(1 << 5), QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider->gameObject().name(), "near");
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 1.0f));
+}
+
+TEST_F(PhysicsTest, RayNormalsAreTheFacesEvenNearAnEdge) {
+    Box("block", {0, 1, 0}, Vector3(4, 2, 4));
+    for (float x : {0.0f, 1.9f, 1.99f, 1.999f}) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({x, 2.05f, 0}, {0, -1, 0}, hit, 0.1f));
+        EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f) << x;
+        EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f) << x;
+    }
+}
+
+TEST_F(PhysicsTest, SphereCastOverlapAndMovedCollidersFollowTheirTransforms) {
+    GameObject& wall = Box("wall", {0, 0, 5}, Vector3(4, 4, 1));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-2f);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 4.2f}, 0.5f).size(), 1u);
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 3.0f}, 0.5f).empty());
+
+    wall.transform().SetPosition({0, 0, 20});
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 19.0f, 1e-2f);
+    EXPECT_NEAR(wall.Get<BoxCollider>()->bounds().min().z, 19.5f, 1e-2f);
+    // Started inside: left out.
+    EXPECT_FALSE(Physics::SphereCast({0, 0, 20}, 0.5f, {0, 0, 1}, hit));
+    EXPECT_TRUE(Physics::CapsuleCast({-2, 0, 0}, {2, 0, 0}, 0.3f, {0, 0, 1}, hit));
+}
+
+TEST_F(PhysicsTest, FallingBodyRestsOnGroundAndReportsOneContactWithImpulse) {
+    Box("ground", {0, -0.5f, 0}, Vector3(20, 1, 20));
+    GameObject& ball = Ball("ball", {0, 3, 0});
+    auto& listener = ball.Add<Listener>();
+    Run(3.0);
+    EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.02f);
+    ASSERT_EQ(listener.log, (std::vector<std::string>{"contact ground"}));
+    EXPECT_GT(listener.last.impulse.y, 0.0f);
+    EXPECT_GT(listener.last.relativeVelocity.y, 5.0f);  // the ground, as seen from the falling ball
+    EXPECT_GT(listener.last.normal().y, 0.9f);
+}
+
+TEST_F(PhysicsTest, NothingMovesAtTimeScaleZero) {
+    GameObject& ball = Ball("ball", {0, 3, 0});
+    app().time().SetTimeScale(0);
+    Run(1.0);
+    EXPECT_FLOAT_EQ(ball.transform().position().y, 3.0f);
+    app().time().SetTimeScale(1);
+    Run(0.5);
+    EXPECT_LT(ball.transform().position().y, 2.0f);
+}
+
+TEST_F(PhysicsTest, IgnoredLayersPassThrough) {
+    GameObject& ground = Box("ground", {0, -0.5f, 0}, Vector3(20, 1, 20));
+    ground.SetLayer(4);
+    GameObject& ball = Ball("ball", {0, 1, 0});
+    ball.SetLayer(6);
+    Physics::IgnoreLayerCollision(4, 6);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(6, 4));
+    Run(1.0);
+    EXPECT_LT(ball.transform().position().y, -1.0f);
+}
+
+TEST_F(PhysicsTest, TriggerEntryAndExitSurviveTeleportResizeDeactivationAndDestruction) {
+    GameObject& zone = Box("zone", {0, 0, 0}, Vector3(2), true);
+    auto& zoneBox = *zone.Get<BoxCollider>();
+    auto& zoneListener = zone.Add<Listener>();
+    GameObject& visitor = GameObject::Create("visitor");
+    visitor.Add<SphereCollider>({._radius = 0.3f});
+    visitor.Add<Rigidbody>({._isKinematic = true});
+    auto& listener = visitor.Add<Listener>();
+    Frames(2);
+    EXPECT_EQ(listener.log, (std::vector<std::string>{"enter zone"}));
+    EXPECT_EQ(zoneListener.log, (std::vector<std::string>{"enter visitor"}));
+
+    visitor.transform().SetPosition({10, 0, 0});  // teleported out
+    Frames(2);
+    visitor.transform().SetPosition({0, 0, 0});
+    Frames(2);
+    zoneBox.SetSize(Vector3(0.1f));  // resized out
+    zone.transform().SetPosition({0, 5, 0});
+    Frames(2);
+    zone.transform().SetPosition({0, 0, 0});
+    zoneBox.SetSize(Vector3(2));
+    Frames(2);
+    zone.SetActive(false);  // deactivated: the visitor hears it at once
+    EXPECT_EQ(listener.log.back(), "leave zone");
+    zone.SetActive(true);
+    Frames(2);
+    Destroy(zone);
+    Frames(2);
+    EXPECT_EQ(listener.log, (std::vector<std::string>{"enter zone", "leave zone", "enter zone", "leave zone",
+                                                      "enter zone", "leave zone", "enter zone", "leave zone"}));
+}
+
+TEST_F(PhysicsTest, DestroyingAnObjectInTheMiddleOfAContactIsClean) {
+    Box("ground", {0, -0.5f, 0}, Vector3(20, 1, 20));
+    struct Destroyer final : Component {
+        void OnContactBegan(const Contact& contact) override { Destroy(contact.collider->gameObject()); }
+    };
+    GameObject& a = Ball("a", {0, 1, 0});
+    a.Add<Destroyer>();
+    GameObject& b = Ball("b", {0, 2.2f, 0});
+    b.Add<Destroyer>();
+    Run(2.0);
+    EXPECT_EQ(AppStore<PhysicsWorld>().colliderCount(), 0u);
+}
+
+TEST_F(PhysicsTest, DynamicBodiesAreDrawnBetweenSteps) {
+    GameObject& ball = Ball("ball", {0, 10, 0});
+    Frames(3, 0.02);
+    const float after = ball.transform().position().y;
+    app().Frame(0.01);  // half way into the next step
+    const float drawn = RenderMatrix(ball.transform())[3][1];
+    EXPECT_GT(drawn, after);  // drawn one step behind, blended
+    EXPECT_LT(drawn, 10.0f);
+    EXPECT_NEAR(InterpolationAlpha(), 0.5f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, ForcesAndFreezesActOnDynamicBodies) {
+    GameObject& ball = Ball("ball", {0, 0, 0});
+    auto& body = *ball.Get<Rigidbody>();
+    body.SetUseGravity(false);
+    Frames(1, 0.02);
+    body.AddForce({0, 0, 2}, ForceMode::VelocityChange);
+    EXPECT_NEAR(body.velocity().z, 2.0f, 1e-4f);
+    body.AddExplosionForce(10, {-1, 0, 0}, 5, 0, ForceMode::Impulse);
+    EXPECT_GT(body.velocity().x, 0.0f);
+    body.SetFreezeRotation(true);
+    body.AddTorque({0, 5, 0}, ForceMode::Impulse);
+    Frames(1, 0.02);
+    EXPECT_NEAR(glm::length(body.angularVelocity()), 0.0f, 1e-4f);
+    body.Sleep();
+    EXPECT_TRUE(body.IsSleeping());
+}
+
+}  // namespace
