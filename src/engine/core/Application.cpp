@@ -51,6 +51,8 @@ void Application::OnStage(Stage stage, StageFn fn) { _stages[static_cast<int>(st
 
 void Application::OnShutdown(std::function<void()> fn) { _shutdown.push_back(std::move(fn)); }
 
+void Application::OnPause(std::function<void(bool)> fn) { _pauseListeners.push_back(std::move(fn)); }
+
 void Application::RunStage(Stage stage) {
     for (auto& fn : _stages[static_cast<int>(stage)]) Guarded("frame stage", fn);
 }
@@ -87,6 +89,7 @@ void Application::SetPaused(bool paused) {
     if (_paused == paused) return;
     _paused = paused;
     _world->BroadcastPause(paused);
+    for (auto& fn : _pauseListeners) Guarded("pause", [&] { fn(paused); });
 }
 
 void Application::SetFocused(bool focused) {
