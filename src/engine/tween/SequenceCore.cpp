@@ -31,7 +31,7 @@ void SequenceCore::InsertCallback(double at, std::function<void()> fn) {
     _duration = std::max(_duration, at);
 }
 
-void SequenceCore::KillChildren() noexcept {
+void SequenceCore::OnKilled() noexcept {
     for (Item& item : _items) item.tween->Kill(false);
 }
 

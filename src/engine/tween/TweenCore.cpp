@@ -186,7 +186,7 @@ void TweenCore::Kill(bool completeFirst) {
     }
     killed = true;
     playing = false;
-    if (auto* sequence = dynamic_cast<SequenceCore*>(this)) sequence->KillChildren();
+    OnKilled();
     Fire(callbacks.onKill);
 }
 

@@ -84,6 +84,9 @@ protected:
     virtual void OnStartup() {}
     /// Shows cycle time `to` having come from `from`, in loop `loop`.
     virtual void Render(double from, double to, int loop) = 0;
+    /// What a kill takes down with it (a sequence's children).
+    virtual void OnKilled() noexcept {}
+    void Fire(const std::function<void()>& fn) const;
     bool _fresh = true;  // at the start of a pass: callbacks at time 0 are still due
 
 private:
@@ -92,8 +95,6 @@ private:
     void RenderCycle(double from, double to, int loop);
     [[nodiscard]] std::pair<int, double> Locate(double at, bool forward) const;
     void Finish();
-    void Fire(const std::function<void()>& fn) const;
-    friend class SequenceCore;
 };
 
 /// A sequence: nested tweens placed on its timeline, and callbacks at points of it.
@@ -119,10 +120,10 @@ public:
 
     [[nodiscard]] double CycleDuration() const override { return _duration; }
     [[nodiscard]] double lastStart() const noexcept { return _lastStart; }
-    void KillChildren() noexcept;
 
 protected:
     void Render(double from, double to, int loop) override;
+    void OnKilled() noexcept override;
 
 private:
     void Shift(double seconds);
