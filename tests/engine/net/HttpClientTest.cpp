@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/Url.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -60,6 +61,9 @@ public:
         _server->Get("/status/(\\d+)", [](const httplib::Request& request, httplib::Response& response) {
             response.status = std::stoi(request.matches[1]);
             response.set_content("status body", "text/plain");
+        });
+        _server->Get("/echo", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(request.get_param_value("text"), "text/plain");
         });
         _server->Get("/big", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(std::string(100000, 'z'), "text/plain");
@@ -132,6 +136,15 @@ TEST_F(HttpClientTest, ReportsStatusCodesAndCutsOversizedBodies) {
     EXPECT_TRUE(big.response().truncated);
     EXPECT_EQ(big.response().body.size(), 4096u);
     EXPECT_FALSE(big.response().error.empty());
+}
+
+TEST_F(HttpClientTest, QueryValuesArriveIntact) {
+    EXPECT_EQ(QueryString({{"kind", "level start"}, {"n", "1&2=3"}}), "kind=level%20start&n=1%262%3D3");
+    Served server(std::make_unique<httplib::Server>());
+    const std::string text = "caf\xc3\xa9 & 100% / ok?";
+    HttpRequest echo = client().Get(Url("http", server.port, "/echo?") + QueryString({{"text", text}}), 5, 1000);
+    WaitForReplies();
+    EXPECT_EQ(echo.response().body, text);
 }
 
 TEST_F(HttpClientTest, AFlowAwaitsTheReply) {

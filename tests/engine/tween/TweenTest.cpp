@@ -207,6 +207,24 @@ TEST_F(TweenTest, StartValuesFromRelativeAndSpeedBased) {
     EXPECT_NEAR(speed.Duration(), 3.0f, 1e-4f);
 }
 
+TEST_F(TweenTest, ColoursAndVectorsTweenThroughTheGenericTo) {
+    Color colour{1, 0, 0, 1};
+    Vector2 point{0, 0};
+    Tweens::To([&] { return colour; }, [&](const Color& c) { colour = c; }, Color{0, 0, 1, 0}, 1.0f)
+        .SetEase(Ease::Linear);
+    Tweens::To([&] { return point; }, [&](const Vector2& p) { point = p; }, Vector2(4, -2), 1.0f)
+        .SetEase(Ease::Linear)
+        .SetLoops(2, LoopType::Incremental);
+    Step(5);
+    EXPECT_NEAR(colour.r, 0.5f, 1e-4f);
+    EXPECT_NEAR(colour.b, 0.5f, 1e-4f);
+    EXPECT_NEAR(colour.a, 0.5f, 1e-4f);
+    EXPECT_NEAR(point.x, 2.0f, 1e-4f);
+    Step(10);
+    EXPECT_NEAR(point.x, 6.0f, 1e-4f) << "the second loop carries on from the first one's end";
+    EXPECT_NEAR(point.y, -3.0f, 1e-4f);
+}
+
 TEST_F(TweenTest, TransformShortcutsDieWithTheirTarget) {
     GameObject& object = GameObject::Create("mover");
     Transform& t = object.transform();
