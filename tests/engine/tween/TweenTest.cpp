@@ -146,6 +146,21 @@ TEST_F(TweenTest, SequencePlacesItemsAndCallbacksOnOneTimeline) {
     EXPECT_FALSE(sequence.isActive());
 }
 
+TEST_F(TweenTest, ALoopingFlipBookCallsEachFrameOnTimeEveryCycle) {
+    // Six pictures at 30 a second: a call, then an interval of 1/30 s, for each.
+    std::vector<int> shown;
+    Sequence book = Tweens::NewSequence();
+    for (int i = 0; i < 6; ++i) book.AppendCallback([&shown, i] { shown.push_back(i); }).AppendInterval(1.0f / 30.0f);
+    book.SetLoops(-1).SetAutoKill(false);
+    EXPECT_NEAR(book.Duration(false), 0.2f, 1e-6f);
+    Frames(1, 1.0 / 60.0);
+    EXPECT_EQ(shown, std::vector<int>{0});
+    Frames(22, 1.0 / 60.0);  // 0.383 s: nearly two whole cycles
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5}));
+    Frames(1, 1.0 / 60.0);
+    EXPECT_EQ(shown.back(), 0) << "the third cycle starts with the first picture";
+}
+
 TEST_F(TweenTest, RestartRewindBackwardsGotoAndComplete) {
     float x = 0;
     auto move = [&x](float end) {
