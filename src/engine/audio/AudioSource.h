@@ -64,6 +64,7 @@ public:
     void Tick(float unscaledDelta);
     void Sync();
     void DetachFromSystem() noexcept;
+    [[nodiscard]] unsigned voice() const noexcept { return _voice; }
 
 private:
     [[nodiscard]] VoiceSettings Settings() const;

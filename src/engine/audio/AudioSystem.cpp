@@ -40,7 +40,9 @@ Vector3 ToAl(const Vector3& v) { return {v.x, v.y, -v.z}; }
 
 AudioSystem::AudioSystem() {
     current = this;
-    Application::Current().OnStage(Stage::EndOfFrame, [this] { Update(); });
+    Application& app = Application::Current();
+    app.OnStage(Stage::EndOfFrame, [this] { Update(); });
+    app.OnPause([this](bool paused) { Hold(paused); });
 }
 
 AudioSystem::~AudioSystem() {
@@ -127,6 +129,7 @@ unsigned AudioSystem::CreateVoice() {
 
 void AudioSystem::DestroyVoice(unsigned voice) {
     if (!_device || voice == 0) return;
+    std::erase(_heldVoices, voice);
     alSourceStop(voice);
     alDeleteSources(1, &voice);
 }
@@ -194,6 +197,23 @@ void AudioSystem::ReleaseBuffer(AudioClip& clip) {
     clip.SetBuffer(0);
 }
 
+void AudioSystem::Hold(bool held) {
+    // Voices are paused one by one rather than the device, so a loopback mix falls silent too, and
+    // only the voices that we paused are resumed: a source paused by the game stays paused.
+    _held = held;
+    if (!_device) return;
+    if (held) {
+        for (AudioSource* source : _sources)
+            if (source->isPlaying()) {
+                PauseVoice(source->voice());
+                _heldVoices.push_back(source->voice());
+            }
+    } else {
+        for (unsigned voice : _heldVoices) ResumeVoice(voice);
+        _heldVoices.clear();
+    }
+}
+
 void AudioSystem::UpdateListener() {
     if (!_device) return;
     Vector3 position(0.0f), forward(0, 0, 1), up(0, 1, 0);
@@ -211,7 +231,7 @@ void AudioSystem::UpdateListener() {
 
 void AudioSystem::Update() {
     UpdateListener();
-    const float dt = Application::Current().time().unscaledDeltaTime();
+    const float dt = _held ? 0.0f : Application::Current().time().unscaledDeltaTime();
     for (AudioSource* source : std::vector(_sources)) source->Tick(dt);
 }
 

@@ -73,11 +73,15 @@ private:
     void Update();
     void UpdateListener();
     bool Adopt(std::unique_ptr<Device> device);
+    /// A minimised game falls silent and picks up where it was when it comes back.
+    void Hold(bool held);
 
     std::unique_ptr<Device> _device;
     bool _tried = false;
     std::vector<AudioSource*> _sources;
     AudioListener* _listener = nullptr;
+    std::vector<unsigned> _heldVoices;
+    bool _held = false;
 };
 
 }  // namespace engine

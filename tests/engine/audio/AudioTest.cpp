@@ -65,6 +65,15 @@ TEST_F(AudioTest, WithoutADeviceSourcesKeepTimeByTheirClip) {
     EXPECT_TRUE(looped.isPlaying());
     looped.gameObject().SetActive(false);
     EXPECT_FALSE(looped.isPlaying()) << "switching off stops";
+
+    AudioSource& held = Source(*clip, {});
+    held.Play();
+    app().SetPaused(true);
+    Run(1.0);
+    EXPECT_TRUE(held.isPlaying()) << "a minimised game holds its sounds";
+    app().SetPaused(false);
+    Run(0.55);
+    EXPECT_FALSE(held.isPlaying());
 }
 
 TEST_F(AudioTest, TheLoopbackMixCarriesVolumeDistanceAndMute) {
@@ -93,6 +102,13 @@ TEST_F(AudioTest, TheLoopbackMixCarriesVolumeDistanceAndMute) {
     linear._maxDistance = 5.0f;
     const float midway = RmsOf(Source(*clip, linear, Vector3(0, 0, 3)));
     EXPECT_NEAR(midway / inside, 0.5f, 0.02f);
+
+    AudioSource& playing = Source(*clip, {._loop = true});
+    playing.Play();
+    app().SetPaused(true);
+    EXPECT_LT(MixRms(), 1e-6f) << "a minimised game is silent";
+    app().SetPaused(false);
+    EXPECT_NEAR(MixRms(), full, 0.01f);
 }
 
 }  // namespace
