@@ -54,7 +54,8 @@ void Application::OnShutdown(std::function<void()> fn) { _shutdown.push_back(std
 void Application::OnPause(std::function<void(bool)> fn) { _pauseListeners.push_back(std::move(fn)); }
 
 void Application::RunStage(Stage stage) {
-    for (auto& fn : _stages[static_cast<int>(stage)]) Guarded("frame stage", fn);
+    auto& systems = _stages[static_cast<int>(stage)];
+    for (std::size_t i = 0; i < systems.size(); ++i) Guarded("frame stage", systems[i]);
 }
 
 void Application::PhysicsStep() {

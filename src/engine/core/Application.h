@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -97,7 +98,9 @@ private:
     std::unique_ptr<World> _world;
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<Assets> _assets;
-    std::vector<StageFn> _stages[static_cast<int>(Stage::Count)];
+    // A deque, so that a system made during a stage (a subsystem created on first use) can join it
+    // without moving the functions that are running.
+    std::deque<StageFn> _stages[static_cast<int>(Stage::Count)];
     std::vector<std::function<void()>> _shutdown;
     std::vector<std::function<void(bool)>> _pauseListeners;
     bool _paused = false;
