@@ -292,6 +292,22 @@ TEST_F(TweenTest, RotationModesPathsPunchesAndShakes) {
     EXPECT_NEAR(Distance(t.localScale(), Vector3(1.0f)), 0.0f, 1e-5f);
 }
 
+TEST_F(TweenTest, TheFirstTweenMayBeMadeInsideAStageOfTheFrame) {
+    // The manager joins the frame's stages when it is made; a stage that is running then must
+    // survive its list growing.
+    Tween made;
+    bool once = true;
+    app().OnStage(Stage::PhysicsStep, [&] {
+        if (std::exchange(once, false)) made = FloatTo(1.0f, 1.0f).SetUpdate(UpdateType::Fixed);
+    });
+    int later = 0;
+    app().OnStage(Stage::PhysicsStep, [&later] { ++later; });
+    Step(3);
+    EXPECT_TRUE(made.isPlaying());
+    EXPECT_GT(value, 0.0f);
+    EXPECT_EQ(later, 15);  // 0.3 s of 0.02 s steps
+}
+
 TEST_F(TweenTest, DelayedCallsAndAwaitingFlows) {
     int fired = 0, held = 0;
     Tweens::DelayedCall(0.5f, [&] { ++fired; });
