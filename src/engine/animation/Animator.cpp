@@ -62,7 +62,7 @@ void Animator::Reset() {
         if (runtime.current.state < 0 && index == 0 && !layer.states.empty()) runtime.current.state = 0;
         _layers.push_back(runtime);
     }
-    Bind();
+    _needsBind = true;
 }
 
 int Animator::BindingOf(const std::string& path) {
@@ -80,6 +80,7 @@ int Animator::BindingOf(const std::string& path) {
 }
 
 void Animator::Bind() {
+    _needsBind = false;
     for (const AnimationClip* clip : _bound->clips()) {
         std::vector<int>& map = _trackBindings[clip];
         for (const NodeTrack& track : clip->tracks()) {

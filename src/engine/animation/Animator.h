@@ -123,6 +123,7 @@ private:
     std::vector<Binding> _bindings;
     std::unordered_map<const AnimationClip*, std::vector<int>> _trackBindings;
     const AnimatorController* _bound = nullptr;
+    bool _needsBind = false;  // nodes are found at the first advance, once the hierarchy is built
 };
 
 }  // namespace engine

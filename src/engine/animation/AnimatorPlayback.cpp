@@ -153,6 +153,7 @@ void Animator::WritePose(const Pose& pose) {
 void Animator::Advance(float dt) {
     if (_bound != _controller.Get()) Reset();
     if (_bound == nullptr) return;
+    if (_needsBind) Bind();
     Pose result;
     result.reserve(_bindings.size());
     for (const Binding& b : _bindings) result.push_back(b.rest);

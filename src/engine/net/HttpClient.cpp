@@ -90,7 +90,11 @@ HttpClient::HttpClient() {
 }
 
 HttpClient::~HttpClient() {
-    for (const auto& transfer : _active) curl_multi_remove_handle(Multi(_multi), transfer->easy);
+    for (const auto& transfer : _active) {
+        curl_multi_remove_handle(Multi(_multi), transfer->easy);
+        transfer->response.error = "the application closed before the reply";
+        transfer->done = true;  // whoever still holds the request sees an ending
+    }
     _active.clear();
     curl_multi_cleanup(Multi(_multi));
 }

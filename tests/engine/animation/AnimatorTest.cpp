@@ -114,6 +114,20 @@ TEST_F(AnimatorTest, AMaskedSecondLayerMovesOnlyItsNodesByItsWeight) {
     EXPECT_FALSE(animator->HasState(0, Animator::StringToHash("SlashEnd")));
 }
 
+TEST_F(AnimatorTest, FindsNodesMadeAfterItAndRestsThemOnAControllerSwap) {
+    GameObject& other = GameObject::Create("Other");
+    Animator& late = other.Add<Animator>({._controller = controller.get()});
+    Transform& otherLegs = GameObject::Create("Legs", &other.transform()).transform();
+    otherLegs.SetLocalPosition(Vector3(0, 0, 7));
+    late.SetFloat("Speed", 1.0f);
+    Step();
+    EXPECT_NEAR(otherLegs.localPosition().x, 1.0f, 1e-5f);
+    late.SetController(nullptr);
+    EXPECT_NEAR(Distance(otherLegs.localPosition(), Vector3(0, 0, 7)), 0.0f, 1e-5f);
+    Step();
+    EXPECT_NEAR(Distance(otherLegs.localPosition(), Vector3(0, 0, 7)), 0.0f, 1e-5f);
+}
+
 TEST_F(AnimatorTest, SpeedAndTimeScaleSetThePace) {
     animator->SetFloat("Speed", 1.0f);  // Run: 0.5 s a loop
     Step(2);
