@@ -85,6 +85,29 @@ void TweenCore::RenderCycle(double from, double to, int loop) {
     Render(from, to, loop);
 }
 
+void TweenCore::CrossForwards(int fromLoop, double fromLocal, int toLoop, double toLocal) {
+    const double cycle = CycleDuration();
+    RenderCycle(fromLocal, cycle, fromLoop);
+    for (int loop = fromLoop + 1; loop <= toLoop; ++loop) {
+        ++completedLoops;
+        Fire(callbacks.onStepComplete);
+        _fresh = true;  // a new pass: its callbacks at time 0 are due again
+        if (loop == toLoop) {
+            RenderCycle(0.0, toLocal, loop);
+        } else if (toLoop - loop <= kMaxCyclesShown) {
+            RenderCycle(0.0, cycle, loop);
+        }
+    }
+}
+
+void TweenCore::CrossBackwards(int fromLoop, double fromLocal, int toLoop, double toLocal) {
+    const double cycle = CycleDuration();
+    RenderCycle(fromLocal, 0.0, fromLoop);
+    for (int loop = fromLoop - 1; loop > toLoop; --loop) RenderCycle(cycle, 0.0, loop);
+    RenderCycle(cycle, toLocal, toLoop);
+    completedLoops = toLoop;
+}
+
 void TweenCore::MoveTo(double to) {
     const bool forward = to >= position;
     const double cycle = CycleDuration();
@@ -96,21 +119,9 @@ void TweenCore::MoveTo(double to) {
     } else if (fromLoop == toLoop) {
         RenderCycle(fromLocal, toLocal, fromLoop);
     } else if (forward) {
-        RenderCycle(fromLocal, cycle, fromLoop);
-        for (int loop = fromLoop + 1; loop < toLoop; ++loop) {
-            ++completedLoops;
-            Fire(callbacks.onStepComplete);
-            if (toLoop - loop <= kMaxCyclesShown) RenderCycle(0.0, cycle, loop);
-        }
-        ++completedLoops;
-        Fire(callbacks.onStepComplete);
-        _fresh = true;
-        RenderCycle(0.0, toLocal, toLoop);
+        CrossForwards(fromLoop, fromLocal, toLoop, toLocal);
     } else {
-        RenderCycle(fromLocal, 0.0, fromLoop);
-        for (int loop = fromLoop - 1; loop > toLoop; --loop) RenderCycle(cycle, 0.0, loop);
-        RenderCycle(cycle, toLocal, toLoop);
-        completedLoops = toLoop;
+        CrossBackwards(fromLoop, fromLocal, toLoop, toLocal);
     }
     const bool atEnd = loops >= 0 && position >= FullDuration();
     if (atEnd && forward && cycle > 0.0) {
@@ -207,6 +218,7 @@ void TweenCore::GotoFromParent(double local) {
     // what an earlier one on the same value is doing.
     if (wasStarted && to == position && !_fresh) return;
     MoveTo(to);
+    Fire(callbacks.onUpdate);
     if (to >= full && !complete) {
         complete = true;
         Fire(callbacks.onComplete);

@@ -92,6 +92,8 @@ protected:
 private:
     void EnsureStarted();
     void MoveTo(double to);
+    void CrossForwards(int fromLoop, double fromLocal, int toLoop, double toLocal);
+    void CrossBackwards(int fromLoop, double fromLocal, int toLoop, double toLocal);
     void RenderCycle(double from, double to, int loop);
     [[nodiscard]] std::pair<int, double> Locate(double at, bool forward) const;
     void Finish();
