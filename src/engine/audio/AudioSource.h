@@ -18,10 +18,11 @@ struct AudioSourceFields {
     float _maxDistance = 500.0f;  // metres beyond which it fades no further
     Rolloff _rolloff = Rolloff::Logarithmic;
     bool _mute = false;
-    bool _playOnAwake = false;
+    bool _playOnAwake = true;  // plays whenever switched on, so toggling a looping source toggles its sound
 };
 
-/// Plays a clip, flat or from its place in the world. Stops when switched off. Without an audio
+/// Plays a clip, flat or from its place in the world. Stops when switched off and, unless told
+/// otherwise, starts again when switched back on. Without an audio
 /// device it still keeps time: it plays for the clip's length divided by its pitch, on unscaled
 /// time, so game logic that waits for a sound behaves the same in silence.
 class AudioSource final : public Component, private AudioSourceFields {

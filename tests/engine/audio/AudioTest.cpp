@@ -51,7 +51,7 @@ TEST_F(AudioTest, WithoutADeviceSourcesKeepTimeByTheirClip) {
     AudioSource& once = Source(*clip, {});
     AudioSource& fast = Source(*clip, {._pitch = 2.0f});
     AudioSource& looped = Source(*clip, {._loop = true});
-    AudioSource& awake = Source(*clip, {._playOnAwake = true});
+    AudioSource& awake = Source(*clip, {});
     for (AudioSource* s : {&once, &fast, &looped}) s->Play();
     EXPECT_TRUE(awake.isPlaying());
     app().time().SetTimeScale(0.0f);  // sound runs on unscaled time
@@ -65,6 +65,10 @@ TEST_F(AudioTest, WithoutADeviceSourcesKeepTimeByTheirClip) {
     EXPECT_TRUE(looped.isPlaying());
     looped.gameObject().SetActive(false);
     EXPECT_FALSE(looped.isPlaying()) << "switching off stops";
+    looped.gameObject().SetActive(true);
+    EXPECT_TRUE(looped.isPlaying()) << "and switching on plays again";
+    AudioSource& quiet = Source(*clip, {._playOnAwake = false});
+    EXPECT_FALSE(quiet.isPlaying());
 
     AudioSource& held = Source(*clip, {});
     held.Play();
