@@ -43,6 +43,14 @@ BlendPair Pick(const BlendTree1D& tree, float value) {
     return {c.back().clip, nullptr, 0.0f};
 }
 
+/// Seconds into a clip at a normalised time that counts passes: the end of a pass shows the last
+/// key rather than wrapping to the first.
+float ClipTime(float normalizedTime, float length) {
+    if (normalizedTime <= 0.0f) return 0.0f;
+    const float pass = normalizedTime - std::floor(normalizedTime);
+    return (pass == 0.0f ? 1.0f : pass) * length;
+}
+
 }  // namespace
 
 float Animator::StateLength(const AnimatorState& state) const {
@@ -109,10 +117,7 @@ void Animator::CheckTransitions(int layer) {
 void Animator::SampleClip(const AnimationClip& clip, float normalizedTime, Pose& pose) const {
     auto it = _trackBindings.find(&clip);
     if (it == _trackBindings.end()) return;
-    const float time = (normalizedTime - std::floor(normalizedTime)) * clip.length();
-    const float at = normalizedTime >= 1.0f && time == 0.0f && normalizedTime == std::floor(normalizedTime)
-                         ? clip.length()
-                         : time;  // exactly at the end of a pass shows the last key, not the first
+    const float at = ClipTime(normalizedTime, clip.length());
     for (std::size_t i = 0; i < it->second.size(); ++i) {
         const int b = it->second[i];
         if (b < 0) continue;

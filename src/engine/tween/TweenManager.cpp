@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
-#include "engine/core/Object.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 
@@ -52,9 +52,14 @@ int TweenManager::KillAll(bool complete) {
 }
 
 int TweenManager::KillTweensOf(const Object& target, bool complete) {
+    // A scene object stands for its components too: a move of its transform is one of its tweens.
+    std::vector<Handle> handles{target.handle()};
+    if (const auto* object = dynamic_cast<const GameObject*>(&target))
+        for (const auto& component : object->components()) handles.push_back(component->handle());
     int killed = 0;
     for (const auto& tween : std::vector(_tweens)) {
-        if (tween->nested || tween->killed || !tween->hasTarget || tween->target != target.handle()) continue;
+        if (tween->nested || tween->killed || !tween->hasTarget) continue;
+        if (std::find(handles.begin(), handles.end(), tween->target) == handles.end()) continue;
         tween->Kill(complete);
         ++killed;
     }

@@ -258,6 +258,26 @@ TEST_F(TweenTest, TransformShortcutsDieWithTheirTarget) {
     EXPECT_EQ(AppStore<TweenManager>().activeCount(), 0);
 }
 
+TEST_F(TweenTest, ASequenceOutlivesADeadChildAndKillsGoByTarget) {
+    GameObject& doomed = GameObject::Create("doomed");
+    GameObject& keeper = GameObject::Create("keeper");
+    Sequence sequence = Tweens::NewSequence();
+    sequence.Append(Tweens::LocalMove(doomed.transform(), Vector3(1, 0, 0), 1.0f))
+        .Join(FloatTo(1.0f, 1.0f).SetEase(Ease::Linear));
+    Step(2);
+    Destroy(doomed);
+    Step(3);
+    EXPECT_TRUE(sequence.isPlaying());
+    EXPECT_NEAR(value, 0.5f, 1e-4f);
+
+    int kills = 0;
+    Tweens::Scale(keeper.transform(), 3.0f, 1.0f).OnKill([&] { ++kills; });
+    Tweens::LocalMove(keeper.transform(), Vector3(0, 1, 0), 1.0f).OnKill([&] { ++kills; });
+    EXPECT_EQ(AppStore<TweenManager>().KillTweensOf(keeper), 2);
+    EXPECT_EQ(kills, 2);
+    EXPECT_EQ(AppStore<TweenManager>().KillAll(), 1) << "the sequence was the last one alive";
+}
+
 TEST_F(TweenTest, RotationModesPathsPunchesAndShakes) {
     Transform& t = GameObject::Create("t").transform();
     Tweens::Rotate(t, Vector3(0, 270, 0), 1.0f, RotateMode::Fast).SetEase(Ease::Linear);
