@@ -70,6 +70,11 @@ bool AudioSource::isPlaying() const {
     return true;
 }
 
+float AudioSource::time() const {
+    if (_voice != 0 && !_detached) return AppStore<AudioSystem>().VoiceOffset(_voice);
+    return _playhead;
+}
+
 VoiceSettings AudioSource::Settings() const {
     return {.gain = _mute ? 0.0f : _volume,
             .pitch = _pitch,

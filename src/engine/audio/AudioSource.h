@@ -35,8 +35,8 @@ public:
     void Pause();
     void UnPause();
     [[nodiscard]] bool isPlaying() const;
-    /// Seconds into the clip (tracked without a device).
-    [[nodiscard]] float time() const noexcept { return _playhead; }
+    /// Seconds into the clip: the device's position, or the kept time without one.
+    [[nodiscard]] float time() const;
 
     [[nodiscard]] AudioClip* clip() const noexcept { return _clip.Get(); }
     void SetClip(AudioClip* clip);

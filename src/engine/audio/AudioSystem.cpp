@@ -186,6 +186,13 @@ bool AudioSystem::VoicePlaying(unsigned voice) const {
     return state == AL_PLAYING;
 }
 
+float AudioSystem::VoiceOffset(unsigned voice) const {
+    if (!_device || voice == 0) return 0.0f;
+    ALfloat seconds = 0.0f;
+    alGetSourcef(voice, AL_SEC_OFFSET, &seconds);
+    return seconds;
+}
+
 void AudioSystem::ReleaseBuffer(AudioClip& clip) {
     if (_device && clip.buffer() != 0) {
         // A buffer still attached to a source cannot be deleted: detach it everywhere first.

@@ -64,6 +64,8 @@ public:
     void PauseVoice(unsigned voice);
     void ResumeVoice(unsigned voice);
     [[nodiscard]] bool VoicePlaying(unsigned voice) const;
+    /// Seconds into the clip a voice is playing.
+    [[nodiscard]] float VoiceOffset(unsigned voice) const;
     void ReleaseBuffer(AudioClip& clip);
 
     static AudioSystem* current;  // the live one, for clips that die late

@@ -52,7 +52,8 @@ private:
 /// thread pumps, without waiting, at `Stage::Update`; replies are taken in there, so everything the
 /// game sees happens on the main thread and no worker thread is needed. Certificates are checked
 /// (against the system's authorities and an optional extra one), only http and https are spoken,
-/// also across redirects, and every request is bounded in time and size.
+/// and every request is bounded in time and size. Redirects are not followed: a 3xx comes back
+/// as it is, for the caller to judge.
 ///
 /// One per application: `AppStore<HttpClient>()`.
 class HttpClient {

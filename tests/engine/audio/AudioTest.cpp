@@ -113,6 +113,7 @@ TEST_F(AudioTest, TheLoopbackMixCarriesVolumeDistanceAndMute) {
     EXPECT_LT(MixRms(), 1e-6f) << "a minimised game is silent";
     app().SetPaused(false);
     EXPECT_NEAR(MixRms(), full, 0.01f);
+    EXPECT_NEAR(playing.time(), 9600.0f / kRate, 0.01f) << "one mix of 0.2 s played; the paused one held";
 }
 
 }  // namespace
