@@ -51,8 +51,11 @@ void Application::OnStage(Stage stage, StageFn fn) { _stages[static_cast<int>(st
 
 void Application::OnShutdown(std::function<void()> fn) { _shutdown.push_back(std::move(fn)); }
 
+void Application::OnPause(std::function<void(bool)> fn) { _pauseListeners.push_back(std::move(fn)); }
+
 void Application::RunStage(Stage stage) {
-    for (auto& fn : _stages[static_cast<int>(stage)]) Guarded("frame stage", fn);
+    auto& systems = _stages[static_cast<int>(stage)];
+    for (std::size_t i = 0; i < systems.size(); ++i) Guarded("frame stage", systems[i]);
 }
 
 void Application::PhysicsStep() {
@@ -87,6 +90,7 @@ void Application::SetPaused(bool paused) {
     if (_paused == paused) return;
     _paused = paused;
     _world->BroadcastPause(paused);
+    for (auto& fn : _pauseListeners) Guarded("pause", [&] { fn(paused); });
 }
 
 void Application::SetFocused(bool focused) {

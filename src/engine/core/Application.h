@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -66,6 +67,8 @@ public:
     void OnStage(Stage stage, StageFn fn);
     /// Runs once when the application quits, after the components heard of it; newest first.
     void OnShutdown(std::function<void()> fn);
+    /// Runs after the components heard of a pause change (minimised or restored), oldest first.
+    void OnPause(std::function<void(bool)> fn);
 
     [[nodiscard]] World& world() noexcept { return *_world; }
     [[nodiscard]] Time& time() noexcept { return _time; }
@@ -95,8 +98,11 @@ private:
     std::unique_ptr<World> _world;
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<Assets> _assets;
-    std::vector<StageFn> _stages[static_cast<int>(Stage::Count)];
+    // A deque, so that a system made during a stage (a subsystem created on first use) can join it
+    // without moving the functions that are running.
+    std::deque<StageFn> _stages[static_cast<int>(Stage::Count)];
     std::vector<std::function<void()>> _shutdown;
+    std::vector<std::function<void(bool)>> _pauseListeners;
     bool _paused = false;
     bool _focused = true;
     bool _quitRequested = false;

@@ -39,12 +39,19 @@ void Joystick::OnPointerDown(const PointerEventData& e) {
 void Joystick::OnDrag(const PointerEventData& e) { Deflect(e.position); }
 void Joystick::OnPointerUp(const PointerEventData&) { Release(); }
 
-void Joystick::Deflect(Vector2 windowPoint) {
-    RectTransform* ring = _background.Get();
-    const Vector2 centre = ring ? Vector2(ring->position()) : Vector2(transform().position());
+Vector2 Joystick::screenCentre() const {
+    const RectTransform* ring = _background.Get();
+    return ring ? Vector2(ring->position()) : Vector2(transform().position());
+}
+
+float Joystick::screenRange() const {
+    const RectTransform* ring = _background.Get();
     const float pixelsPerUnit = ring ? ring->lossyScale().x : transform().lossyScale().x;
-    const float range = std::max(1e-3f, _handleRange * pixelsPerUnit);
-    Vector2 v = (windowPoint - centre) / range;
+    return std::max(1e-3f, _handleRange * pixelsPerUnit);
+}
+
+void Joystick::Deflect(Vector2 windowPoint) {
+    Vector2 v = (windowPoint - screenCentre()) / screenRange();
     if (glm::length(v) > 1.0f) v = glm::normalize(v);
     _input = glm::length(v) < _deadZone ? Vector2(0.0f) : v;
     if (_knob) _knob->SetAnchoredPosition(v * _handleRange);

@@ -33,6 +33,10 @@ public:
     /// The finger's deflection, else the keys'.
     [[nodiscard]] Vector2 direction() const;
     [[nodiscard]] bool held() const noexcept { return _held; }
+    /// The ring's centre and the distance of full deflection, in window pixels from the bottom
+    /// left: where a finger goes for a given deflection.
+    [[nodiscard]] Vector2 screenCentre() const;
+    [[nodiscard]] float screenRange() const;
 
     void Awake() override;
     void OnDisable() override;

@@ -1,0 +1,24 @@
+#include "engine/animation/AnimationSystem.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+AnimationSystem::AnimationSystem() {
+    Application::Current().OnStage(Stage::Animation, [this] {
+        const float dt = GetTime().deltaTime();
+        for (Animator* animator : std::vector(_animators)) Guarded("animator", [&] { animator->Advance(dt); });
+    });
+}
+
+void AnimationSystem::Register(Animator& animator) {
+    if (std::find(_animators.begin(), _animators.end(), &animator) == _animators.end()) _animators.push_back(&animator);
+}
+
+void AnimationSystem::Unregister(Animator& animator) { std::erase(_animators, &animator); }
+
+}  // namespace engine

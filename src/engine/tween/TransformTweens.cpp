@@ -1,0 +1,169 @@
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+
+namespace engine::Tweens {
+namespace {
+
+/// A Vector3 tween of a transform through a getter and setter that skip a destroyed transform.
+template <class Get, class Set>
+TweenTo<Vector3> Bound(Transform& transform, Get get, Set set, const Vector3& end, float duration) {
+    Ref<Transform> ref(transform);
+    auto tween = To([ref, get] { return get(*ref); },
+                    [ref, set](const Vector3& v) {
+                        if (Transform* t = ref.Get()) set(*t, v);
+                    },
+                    end, duration);
+    tween.SetTarget(transform);
+    return tween;
+}
+
+float PathLength(const std::vector<Vector3>& points) {
+    float length = 0.0f;
+    for (std::size_t i = 1; i < points.size(); ++i) length += Distance(points[i - 1], points[i]);
+    return length;
+}
+
+/// The point at `progress` of the way along start then `points`, by distance travelled.
+Vector3 AlongPath(const Vector3& start, const std::vector<Vector3>& points, float progress) {
+    std::vector<Vector3> all{start};
+    all.insert(all.end(), points.begin(), points.end());
+    const float total = PathLength(all);
+    if (total <= 0.0f) return all.back();
+    float remaining = std::clamp(progress, 0.0f, 1.0f) * total;
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        const float segment = Distance(all[i - 1], all[i]);
+        if (remaining <= segment && segment > 0.0f) return engine::Lerp(all[i - 1], all[i], remaining / segment);
+        remaining -= segment;
+    }
+    return all.back();
+}
+
+TweenTo<Vector3> MakePath(TweenTo<Vector3> tween, std::vector<Vector3> points) {
+    auto core = std::static_pointer_cast<detail::TweenerCore<Vector3>>(tween.core());
+    core->shape = [points](const Vector3& start, const Vector3&, float t) { return AlongPath(start, points, t); };
+    core->length = [points](const Vector3& start, const Vector3&) {
+        std::vector<Vector3> all{start};
+        all.insert(all.end(), points.begin(), points.end());
+        return PathLength(all);
+    };
+    return tween;
+}
+
+/// A damped oscillation about the start; the end value holds the swing.
+TweenTo<Vector3> MakePunch(TweenTo<Vector3> tween, int vibrato) {
+    auto core = std::static_pointer_cast<detail::TweenerCore<Vector3>>(tween.core());
+    const Vector3 punch = core->endGiven;
+    core->endGiven = Vector3(0.0f);  // relative to a zero offset: it ends where it began
+    core->relative = true;
+    const float cycles = static_cast<float>(std::max(1, vibrato)) * 0.5f;
+    core->shape = [punch, cycles](const Vector3& start, const Vector3&, float t) {
+        return start + punch * (std::sin(t * cycles * 2.0f * kPi) * (1.0f - t));
+    };
+    tween.SetEase(Ease::Linear);
+    return tween;
+}
+
+TweenTo<Vector3> MakeShake(TweenTo<Vector3> tween) {
+    auto core = std::static_pointer_cast<detail::TweenerCore<Vector3>>(tween.core());
+    const Vector3 strength = core->endGiven;
+    core->endGiven = Vector3(0.0f);
+    core->relative = true;
+    core->shape = [strength](const Vector3& start, const Vector3&, float t) {
+        if (t >= 1.0f) return start;
+        Random& random = GetRandom();
+        const Vector3 offset(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f));
+        return start + offset * strength * (1.0f - t);
+    };
+    tween.SetEase(Ease::Linear);
+    return tween;
+}
+
+const auto kPosition = [](const Transform& t) { return t.position(); };
+const auto kLocalPosition = [](const Transform& t) { return t.localPosition(); };
+const auto kSetPosition = [](Transform& t, const Vector3& v) { t.SetPosition(v); };
+const auto kSetLocalPosition = [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); };
+const auto kLocalScale = [](const Transform& t) { return t.localScale(); };
+const auto kSetLocalScale = [](Transform& t, const Vector3& v) { t.SetLocalScale(v); };
+const auto kLocalEuler = [](const Transform& t) { return t.localEulerAngles(); };
+const auto kSetLocalEuler = [](Transform& t, const Vector3& v) { t.SetLocalEulerAngles(v); };
+
+/// Rotations tween Euler angles; the mode decides how they are read and applied.
+TweenTo<Vector3> MakeRotate(Transform& transform, const Vector3& euler, float duration, RotateMode mode, bool local) {
+    Ref<Transform> ref(transform);
+    auto read = [ref, local] { return local ? ref->localRotation() : ref->rotation(); };
+    auto write = [ref, local](const Quaternion& q) {
+        if (Transform* t = ref.Get()) local ? t->SetLocalRotation(q) : t->SetRotation(q);
+    };
+    if (mode == RotateMode::LocalAxisAdd) {
+        // The getter remembers where the turn began; the value is the angle added so far.
+        auto base = std::make_shared<Quaternion>(kIdentity);
+        auto remember = [read, base] {
+            *base = read();
+            return Vector3(0.0f);
+        };
+        auto tween = To(
+            remember, [write, base](const Vector3& v) { write(*base * Euler(v)); }, euler, duration);
+        return tween.SetTarget(transform);
+    }
+    auto tween =
+        To([read] { return EulerAngles(read()); }, [write](const Vector3& v) { write(Euler(v)); }, euler, duration);
+    if (mode == RotateMode::Fast) {
+        auto core = std::static_pointer_cast<detail::TweenerCore<Vector3>>(tween.core());
+        core->shape = [](const Vector3& a, const Vector3& b, float t) {
+            return EulerAngles(engine::Slerp(Euler(a), Euler(b), t));
+        };
+    }
+    return tween.SetTarget(transform);
+}
+
+}  // namespace
+
+TweenTo<Vector3> Move(Transform& transform, const Vector3& end, float duration) {
+    return Bound(transform, kPosition, kSetPosition, end, duration);
+}
+TweenTo<Vector3> LocalMove(Transform& transform, const Vector3& end, float duration) {
+    return Bound(transform, kLocalPosition, kSetLocalPosition, end, duration);
+}
+TweenTo<Vector3> Rotate(Transform& transform, const Vector3& euler, float duration, RotateMode mode) {
+    return MakeRotate(transform, euler, duration, mode, false);
+}
+TweenTo<Vector3> LocalRotate(Transform& transform, const Vector3& euler, float duration, RotateMode mode) {
+    return MakeRotate(transform, euler, duration, mode, true);
+}
+TweenTo<Vector3> Scale(Transform& transform, const Vector3& end, float duration) {
+    return Bound(transform, kLocalScale, kSetLocalScale, end, duration);
+}
+TweenTo<Vector3> Scale(Transform& transform, float end, float duration) {
+    return Scale(transform, Vector3(end), duration);
+}
+TweenTo<Vector3> Path(Transform& transform, std::vector<Vector3> points, float duration) {
+    const Vector3 end = points.empty() ? transform.position() : points.back();
+    return MakePath(Bound(transform, kPosition, kSetPosition, end, duration), std::move(points));
+}
+TweenTo<Vector3> LocalPath(Transform& transform, std::vector<Vector3> points, float duration) {
+    const Vector3 end = points.empty() ? transform.localPosition() : points.back();
+    return MakePath(Bound(transform, kLocalPosition, kSetLocalPosition, end, duration), std::move(points));
+}
+TweenTo<Vector3> PunchPosition(Transform& transform, const Vector3& punch, float duration, int vibrato) {
+    return MakePunch(Bound(transform, kLocalPosition, kSetLocalPosition, punch, duration), vibrato);
+}
+TweenTo<Vector3> PunchScale(Transform& transform, const Vector3& punch, float duration, int vibrato) {
+    return MakePunch(Bound(transform, kLocalScale, kSetLocalScale, punch, duration), vibrato);
+}
+TweenTo<Vector3> PunchRotation(Transform& transform, const Vector3& punch, float duration, int vibrato) {
+    return MakePunch(Bound(transform, kLocalEuler, kSetLocalEuler, punch, duration), vibrato);
+}
+TweenTo<Vector3> ShakePosition(Transform& transform, const Vector3& strength, float duration) {
+    return MakeShake(Bound(transform, kLocalPosition, kSetLocalPosition, strength, duration));
+}
+TweenTo<Vector3> ShakeRotation(Transform& transform, const Vector3& strength, float duration) {
+    return MakeShake(Bound(transform, kLocalEuler, kSetLocalEuler, strength, duration));
+}
+TweenTo<Vector3> ShakeScale(Transform& transform, const Vector3& strength, float duration) {
+    return MakeShake(Bound(transform, kLocalScale, kSetLocalScale, strength, duration));
+}
+
+}  // namespace engine::Tweens

@@ -1,0 +1,111 @@
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FileIo.h"
+#include "engine/storage/Preferences.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class StorageTest : public testing_support::EngineTest {
+protected:
+    void TearDown() override {
+        faults::InjectWriteFault(faults::WriteFault::None);
+        EngineTest::TearDown();
+    }
+    std::string Read(const std::filesystem::path& path) { return *ReadFileBounded(path, 1 << 20).bytes; }
+};
+
+TEST_F(StorageTest, AtomicWriteReplacesAndFailuresLeaveTheOldFileWhole) {
+    const auto path = dataDir() / "save.bin";
+    ASSERT_TRUE(WriteFileAtomically(path, "old contents"));
+    ASSERT_TRUE(WriteFileAtomically(path, "new contents"));
+    EXPECT_EQ(Read(path), "new contents");
+
+    for (auto fault : {faults::WriteFault::BeforeRename, faults::WriteFault::ShortWrite}) {
+        faults::InjectWriteFault(fault);
+        IoResult result = WriteFileAtomically(path, "replacement that never lands");
+        EXPECT_FALSE(result.ok());
+        EXPECT_FALSE(result.error.empty());
+        EXPECT_EQ(Read(path), "new contents");
+    }
+}
+
+TEST_F(StorageTest, FullDiskLeavesTheOldFile) {
+    const std::filesystem::path mountPoint = dataDir() / "tiny";
+    std::filesystem::create_directories(mountPoint);
+    if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0) GTEST_SKIP() << "cannot mount a tmpfs";
+    const auto path = mountPoint / "save.bin";
+    EXPECT_TRUE(WriteFileAtomically(path, std::string(20000, 'a')));
+    IoResult result = WriteFileAtomically(path, std::string(200000, 'b'));
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find("No space"), std::string::npos) << result.error;
+    EXPECT_EQ(Read(path), std::string(20000, 'a'));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mountPoint), {}), 1) << "temporary left behind";
+    ::umount(mountPoint.c_str());
+}
+
+TEST_F(StorageTest, BoundedReadRefusesLargeFilesAndReportsMissingOnes) {
+    const auto path = dataDir() / "big.bin";
+    ASSERT_TRUE(WriteFileAtomically(path, std::string(5000, 'x')));
+    EXPECT_FALSE(ReadFileBounded(path, 4999).bytes);
+    EXPECT_EQ(ReadFileBounded(path, 5000).bytes->size(), 5000u);
+    ReadResult missing = ReadFileBounded(dataDir() / "nothing", 10);
+    EXPECT_TRUE(missing.missing);
+    EXPECT_FALSE(missing.bytes);
+}
+
+TEST_F(StorageTest, DataFolderFollowsOptionsAndXdgAndRefusesUnwritableFolders) {
+    EXPECT_EQ(DataFolder(), dataDir());
+    ::setenv("XDG_DATA_HOME", "/xdg/home", 1);
+    EXPECT_EQ(DefaultDataFolder(), std::filesystem::path("/xdg/home/hopyard"));
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(PrepareDataFolder(dataDir() / "a" / "b"), "");
+    EXPECT_TRUE(std::filesystem::is_directory(dataDir() / "a" / "b"));
+    std::ofstream(dataDir() / "plain") << "a file, not a folder";
+    const std::string error = PrepareDataFolder(dataDir() / "plain" / "inside");
+    EXPECT_NE(error.find("plain"), std::string::npos) << error;
+}
+
+TEST_F(StorageTest, PreferencesRoundTripThroughQuitAndKeepTheirKinds) {
+    {
+        auto& prefs = AppStore<Preferences>();
+        prefs.SetInt("coins", 12);
+        prefs.SetFloat("volume", 0.25f);
+        prefs.SetString("name", "Hop");
+        prefs.SetString("gone", "x");
+        prefs.DeleteKey("gone");
+    }
+    Relaunch();
+    auto& prefs = AppStore<Preferences>();
+    EXPECT_EQ(prefs.GetInt("coins"), 12);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("volume"), 0.25f);
+    EXPECT_EQ(prefs.GetString("name"), "Hop");
+    EXPECT_FALSE(prefs.HasKey("gone"));
+    EXPECT_EQ(prefs.GetFloat("coins", -1.0f), -1.0f) << "an int is not read as a float";
+    EXPECT_EQ(prefs.GetInt("missing", 5), 5);
+    prefs.DeleteAll();
+    app().SetPaused(true);  // pausing saves too
+    EXPECT_EQ(Read(prefs.path()).find("coins"), std::string::npos);
+}
+
+TEST_F(StorageTest, DamagedPreferencesReadAsEmptyWithAWarning) {
+    std::ofstream(dataDir() / "preferences.json") << "{\"values\": {\"coins\": ";
+    int warnings = 0;
+    const int sink = Log::AddSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+    auto& prefs = AppStore<Preferences>();
+    Log::RemoveSink(sink);
+    EXPECT_FALSE(prefs.HasKey("coins"));
+    EXPECT_EQ(warnings, 1);
+    prefs.SetInt("coins", 3);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_NE(Read(prefs.path()).find("coins"), std::string::npos);
+}
+
+}  // namespace
