@@ -22,6 +22,15 @@ public:
     std::vector<Vector2> uvs;
     std::vector<Color> colors;  // white when absent
     std::vector<std::uint32_t> indices;  // three per triangle, clockwise seen from the front
+    /// A coarser stand-in drawn into the shadow map, where detail cannot be seen but every
+    /// triangle costs (a bevelled block casts as a plain box).
+    std::shared_ptr<const Mesh> shadowProxy;
+    /// A coarser stand-in drawn beyond `distance` metres (for an object of scale 1), where the
+    /// detail it drops is under a few pixels.
+    struct Lod {
+        std::shared_ptr<const Mesh> mesh;
+        float distance = 0.0f;
+    } far;
 
     void RecalculateNormals();
     void RecalculateBounds();

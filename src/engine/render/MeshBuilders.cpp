@@ -103,6 +103,9 @@ std::shared_ptr<Mesh> BevelledBox(const Vector3& size, float bevel) {
         }
     }
     if (bevel <= 0.0f) return Finish(mesh);
+    // At 250 bevels away a bevel is about two pixels high at 720 lines: the plain box will do.
+    mesh->shadowProxy = Box(size);
+    mesh->far = {mesh->shadowProxy, bevel * 250.0f};
     // Twelve chamfers along the edges, each joining two faces.
     for (int axis = 0; axis < 3; ++axis) {
         int a = (axis + 1) % 3;

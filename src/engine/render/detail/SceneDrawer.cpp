@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/GameObject.h"
@@ -39,11 +40,17 @@ void SetColor3(int location, const Color& c, float scale = 1.0f) {
     glUniform3f(location, c.r * scale, c.g * scale, c.b * scale);
 }
 
+bool FarEnough(const Mesh& mesh, const Matrix4& model, float distance) {
+    if (!mesh.far.mesh) return false;
+    float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+    return distance > mesh.far.distance * scale;
+}
+
 bool CastsShadow(const Material& m) { return m.blend != BlendMode::Additive && m.color.a >= 0.5f && !m.unlit; }
 
 }  // namespace
 
-SceneDrawer::SceneDrawer(bool hardware) : _hardware(hardware), _generation(gpu::Generation()) {
+SceneDrawer::SceneDrawer(bool hardware) : _softShadows(hardware || std::getenv("SOFT")), _generation(gpu::Generation()) {
     _lit = std::make_unique<GlProgram>(shaders::kLitVertex, shaders::kLitFragment, "lit");
     _depth = std::make_unique<GlProgram>(shaders::kDepthVertex, shaders::kDepthFragment, "depth");
     _sky = std::make_unique<GlProgram>(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
@@ -135,10 +142,11 @@ void SceneDrawer::Collect(const Camera& camera, const SceneView& view, const Mat
         Bounds box = r->bounds();
         const Matrix4& model = r->transform().localToWorldMatrix();
         if (r->castShadows() && CastsShadow(material) && light.Intersects(box))
-            _casters.push_back({mesh, &material, model, 0.0f});
+            _casters.push_back({mesh->shadowProxy ? mesh->shadowProxy.get() : mesh, &material, model, 0.0f});
         if (!frustum.Intersects(box)) continue;
         ++stats.visibleRenderers;
-        Item item{mesh, &material, model, Distance(eye, box.center)};
+        float distance = Distance(eye, box.center);
+        Item item{FarEnough(*mesh, model, distance) ? mesh->far.mesh.get() : mesh, &material, model, distance};
         (material.transparent() ? _transparent : _opaque).push_back(item);
     }
     stats.shadowCasters += static_cast<int>(_casters.size());
@@ -151,10 +159,13 @@ void SceneDrawer::Collect(const Camera& camera, const SceneView& view, const Mat
 
 void SceneDrawer::BuildBatches(std::vector<Item>& items, std::vector<Batch>& batches, Order order) {
     batches.clear();
+    std::size_t firstInstance = _instances.size();
     switch (order) {
         case Order::ByState:
+            // Near to far inside each batch, so the depth test spares the shading of hidden pixels.
             std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-                return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
+                if (a.material != b.material) return a.material < b.material;
+                return a.mesh != b.mesh ? a.mesh < b.mesh : a.distance < b.distance;
             });
             break;
         case Order::ByMesh:
@@ -175,6 +186,12 @@ void SceneDrawer::BuildBatches(std::vector<Item>& items, std::vector<Batch>& bat
             batches.push_back({item.mesh, item.material, _instances.size(), 1});
         }
         _instances.push_back(item.model);
+    }
+    if (order == Order::ByState) {
+        // And batches by their nearest member, which puts the wide ground, whose centre is far, last.
+        std::stable_sort(batches.begin(), batches.end(), [&](const Batch& a, const Batch& b) {
+            return items[a.first - firstInstance].distance < items[b.first - firstInstance].distance;
+        });
     }
 }
 
@@ -197,7 +214,10 @@ void SceneDrawer::DrawShadows(RenderStats& stats) {
     _shadow->BeginPass();
     _depth->Use();
     glUniformMatrix4fv(_depth->Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(_shadow->viewProjection()));
-    glDisable(GL_CULL_FACE);  // thin planes must cast too
+    // Only faces turned to the sun: half the triangles, and single-sided planes that face up cast.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     for (const Batch& b : _casterBatches) {
@@ -216,6 +236,7 @@ void SceneDrawer::DrawLit(const Frame& frame, const std::vector<Batch>& batches,
     glUniformMatrix4fv(p.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(_shadow->textureMatrix()));
     glUniform1f(p.Uniform("uNormalBias"), _shadow->texelWorld() * 1.5f);
     glUniform1f(p.Uniform("uShadowTexel"), 1.0f / static_cast<float>(_shadow->size()));
+    glUniform1i(p.Uniform("uSoftShadows"), _softShadows ? 1 : 0);
     glUniform1f(p.Uniform("uShadowStrength"), frame.shadowStrength);
     glUniform3f(p.Uniform("uToSun"), frame.toSun.x, frame.toSun.y, frame.toSun.z);
     SetColor3(p.Uniform("uSunColor"), frame.sunColor);
@@ -253,6 +274,7 @@ void SceneDrawer::SetMaterial(const Material& m, float time) {
     } else {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
+    glUniform1i(p.Uniform("uTextured"), m.texture ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, m.texture ? m.texture->GpuName() : _white);
 }
 

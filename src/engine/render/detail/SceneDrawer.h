@@ -74,7 +74,7 @@ private:
     void DrawParticles(const Frame& frame, RenderStats& stats);
     void DrawBatch(const Batch& batch);
 
-    bool _hardware;
+    bool _softShadows;  // four shadow taps: only a hardware renderer affords them at full frame rate
     std::uint32_t _generation;
     std::unique_ptr<GlProgram> _lit, _depth, _sky, _particle;
     std::unique_ptr<ShadowMap> _shadow;

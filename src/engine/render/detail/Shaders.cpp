@@ -19,7 +19,11 @@ out vec4 vColor;
 out vec3 vShadow;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    vNormal = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+    // For a rotation and scale, the inverse transpose is the matrix itself with each axis divided
+    // by its squared length: far cheaper than inverting per vertex on a software rasteriser.
+    mat3 m = mat3(aModel);
+    vec3 invScale2 = 1.0 / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = normalize(m * (aNormal * invScale2));
     vWorld = world.xyz;
     vShadow = (uShadowMatrix * vec4(world.xyz + vNormal * uNormalBias, 1.0)).xyz;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
@@ -44,6 +48,8 @@ uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
+uniform bool uSoftShadows;
+uniform bool uTextured;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uFogColor;
@@ -58,13 +64,19 @@ float Shadow() {
     if (uShadowStrength <= 0.0) return 1.0;
     vec3 p = vShadow;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-    // Four bilinear comparisons a texel and a half apart: a soft edge at the cost of four taps.
-    float d = uShadowTexel * 0.75;
-    float lit = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(d, d), p.z));
-    return mix(1.0, lit * 0.25, uShadowStrength);
+    float lit;
+    if (uSoftShadows) {
+        // Four bilinear comparisons a texel and a half apart: a softer edge for four times the taps.
+        float d = uShadowTexel * 0.75;
+        lit = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z));
+        lit += texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z));
+        lit += texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z));
+        lit += texture(uShadowMap, vec3(p.xy + vec2(d, d), p.z));
+        lit *= 0.25;
+    } else {
+        lit = texture(uShadowMap, p);  // one bilinear comparison: already a two-texel soft edge
+    }
+    return mix(1.0, lit, uShadowStrength);
 }
 
 float TopPattern(vec3 n, float distance) {
@@ -78,7 +90,8 @@ float TopPattern(vec3 n, float distance) {
 }
 
 void main() {
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    vec4 base = uColor * vColor;
+    if (uTextured) base *= texture(uTexture, vUv);
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 rgb = base.rgb;
     float distance = length(vWorld - uCameraPos);
