@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -32,7 +31,7 @@ void BuildYard() {
     GameObject& sun = GameObject::Create("Sun");
     sun.transform().SetRotation(LookRotation(Vector3(0.4f, -1.0f, 0.5f)));
     sun.Add<Light>();
-    auto box = std::getenv("PLAIN") ? meshes::Box(Vector3(1.0f)) : meshes::BevelledBox(Vector3(1.0f), 0.1f);
+    auto box = meshes::BevelledBox(Vector3(1.0f), 0.1f);
     std::shared_ptr<Material> palette[4] = {
         Material::Make({.color = Color::FromHex(0xff9a3c), .topPattern = 1.0f}),
         Material::Make({.color = Color::FromHex(0x5fc8ff), .topPattern = 1.0f}),
@@ -73,23 +72,14 @@ void BuildHud(Font& font) {
     }
 }
 
-double ProcessCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 void BM_RenderYard(benchmark::State& state) {
     auto dir = std::filesystem::temp_directory_path() / "hopyard-render-bench";
     Application app({.dataDir = dir});
     AppStore<Display>().Open({.width = 1280, .height = 720, .headless = true, .vsync = false});
-    if (!std::getenv("EMPTY")) BuildYard();
+    BuildYard();
     auto font = Font::Load(Font::Find("LeagueSpartan-Bold.otf"), 36, 3.0f);
     BuildHud(*font);
     RenderSystem& render = AppStore<RenderSystem>();
-    if (std::getenv("NOSHADOW") && render.sun() != nullptr) render.sun()->SetShadows(false);
-    if (std::getenv("NOUI")) AppStore<UiBatch>().Clear();
-    if (std::getenv("NOSKY")) Camera::main()->SetClear(CameraClear::Color);
     for (int i = 0; i < 3; ++i) {  // warm up: uploads and shader compiles
         app.Frame(1.0 / 60.0);
         render.DrawFrame();
@@ -97,14 +87,11 @@ void BM_RenderYard(benchmark::State& state) {
     }
     if (const char* pictures = std::getenv("HOPYARD_PICTURES"))
         render.Screenshot(std::filesystem::path(pictures) / "bench.png");
-    double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         app.Frame(1.0 / 60.0);
         render.DrawFrame();
         render.Finish();
     }
-    // All threads together (the rasteriser's workers too): what a frame costs whatever else runs.
-    state.counters["processCpuMs"] = (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = render.stats().drawCalls;
     state.counters["visible"] = render.stats().visibleRenderers;

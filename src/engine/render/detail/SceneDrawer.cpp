@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/GameObject.h"
@@ -40,6 +39,74 @@ void SetColor3(int location, const Color& c, float scale = 1.0f) {
     glUniform3f(location, c.r * scale, c.g * scale, c.b * scale);
 }
 
+/// Smooth value noise that tiles, three octaves summed, baked into a texture: sampling it twice is
+/// far cheaper for a software rasteriser than hashing noise per pixel.
+unsigned MakeCloudNoise() {
+    constexpr int kSize = 128;
+    std::vector<float> lattice(kSize * kSize);
+    std::uint32_t seed = 0x9e3779b9u;
+    for (float& v : lattice) {
+        seed = seed * 1664525u + 1013904223u;
+        v = static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    }
+    auto value = [&](float x, float y, int period) {
+        int step = kSize / period;
+        int x0 = static_cast<int>(x) / step;
+        int y0 = static_cast<int>(y) / step;
+        float fx = (x - static_cast<float>(x0 * step)) / static_cast<float>(step);
+        float fy = (y - static_cast<float>(y0 * step)) / static_cast<float>(step);
+        fx = fx * fx * (3.0f - 2.0f * fx);
+        fy = fy * fy * (3.0f - 2.0f * fy);
+        auto at = [&](int i, int j) { return lattice[static_cast<std::size_t>((j % period) * kSize + (i % period))]; };
+        float top = LerpUnclamped(at(x0, y0), at(x0 + 1, y0), fx);
+        float bottom = LerpUnclamped(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx);
+        return LerpUnclamped(top, bottom, fy);
+    };
+    std::vector<std::uint8_t> pixels(kSize * kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            auto fx = static_cast<float>(x);
+            auto fy = static_cast<float>(y);
+            float n = value(fx, fy, 8) * 0.55f + value(fx, fy, 16) * 0.3f + value(fx, fy, 32) * 0.15f;
+            pixels[static_cast<std::size_t>(y * kSize + x)] = static_cast<std::uint8_t>(n * 255.0f);
+        }
+    }
+    unsigned name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return name;
+}
+
+/// The part of the screen (in clip coordinates) whose view rays point above the horizon. The rest
+/// is the horizon colour the screen was cleared to; a software rasteriser pays for every pixel a
+/// pass covers, even those the depth test then rejects.
+std::vector<Vector2> SkyPolygon(const Matrix4& viewProj) {
+    Matrix4 inverse = glm::inverse(viewProj);
+    // The rise of the ray through a point of the screen: affine in the clip coordinates.
+    auto rise = [&](float x, float y) {
+        Vector4 n = inverse * Vector4(x, y, -1.0f, 1.0f);
+        Vector4 f = inverse * Vector4(x, y, 1.0f, 1.0f);
+        return f.y / f.w - n.y / n.w;
+    };
+    const Vector2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    std::vector<Vector2> out;
+    for (int i = 0; i < 4; ++i) {
+        Vector2 a = corners[i];
+        Vector2 b = corners[(i + 1) % 4];
+        float ra = rise(a.x, a.y);
+        float rb = rise(b.x, b.y);
+        if (ra >= 0.0f) out.push_back(a);
+        if ((ra >= 0.0f) != (rb >= 0.0f)) out.push_back(a + (b - a) * (ra / (ra - rb)));
+    }
+    return out;
+}
+
 bool FarEnough(const Mesh& mesh, const Matrix4& model, float distance) {
     if (!mesh.far.mesh) return false;
     float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
@@ -50,7 +117,7 @@ bool CastsShadow(const Material& m) { return m.blend != BlendMode::Additive && m
 
 }  // namespace
 
-SceneDrawer::SceneDrawer(bool hardware) : _softShadows(hardware || std::getenv("SOFT")), _generation(gpu::Generation()) {
+SceneDrawer::SceneDrawer(bool hardware) : _softShadows(hardware), _generation(gpu::Generation()) {
     _lit = std::make_unique<GlProgram>(shaders::kLitVertex, shaders::kLitFragment, "lit");
     _depth = std::make_unique<GlProgram>(shaders::kDepthVertex, shaders::kDepthFragment, "depth");
     _sky = std::make_unique<GlProgram>(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
@@ -58,9 +125,11 @@ SceneDrawer::SceneDrawer(bool hardware) : _softShadows(hardware || std::getenv("
     _shadow = std::make_unique<ShadowMap>(hardware ? kHardwareShadowSize : kSoftwareShadowSize);
     glGenBuffers(1, &_instanceBuffer);
     glGenVertexArrays(1, &_skyVao);
+    glGenBuffers(1, &_skyVbo);
     glGenVertexArrays(1, &_particleVao);
     glGenBuffers(1, &_particleVbo);
     glGenBuffers(1, &_particleIbo);
+    _cloudNoise = MakeCloudNoise();
     glGenTextures(1, &_white);
     glBindTexture(GL_TEXTURE_2D, _white);
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -73,10 +142,12 @@ SceneDrawer::~SceneDrawer() {
     if (!gpu::IsLive(_generation)) return;
     glDeleteBuffers(1, &_instanceBuffer);
     glDeleteVertexArrays(1, &_skyVao);
+    glDeleteBuffers(1, &_skyVbo);
     glDeleteVertexArrays(1, &_particleVao);
     glDeleteBuffers(1, &_particleVbo);
     glDeleteBuffers(1, &_particleIbo);
     glDeleteTextures(1, &_white);
+    glDeleteTextures(1, &_cloudNoise);
 }
 
 void SceneDrawer::Draw(const Camera& camera, const SceneView& view, unsigned framebuffer, Vector2Int size,
@@ -291,12 +362,23 @@ void SceneDrawer::DrawSky(const Frame& frame, RenderStats& stats) {
     glUniform3f(p.Uniform("uToSun"), frame.toSun.x, frame.toSun.y, frame.toSun.z);
     SetColor3(p.Uniform("uSunColor"), frame.sunColor);
     glUniform1f(p.Uniform("uSunDisc"), s.sunDisc);
+    glUniform1i(p.Uniform("uNoise"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _cloudNoise);
     // Drawn after the opaque scene on the far plane, so only uncovered pixels pay for the clouds.
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glBindVertexArray(_skyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    std::vector<Vector2> polygon = SkyPolygon(frame.viewProj);
+    if (!polygon.empty()) {
+        glBindVertexArray(_skyVao);
+        glBindBuffer(GL_ARRAY_BUFFER, _skyVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(polygon.size() * sizeof(Vector2)), polygon.data(),
+                     GL_STREAM_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vector2), nullptr);
+        glDrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(polygon.size()));
+    }
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);

@@ -79,9 +79,10 @@ private:
     std::unique_ptr<GlProgram> _lit, _depth, _sky, _particle;
     std::unique_ptr<ShadowMap> _shadow;
     unsigned _instanceBuffer = 0;
-    unsigned _skyVao = 0;
+    unsigned _skyVao = 0, _skyVbo = 0;
     unsigned _particleVao = 0, _particleVbo = 0, _particleIbo = 0;
     unsigned _white = 0;
+    unsigned _cloudNoise = 0;
     std::vector<Item> _opaque, _transparent, _casters;
     std::vector<Batch> _opaqueBatches, _transparentBatches, _casterBatches;
     std::vector<Matrix4> _instances;

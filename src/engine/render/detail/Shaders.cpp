@@ -120,12 +120,11 @@ void main() {}
 )";
 
 const char* const kSkyVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
 out vec2 vNdc;
 void main() {
-    // One triangle that covers the screen, on the far plane.
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
-    gl_Position = vec4(p, 1.0, 1.0);
+    vNdc = aPosition;
+    gl_Position = vec4(aPosition, 1.0, 1.0);  // on the far plane
 }
 )";
 
@@ -142,14 +141,9 @@ uniform vec3 uSunColor;
 uniform float uSunDisc;
 out vec4 fragColor;
 
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float Noise(vec2 p) {
-    vec2 i = floor(p);
-    vec2 f = fract(p);
-    f = f * f * (3.0 - 2.0 * f);
-    return mix(mix(Hash(i), Hash(i + vec2(1, 0)), f.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), f.x), f.y);
-}
-float Clouds(vec2 p) { return Noise(p) * 0.55 + Noise(p * 2.13 + 7.1) * 0.3 + Noise(p * 4.7 - 3.3) * 0.15; }
+uniform sampler2D uNoise;  // tileable cloud noise, baked once
+
+float Clouds(vec2 p) { return texture(uNoise, p * 0.25).r * 0.65 + texture(uNoise, p * 0.9 + 0.37).r * 0.35; }
 
 void main() {
     vec4 nearP = uInvViewProj * vec4(vNdc, -1.0, 1.0);
@@ -160,12 +154,15 @@ void main() {
     if (h > 0.015) {
         // Clouds on a flat layer 500 m up, thinning towards the horizon where they would alias.
         vec2 p = dir.xz / h * 500.0 * uClouds.y + uClouds.zw;
-        float c = smoothstep(1.0 - uClouds.x, 1.25 - uClouds.x, Clouds(p));
-        float shade = 0.88 + 0.12 * Noise(p * 3.0 + 1.7);
+        float n = Clouds(p);
+        float c = smoothstep(1.0 - uClouds.x, 1.25 - uClouds.x, n);
+        float shade = 0.86 + 0.14 * smoothstep(1.0 - uClouds.x, 1.5 - uClouds.x, n);  // thicker is brighter
         sky = mix(sky, uCloudColor * shade, c * smoothstep(0.015, 0.2, h) * 0.92);
     }
     float s = max(dot(dir, uToSun), 0.0);
-    sky += uSunColor * (pow(s, 900.0) * 1.5 * uSunDisc + pow(s, 12.0) * 0.18);
+    // The glow fades out at the horizon, below which the sky is the plain horizon colour that the
+    // screen was cleared to (and is not drawn).
+    sky += uSunColor * (pow(s, 900.0) * 1.5 * uSunDisc + pow(s, 12.0) * 0.18) * smoothstep(0.0, 0.05, h);
     fragColor = vec4(sky, 1.0);
 }
 )";
