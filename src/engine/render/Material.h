@@ -17,7 +17,7 @@ enum class BlendMode {
 /// How a surface looks. Renderers share a material through `std::shared_ptr`; a copy made with
 /// `Clone` (an instance) changes one renderer only, as a fading platform does.
 struct Material {
-    Color color;
+    Color color{1, 1, 1, 1};
     Color emissive{0, 0, 0, 1};  // added after lighting; glowing kill blocks
     BlendMode blend = BlendMode::Opaque;
     std::shared_ptr<Texture> texture{};  // none: plain white

@@ -5,6 +5,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/render/Display.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "support/EngineFixture.h"
@@ -130,6 +132,71 @@ TEST_F(RenderTest, NothingIsDrawnWithoutAWindowUntilAPictureIsAsked) {
     EXPECT_EQ(system.stats().drawCalls, 0) << "frames ran without drawing";
     (void)Capture();
     EXPECT_GT(system.stats().drawCalls, 0);
+}
+
+TEST_F(RenderTest, RepeatedMeshesShareOneInstancedCall) {
+    auto& system = AppStore<engine::RenderSystem>();
+    (void)Capture();
+    engine::RenderStats before = system.stats();
+    auto mesh = engine::meshes::BevelledBox(engine::Vector3(0.5f), 0.05f);
+    auto material = engine::Material::Make({.color = Color::FromHex(0x5fc8ff)});
+    for (int i = 0; i < 200; ++i) {
+        testing_support::RenderScene::Block("Many", mesh, material,
+                                            {static_cast<float>(i % 20) - 10.0f, 0.25f, static_cast<float>(i / 20) * 1.5f + 4.0f});
+    }
+    (void)Capture();
+    EXPECT_EQ(system.stats().visibleRenderers, before.visibleRenderers + 200);
+    // One call near, one for the far stand-in, one into the shadow map.
+    EXPECT_LE(system.stats().drawCalls, before.drawCalls + 3);
+}
+
+TEST_F(RenderTest, CullingSkipsWhatNoCameraSees) {
+    auto& system = AppStore<engine::RenderSystem>();
+    (void)Capture();
+    int visible = system.stats().visibleRenderers;
+    auto mesh = engine::meshes::Box();
+    auto material = engine::Material::Make({});
+    for (int i = 0; i < 50; ++i) testing_support::RenderScene::Block("Behind", mesh, material, {0.0f, 5.0f, -30.0f - i});
+    (void)Capture();
+    EXPECT_EQ(system.stats().visibleRenderers, visible) << "blocks behind the camera are culled";
+
+    Image shown = Capture();
+    auto at = scene.PixelOf(scene.block->transform().position(), shown);
+    scene.block->SetLayer(5);
+    scene.camera->SetCullingMask(~(1u << 5));
+    Image masked = Capture();
+    EXPECT_GT(masked.At(at.x, at.y).g, shown.At(at.x, at.y).g + 0.2f) << "a masked-out layer shows the green behind";
+}
+
+TEST_F(RenderTest, CameraDrawsIntoATextureThatAMaterialShows) {
+    auto target = std::make_shared<engine::RenderTexture>(64, 64);
+    engine::GameObject& eye = engine::GameObject::Create("Mirror camera");
+    eye.Add<engine::Camera>({._clear = engine::CameraClear::Color, ._clearColor = Color{1, 0, 0, 1}, ._targetTexture = target});
+    eye.transform().SetPositionAndRotation({0.0f, 100.0f, 0.0f}, engine::LookRotation({0, 1, 0}, {0, 0, 1}));  // empty sky
+    auto& screen = testing_support::RenderScene::Block(
+        "Screen", engine::meshes::BevelledBox({2.0f, 2.0f, 0.1f}, 0.0f),
+        engine::Material::Make({.texture = target, .unlit = true}), {-1.0f, 3.0f, -6.0f});
+    Image image = Capture();
+    auto at = scene.PixelOf(screen.transform().position() + engine::Vector3(0.0f, 0.0f, -0.06f), image);
+    Color c = image.At(at.x, at.y);
+    EXPECT_GT(c.r, 0.9f);
+    EXPECT_LT(c.g, 0.1f);
+    EXPECT_EQ(engine::Camera::main(), scene.camera) << "a texture camera is never the main one";
+}
+
+TEST_F(RenderTest, GlowingParticlesBrightenThePicture) {
+    engine::Vector3 where{0.0f, 2.0f, -6.0f};
+    Image before = Capture();
+    auto at = scene.PixelOf(where, before);
+    engine::GameObject& fx = engine::GameObject::Create("Sparkles");
+    fx.transform().SetPosition(where);
+    auto& sparkles = fx.Add<engine::ParticleSystem>(engine::particles::CheckpointSparkles());
+    sparkles.Stop(true);
+    sparkles.Emit(60);
+    Image after = Capture();
+    EXPECT_GT(AppStore<engine::RenderSystem>().stats().particles, 0);
+    EXPECT_GT(Luma(after.At(at.x, at.y)), Luma(before.At(at.x, at.y)) + 0.05f);
+    Keep(after, "sparkles.png");
 }
 
 }  // namespace
