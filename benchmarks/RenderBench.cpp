@@ -32,11 +32,10 @@ void BuildYard() {
     sun.transform().SetRotation(LookRotation(Vector3(0.4f, -1.0f, 0.5f)));
     sun.Add<Light>();
     auto box = meshes::BevelledBox(Vector3(1.0f), 0.1f);
-    std::shared_ptr<Material> palette[4] = {
-        Material::Make({.color = Color::FromHex(0xff9a3c), .topPattern = 1.0f}),
-        Material::Make({.color = Color::FromHex(0x5fc8ff), .topPattern = 1.0f}),
-        Material::Make({.color = Color::FromHex(0xffd84a), .topPattern = 1.0f}),
-        Material::Make({.color = Color::FromHex(0xff5fa2), .topPattern = 1.0f})};
+    std::shared_ptr<Material> palette[4] = {Material::Make({.color = Color::FromHex(0xff9a3c), .topPattern = 1.0f}),
+                                            Material::Make({.color = Color::FromHex(0x5fc8ff), .topPattern = 1.0f}),
+                                            Material::Make({.color = Color::FromHex(0xffd84a), .topPattern = 1.0f}),
+                                            Material::Make({.color = Color::FromHex(0xff5fa2), .topPattern = 1.0f})};
     GameObject& ground = GameObject::Create("Ground");
     ground.transform().SetPosition({0.0f, -0.5f, 10.0f});
     ground.Add<MeshFilter>({._mesh = meshes::Box({120.0f, 1.0f, 120.0f})});
@@ -45,7 +44,8 @@ void BuildYard() {
         GameObject& block = GameObject::Create("Block");
         int x = i % 40;
         int z = i / 40;
-        block.transform().SetPosition({(x - 20) * 1.6f, 0.5f + static_cast<float>((x * 7 + z * 3) % 4) * 0.5f, z * 1.6f});
+        block.transform().SetPosition(
+            {(x - 20) * 1.6f, 0.5f + static_cast<float>((x * 7 + z * 3) % 4) * 0.5f, z * 1.6f});
         block.Add<MeshFilter>({._mesh = box});
         block.Add<MeshRenderer>({._material = palette[(x + z) % 4]});
     }
@@ -65,8 +65,8 @@ void BuildHud(Font& font) {
         const Glyph& g = font.GetGlyph(static_cast<char32_t>(c));
         for (const GlyphImage* layer : {&g.outline, &g.fill}) {
             Color colour = layer == &g.fill ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1};
-            ui.AddQuad({pen + layer->offset.x, 80.0f + layer->offset.y, layer->size.x, layer->size.y}, layer->uv, colour,
-                       atlas);
+            ui.AddQuad({pen + layer->offset.x, 80.0f + layer->offset.y, layer->size.x, layer->size.y}, layer->uv,
+                       colour, atlas);
         }
         pen += g.advance;
     }

@@ -20,8 +20,8 @@ struct CameraFields {
     float _farClip = 500.0f;
     CameraClear _clear = CameraClear::Sky;
     Color _clearColor = Color::FromHex(0x202830);
-    std::uint32_t _cullingMask = ~0u;  // bit n draws layer n
-    int _depth = 0;                    // lower draws first
+    std::uint32_t _cullingMask = ~0u;                 // bit n draws layer n
+    int _depth = 0;                                   // lower draws first
     std::shared_ptr<RenderTexture> _targetTexture{};  // none: the screen
 };
 

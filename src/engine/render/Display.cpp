@@ -65,6 +65,7 @@ struct Display::State {
         const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
         renderer = name != nullptr ? name : "unknown";
         software = IsSoftware(renderer);
+        gpu::SetSoftware(software);
     }
 
     void Destroy() {
@@ -93,7 +94,12 @@ void Display::Open(const DisplayOptions& options) {
     Close();
     State& s = *_state;
     s.headless = options.headless || !DisplayServerNamed();
-    if (s.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The hint outlives a display; a later one with a window must not inherit it.
+    if (s.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw DisplayError(std::string("cannot start the video system: ") + SDL_GetError());
     s.videoStarted = true;

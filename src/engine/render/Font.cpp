@@ -101,7 +101,8 @@ GlyphImage Font::Place(const void* source, int left, int top) {
     const auto& bitmap = *static_cast<const FT_Bitmap*>(source);
     int w = static_cast<int>(bitmap.width);
     int h = static_cast<int>(bitmap.rows);
-    GlyphImage image{{static_cast<float>(left), static_cast<float>(-top)}, {static_cast<float>(w), static_cast<float>(h)}, {}};
+    GlyphImage image{
+        {static_cast<float>(left), static_cast<float>(-top)}, {static_cast<float>(w), static_cast<float>(h)}, {}};
     if (w == 0 || h == 0) return image;
     int size = _atlas->width();
     if (_penX + w + kPadding > size) {
@@ -117,7 +118,8 @@ GlyphImage Font::Place(const void* source, int left, int top) {
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             std::size_t at = (static_cast<std::size_t>(_penY + y) * static_cast<std::size_t>(size) +
-                              static_cast<std::size_t>(_penX + x)) * 4;
+                              static_cast<std::size_t>(_penX + x)) *
+                             4;
             pixels[at + 3] = bitmap.buffer[y * bitmap.pitch + x];
         }
     }
@@ -153,7 +155,11 @@ float Font::MeasureWidth(std::string_view utf8) {
 char32_t Font::NextCodepoint(std::string_view& text) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     unsigned char lead = byte(0);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 0;
     if (length == 0 || length > text.size()) {
         text.remove_prefix(1);
         return U'\uFFFD';

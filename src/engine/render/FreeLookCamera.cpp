@@ -20,7 +20,9 @@ void FreeLookRigs::Add(FreeLookCamera& rig) {
 
 void FreeLookRigs::Remove(FreeLookCamera& rig) { std::erase(_rigs, &rig); }
 
-void FreeLookCamera::SetObstructionQuery(CameraObstructionQuery query) { AppStore<FreeLookRigs>().query = std::move(query); }
+void FreeLookCamera::SetObstructionQuery(CameraObstructionQuery query) {
+    AppStore<FreeLookRigs>().query = std::move(query);
+}
 
 void FreeLookCamera::OnEnable() {
     _snap = true;
@@ -90,7 +92,8 @@ void FreeLookCamera::ForceCameraPosition(const Vector3& position, const Quaterni
     Vector3 offset = position - _tracked;
     Vector3 flat(offset.x, 0.0f, offset.z);
     // Yaw: the orbit's back direction (0, 0, -1) turned onto the horizontal offset.
-    if (SqrMagnitude(flat) > kEpsilonNormal) _xAxis.value = Repeat(SignedAngle(Vector3(0, 0, -1), flat, Vector3(0, 1, 0)), 360.0f);
+    if (SqrMagnitude(flat) > kEpsilonNormal)
+        _xAxis.value = Repeat(SignedAngle(Vector3(0, 0, -1), flat, Vector3(0, 1, 0)), 360.0f);
     // Height: the vertical value whose orbit sits at the closest elevation angle to the pose.
     float elevation = std::atan2(offset.y, Magnitude(flat));
     float best = _yAxis.value;

@@ -32,8 +32,8 @@ struct FreeLookCameraFields {
     Ref<Transform> _follow{};  // the point the rig orbits
     Ref<Transform> _lookAt{};  // where it looks; the follow point when empty
     std::array<CameraOrbit, 3> _orbits{{{4.5f, 3.0f}, {2.5f, 6.0f}, {0.4f, 4.0f}}};  // top, middle, bottom
-    CameraAxis _xAxis{0.0f, 300.0f, 0.0f};  // degrees about world up
-    CameraAxis _yAxis{0.5f, 2.0f, 0.0f};    // 0 bottom orbit .. 1 top orbit
+    CameraAxis _xAxis{0.0f, 300.0f, 0.0f};                                           // degrees about world up
+    CameraAxis _yAxis{0.5f, 2.0f, 0.0f};                                             // 0 bottom orbit .. 1 top orbit
     float _followDamping = 0.1f;  // seconds to close most of the gap to a moving target; 0 sticks
     float _pullInRadius = 0.25f;  // metres: the camera's sphere against walls
     float _minDistance = 0.6f;    // metres from the look point that the camera never comes closer than

@@ -9,8 +9,8 @@ struct LightFields {
     Color _color = Color::FromHex(0xfff3dc);
     float _intensity = 1.0f;
     bool _shadows = true;
-    float _shadowStrength = 0.7f;  // 0 no shadow .. 1 black where the sun is hidden
-    float _shadowDistance = 45.0f; // metres from the camera that the one shadow map covers
+    float _shadowStrength = 0.7f;   // 0 no shadow .. 1 black where the sun is hidden
+    float _shadowDistance = 45.0f;  // metres from the camera that the one shadow map covers
 };
 
 /// The sun: a directional light shining along its transform's forward axis. The first active one

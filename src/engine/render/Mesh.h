@@ -20,7 +20,7 @@ public:
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;  // per vertex; `RecalculateNormals` fills them
     std::vector<Vector2> uvs;
-    std::vector<Color> colors;  // white when absent
+    std::vector<Color> colors;           // white when absent
     std::vector<std::uint32_t> indices;  // three per triangle, clockwise seen from the front
     /// A coarser stand-in drawn into the shadow map, where detail cannot be seen but every
     /// triangle costs (a bevelled block casts as a plain box).

@@ -167,8 +167,8 @@ std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments) {
     for (int s = 0; s < segments; ++s) {
         float a0 = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
         float a1 = 2.0f * kPi * static_cast<float>(s + 1) / static_cast<float>(segments);
-        AddConvexFace(*mesh, {Ring(radius, a0, -half), Ring(radius, a1, -half), Ring(radius, a1, half),
-                              Ring(radius, a0, half)});
+        AddConvexFace(
+            *mesh, {Ring(radius, a0, -half), Ring(radius, a1, -half), Ring(radius, a1, half), Ring(radius, a0, half)});
         top.push_back(Ring(radius, a0, half));
         bottom.push_back(Ring(radius, a0, -half));
     }

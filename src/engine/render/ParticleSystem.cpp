@@ -59,8 +59,8 @@ void ParticleSystem::Spawn() {
             break;
         }
         case ParticleShape::Box:
-            p.position = Vector3(random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)) *
-                         _boxSize;
+            p.position =
+                Vector3(random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)) * _boxSize;
             break;
     }
     p.velocity = direction * random.Range(_speed.x, _speed.y);

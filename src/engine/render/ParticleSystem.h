@@ -26,9 +26,9 @@ struct ParticleSystemFields {
     bool _playOnAwake = true;
     float _emissionRate = 10.0f;  // particles per second
     std::vector<ParticleBurst> _bursts{};
-    Vector2 _lifetime{1.0f, 1.5f};  // seconds, a random value in [x, y]
-    Vector2 _speed{1.0f, 2.0f};     // metres per second along the shape's direction
-    Vector2 _size{0.2f, 0.3f};      // metres across at birth
+    Vector2 _lifetime{1.0f, 1.5f};              // seconds, a random value in [x, y]
+    Vector2 _speed{1.0f, 2.0f};                 // metres per second along the shape's direction
+    Vector2 _size{0.2f, 0.3f};                  // metres across at birth
     OverLife<float> _sizeOverLife{1.0f, 0.0f};  // factor of the birth size
     OverLife<Color> _colorOverLife{Color{1, 1, 1, 1}, Color{1, 1, 1, 0}};
     Vector3 _gravity{0.0f, 0.0f, 0.0f};  // metres per second squared

@@ -145,9 +145,10 @@ Image RenderSystem::Capture() {
     // GL reads rows from the bottom; pictures are stored from the top.
     auto row = static_cast<std::size_t>(size.x) * 4;
     for (int y = 0; y < size.y / 2; ++y) {
-        std::swap_ranges(image.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)),
-                         image.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y + 1)),
-                         image.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(size.y - 1 - y)));
+        std::swap_ranges(
+            image.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)),
+            image.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y + 1)),
+            image.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(size.y - 1 - y)));
     }
     return image;
 }

@@ -10,6 +10,8 @@ namespace engine {
 
 namespace {
 
+constexpr GLenum kMaxAnisotropy = 0x84FE;  // GL_TEXTURE_MAX_ANISOTROPY_EXT, in every desktop and phone GPU
+
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 void ApplySampling(const Texture& t) {
@@ -20,6 +22,7 @@ void ApplySampling(const Texture& t) {
     GLint min = linear ? (t.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR) : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    if (linear && t.mipmaps && !gpu::Software()) glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, 8.0f);
 }
 
 }  // namespace
@@ -34,8 +37,8 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::Solid(Color color) {
-    return std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{ToByte(color.r), ToByte(color.g),
-                                                                      ToByte(color.b), ToByte(color.a)});
+    return std::make_shared<Texture>(
+        1, 1, std::vector<std::uint8_t>{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
 }
 
 void Texture::Resize(int width, int height) {

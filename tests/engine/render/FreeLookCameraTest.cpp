@@ -26,7 +26,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         target = &GameObject::Create("Target");
-        rig = &GameObject::Create("Camera").Add<FreeLookCamera>({._follow = target->transform(), ._followDamping = 0.0f});
+        rig =
+            &GameObject::Create("Camera").Add<FreeLookCamera>({._follow = target->transform(), ._followDamping = 0.0f});
     }
     GameObject* target = nullptr;
     FreeLookCamera* rig = nullptr;
@@ -70,7 +71,8 @@ TEST_F(FreeLookCameraTest, FollowsATargetMovedByLateHooksInTheSameFrame) {
     target->Add<LateMover>();
     Frames(3);
     const CameraOrbit middle = rig->orbits()[1];
-    ExpectNear(rig->transform().position(), target->transform().position() + Vector3(0.0f, middle.height, -middle.radius));
+    ExpectNear(rig->transform().position(),
+               target->transform().position() + Vector3(0.0f, middle.height, -middle.radius));
 }
 
 TEST_F(FreeLookCameraTest, EasesAfterAMovingTarget) {

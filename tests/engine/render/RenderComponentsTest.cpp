@@ -68,8 +68,11 @@ TEST_F(RenderComponentsTest, BuiltMeshesAreClosedAndFaceOutwards) {
         const char* name;
         std::shared_ptr<Mesh> mesh;
     };
-    Case cases[] = {{"bevelled box", meshes::BevelledBox({2, 1, 1}, 0.1f)}, {"sphere", meshes::Sphere()},
-                    {"capsule", meshes::Capsule(0.4f, 1.8f)}, {"cylinder", meshes::Cylinder()}, {"cone", meshes::Cone()}};
+    Case cases[] = {{"bevelled box", meshes::BevelledBox({2, 1, 1}, 0.1f)},
+                    {"sphere", meshes::Sphere()},
+                    {"capsule", meshes::Capsule(0.4f, 1.8f)},
+                    {"cylinder", meshes::Cylinder()},
+                    {"cone", meshes::Cone()}};
     for (const Case& c : cases) {
         const Mesh& m = *c.mesh;
         ASSERT_EQ(m.indices.size() % 3, 0u) << c.name;
@@ -107,10 +110,14 @@ TEST_F(RenderComponentsTest, ParticlesBurstAgeFallAndDie) {
 
 TEST_F(RenderComponentsTest, ParticleEmissionRateAndSpace) {
     GameObject& obj = GameObject::Create("Trail");
-    auto& world = obj.Add<ParticleSystem>({._emissionRate = 20.0f, ._lifetime = {10.0f, 10.0f}, ._speed = {0.0f, 0.0f}, ._shapeRadius = 0.0f});
+    auto& world = obj.Add<ParticleSystem>(
+        {._emissionRate = 20.0f, ._lifetime = {10.0f, 10.0f}, ._speed = {0.0f, 0.0f}, ._shapeRadius = 0.0f});
     GameObject& other = GameObject::Create("Local");
-    auto& local = other.Add<ParticleSystem>(
-        {._emissionRate = 20.0f, ._lifetime = {10.0f, 10.0f}, ._speed = {0.0f, 0.0f}, ._shapeRadius = 0.0f, ._worldSpace = false});
+    auto& local = other.Add<ParticleSystem>({._emissionRate = 20.0f,
+                                             ._lifetime = {10.0f, 10.0f},
+                                             ._speed = {0.0f, 0.0f},
+                                             ._shapeRadius = 0.0f,
+                                             ._worldSpace = false});
     Run(1.0, 0.05);
     EXPECT_NEAR(world.particleCount(), 20, 1);
     obj.transform().SetPosition({10.0f, 0.0f, 0.0f});

@@ -6,11 +6,11 @@
 #include "engine/core/Application.h"
 #include "engine/render/Display.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Texture.h"
+#include "engine/render/RenderScene.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "support/EngineFixture.h"
-#include "engine/render/RenderScene.h"
 
 namespace {
 
@@ -79,7 +79,9 @@ TEST_F(RenderTest, FarObjectsFadeIntoFog) {
     Image clear = Capture();
     Color plain = clear.At(at.x, at.y);
     const Color fog = AppStore<engine::RenderSettings>().fogColor;
-    auto gap = [](const Color& a, const Color& b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+    auto gap = [](const Color& a, const Color& b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
     EXPECT_LT(gap(fogged, fog), 0.25f) << "near the fog's end a block is almost the fog's colour";
     EXPECT_GT(gap(plain, fog), 0.4f) << "the same block without fog keeps its purple";
 }
@@ -141,8 +143,9 @@ TEST_F(RenderTest, RepeatedMeshesShareOneInstancedCall) {
     auto mesh = engine::meshes::BevelledBox(engine::Vector3(0.5f), 0.05f);
     auto material = engine::Material::Make({.color = Color::FromHex(0x5fc8ff)});
     for (int i = 0; i < 200; ++i) {
-        testing_support::RenderScene::Block("Many", mesh, material,
-                                            {static_cast<float>(i % 20) - 10.0f, 0.25f, static_cast<float>(i / 20) * 1.5f + 4.0f});
+        testing_support::RenderScene::Block(
+            "Many", mesh, material,
+            {static_cast<float>(i % 20) - 10.0f, 0.25f, static_cast<float>(i / 20) * 1.5f + 4.0f});
     }
     (void)Capture();
     EXPECT_EQ(system.stats().visibleRenderers, before.visibleRenderers + 200);
@@ -156,7 +159,8 @@ TEST_F(RenderTest, CullingSkipsWhatNoCameraSees) {
     int visible = system.stats().visibleRenderers;
     auto mesh = engine::meshes::Box();
     auto material = engine::Material::Make({});
-    for (int i = 0; i < 50; ++i) testing_support::RenderScene::Block("Behind", mesh, material, {0.0f, 5.0f, -30.0f - i});
+    for (int i = 0; i < 50; ++i)
+        testing_support::RenderScene::Block("Behind", mesh, material, {0.0f, 5.0f, -30.0f - i});
     (void)Capture();
     EXPECT_EQ(system.stats().visibleRenderers, visible) << "blocks behind the camera are culled";
 
@@ -171,11 +175,13 @@ TEST_F(RenderTest, CullingSkipsWhatNoCameraSees) {
 TEST_F(RenderTest, CameraDrawsIntoATextureThatAMaterialShows) {
     auto target = std::make_shared<engine::RenderTexture>(64, 64);
     engine::GameObject& eye = engine::GameObject::Create("Mirror camera");
-    eye.Add<engine::Camera>({._clear = engine::CameraClear::Color, ._clearColor = Color{1, 0, 0, 1}, ._targetTexture = target});
-    eye.transform().SetPositionAndRotation({0.0f, 100.0f, 0.0f}, engine::LookRotation({0, 1, 0}, {0, 0, 1}));  // empty sky
-    auto& screen = testing_support::RenderScene::Block(
-        "Screen", engine::meshes::BevelledBox({2.0f, 2.0f, 0.1f}, 0.0f),
-        engine::Material::Make({.texture = target, .unlit = true}), {-1.0f, 3.0f, -6.0f});
+    eye.Add<engine::Camera>(
+        {._clear = engine::CameraClear::Color, ._clearColor = Color{1, 0, 0, 1}, ._targetTexture = target});
+    eye.transform().SetPositionAndRotation({0.0f, 100.0f, 0.0f},
+                                           engine::LookRotation({0, 1, 0}, {0, 0, 1}));  // empty sky
+    auto& screen = testing_support::RenderScene::Block("Screen", engine::meshes::BevelledBox({2.0f, 2.0f, 0.1f}, 0.0f),
+                                                       engine::Material::Make({.texture = target, .unlit = true}),
+                                                       {-1.0f, 3.0f, -6.0f});
     Image image = Capture();
     auto at = scene.PixelOf(screen.transform().position() + engine::Vector3(0.0f, 0.0f, -0.06f), image);
     Color c = image.At(at.x, at.y);

@@ -57,7 +57,8 @@ TEST_F(UiBatchTest, FontGivesOutlinedGlyphsInItsAtlas) {
     const Glyph& a = font->GetGlyph(U'A');
     EXPECT_GT(a.advance, 10.0f);
     EXPECT_LT(a.fill.offset.y, -15.0f) << "a capital rises well above the baseline";
-    EXPECT_NEAR(a.outline.size.x - a.fill.size.x, 4.0f, 1.5f) << "the outline grows the shape by its width on each side";
+    EXPECT_NEAR(a.outline.size.x - a.fill.size.x, 4.0f, 1.5f)
+        << "the outline grows the shape by its width on each side";
     EXPECT_NEAR(a.outline.offset.x, a.fill.offset.x - 2.0f, 1.0f);
     const Texture& atlas = *font->atlas();
     auto coverage = [&](const Rect& uv) {
@@ -69,7 +70,11 @@ TEST_F(UiBatchTest, FontGivesOutlinedGlyphsInItsAtlas) {
         float sum = 0.0f;
         for (int y = y0; y < y0 + h; ++y)
             for (int x = x0; x < x0 + w; ++x)
-                sum += atlas.pixels()[(static_cast<std::size_t>(y) * static_cast<std::size_t>(atlas.width()) + static_cast<std::size_t>(x)) * 4 + 3] / 255.0f;
+                sum += atlas.pixels()[(static_cast<std::size_t>(y) * static_cast<std::size_t>(atlas.width()) +
+                                       static_cast<std::size_t>(x)) *
+                                          4 +
+                                      3] /
+                       255.0f;
         return sum;
     };
     float fill = coverage(a.fill.uv);
@@ -97,8 +102,9 @@ TEST_F(UiBatchTest, DecodesUtf8) {
         char32_t first;
         std::size_t rest;
     };
-    for (Case c : {Case{"A", U'A', 0}, Case{"é!", U'é', 1}, Case{"€", U'€', 0}, Case{"\xF0\x9F\x98\x80", U'\U0001F600', 0},
-                   Case{"\xFFx", U'\uFFFD', 1}, Case{"\xE2\x82", U'\uFFFD', 1}}) {
+    for (Case c :
+         {Case{"A", U'A', 0}, Case{"é!", U'é', 1}, Case{"€", U'€', 0}, Case{"\xF0\x9F\x98\x80", U'\U0001F600', 0},
+          Case{"\xFFx", U'\uFFFD', 1}, Case{"\xE2\x82", U'\uFFFD', 1}}) {
         std::string_view text = c.text;
         EXPECT_EQ(Font::NextCodepoint(text), c.first);
         EXPECT_EQ(text.size(), c.rest);

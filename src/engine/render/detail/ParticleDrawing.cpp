@@ -23,7 +23,10 @@ void AppendQuad(std::vector<Vertex>& out, const Vector3& center, const Vector3& 
     const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
     for (const auto& k : corners) {
         Vector3 p = center + right * k[0] + up * k[1];
-        out.push_back({{p.x, p.y, p.z}, {0, 0, 0}, {k[0] * 0.5f + 0.5f, k[1] * 0.5f + 0.5f}, {rgba[0], rgba[1], rgba[2], rgba[3]}});
+        out.push_back({{p.x, p.y, p.z},
+                       {0, 0, 0},
+                       {k[0] * 0.5f + 0.5f, k[1] * 0.5f + 0.5f},
+                       {rgba[0], rgba[1], rgba[2], rgba[3]}});
     }
 }
 
@@ -33,9 +36,11 @@ void SceneDrawer::DrawParticles(const Frame& frame, RenderStats& stats) {
     if (_visibleParticles.empty()) return;
     // Whole systems are sorted far to near; inside one system additive blending needs no order and
     // soft alpha sprites hide what little disorder there is.
-    std::sort(_visibleParticles.begin(), _visibleParticles.end(), [&](const ParticleSystem* a, const ParticleSystem* b) {
-        return Distance(a->transform().position(), frame.cameraPos) > Distance(b->transform().position(), frame.cameraPos);
-    });
+    std::sort(_visibleParticles.begin(), _visibleParticles.end(),
+              [&](const ParticleSystem* a, const ParticleSystem* b) {
+                  return Distance(a->transform().position(), frame.cameraPos) >
+                         Distance(b->transform().position(), frame.cameraPos);
+              });
     Vector3 right = frame.camera.transform().right();
     Vector3 up = frame.camera.transform().up();
     _particleVertices.clear();

@@ -109,7 +109,8 @@ std::vector<Vector2> SkyPolygon(const Matrix4& viewProj) {
 
 bool FarEnough(const Mesh& mesh, const Matrix4& model, float distance) {
     if (!mesh.far.mesh) return false;
-    float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+    float scale =
+        std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
     return distance > mesh.far.distance * scale;
 }
 
@@ -164,8 +165,8 @@ void SceneDrawer::Draw(const Camera& camera, const SceneView& view, unsigned fra
     if (shadows) {
         frame.shadowStrength = view.sun->shadowStrength();
         float distance = std::min(view.sun->shadowDistance(), camera.farClip());
-        _shadow->Fit(glm::inverse(frame.viewProj), camera.nearClip(), camera.farClip(), distance,
-                     view.sun->direction(), kShadowReach);
+        _shadow->Fit(glm::inverse(frame.viewProj), camera.nearClip(), camera.farClip(), distance, view.sun->direction(),
+                     kShadowReach);
     }
     Collect(camera, view, frame.viewProj, stats);
     if (!shadows) _casters.clear();

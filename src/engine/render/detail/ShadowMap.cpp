@@ -33,8 +33,8 @@ ShadowMap::~ShadowMap() {
     glDeleteTextures(1, &_depth);
 }
 
-void ShadowMap::Fit(const Matrix4& invViewProj, float nearClip, float farClip, float distance,
-                    const Vector3& lightDir, float reach) {
+void ShadowMap::Fit(const Matrix4& invViewProj, float nearClip, float farClip, float distance, const Vector3& lightDir,
+                    float reach) {
     // The corners of the view slice [near, distance], found by unprojecting the clip cube's corners
     // and pulling the far ones in along each edge.
     float t = Clamp01((distance - nearClip) / std::max(farClip - nearClip, 1e-3f));

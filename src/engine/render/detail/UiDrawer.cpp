@@ -67,7 +67,8 @@ int UiDrawer::Draw(const UiBatch& batch, Vector2Int size) {
         std::vector<PackedUiVertex> packed;
         packed.reserve(batch.vertices().size());
         for (const UiVertex& v : batch.vertices()) {
-            packed.push_back({{v.position.x, v.position.y}, {v.uv.x, v.uv.y},
+            packed.push_back({{v.position.x, v.position.y},
+                              {v.uv.x, v.uv.y},
                               {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)}});
         }
         glBindBuffer(GL_ARRAY_BUFFER, _vbo);
@@ -94,7 +95,8 @@ int UiDrawer::Draw(const UiBatch& batch, Vector2Int size) {
             // GL counts scissor rows from the bottom.
             auto x = static_cast<GLint>(std::floor(run.clip.x));
             auto y = static_cast<GLint>(std::floor(static_cast<float>(size.y) - run.clip.yMax()));
-            glScissor(x, y, static_cast<GLsizei>(std::ceil(run.clip.width)), static_cast<GLsizei>(std::ceil(run.clip.height)));
+            glScissor(x, y, static_cast<GLsizei>(std::ceil(run.clip.width)),
+                      static_cast<GLsizei>(std::ceil(run.clip.height)));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }

@@ -22,7 +22,8 @@ std::vector<Vertex> PackVertices(const Mesh& mesh) {
         Vector3 n = i < mesh.normals.size() ? mesh.normals[i] : Vector3(0, 1, 0);
         Vector2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2(0.0f);
         Color c = i < mesh.colors.size() ? mesh.colors[i] : Color{};
-        v = Vertex{{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}};
+        v = Vertex{
+            {p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}};
     }
     return out;
 }
