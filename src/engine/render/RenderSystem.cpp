@@ -27,6 +27,15 @@ void Insert(std::vector<T*>& list, T& item) {
     if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
 }
 
+/// GL reads rows from the bottom; pictures are stored from the top.
+void FlipRows(Image& image) {
+    auto row = static_cast<std::ptrdiff_t>(image.width) * 4;
+    auto begin = image.rgba.begin();
+    for (int y = 0; y < image.height / 2; ++y) {
+        std::swap_ranges(begin + row * y, begin + row * (y + 1), begin + row * (image.height - 1 - y));
+    }
+}
+
 template <class T>
 void Erase(std::vector<T*>& list, T& item) {
     std::erase(list, &item);
@@ -114,42 +123,38 @@ void RenderSystem::DrawFrame() {
     AppStore<Display>().Present();
 }
 
+void RenderSystem::EnsureCaptureTarget(Vector2Int size) {
+    if (_captureFbo != 0 && _captureWidth == size.x && _captureHeight == size.y) return;
+    if (_captureFbo != 0) {
+        glDeleteFramebuffers(1, &_captureFbo);
+        glDeleteRenderbuffers(1, &_captureColor);
+        glDeleteRenderbuffers(1, &_captureDepth);
+    }
+    glGenRenderbuffers(1, &_captureColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, _captureColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glGenRenderbuffers(1, &_captureDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, _captureDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glGenFramebuffers(1, &_captureFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, _captureFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _captureColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _captureDepth);
+    _captureWidth = size.x;
+    _captureHeight = size.y;
+}
+
 Image RenderSystem::Capture() {
     Prepare();
     Vector2Int size = AppStore<Display>().size();
-    if (_captureFbo == 0 || _captureWidth != size.x || _captureHeight != size.y) {
-        if (_captureFbo != 0) {
-            glDeleteFramebuffers(1, &_captureFbo);
-            glDeleteRenderbuffers(1, &_captureColor);
-            glDeleteRenderbuffers(1, &_captureDepth);
-        }
-        glGenRenderbuffers(1, &_captureColor);
-        glBindRenderbuffer(GL_RENDERBUFFER, _captureColor);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-        glGenRenderbuffers(1, &_captureDepth);
-        glBindRenderbuffer(GL_RENDERBUFFER, _captureDepth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-        glGenFramebuffers(1, &_captureFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, _captureFbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _captureColor);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _captureDepth);
-        _captureWidth = size.x;
-        _captureHeight = size.y;
-    }
+    EnsureCaptureTarget(size);
     Render(_captureFbo, size.x, size.y);
     Image image{size.x, size.y, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x * size.y) * 4)};
     glBindFramebuffer(GL_FRAMEBUFFER, _captureFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    // GL reads rows from the bottom; pictures are stored from the top.
-    auto row = static_cast<std::size_t>(size.x) * 4;
-    for (int y = 0; y < size.y / 2; ++y) {
-        std::swap_ranges(
-            image.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)),
-            image.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y + 1)),
-            image.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(size.y - 1 - y)));
-    }
+    FlipRows(image);
     return image;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Math.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -67,6 +68,7 @@ public:
 private:
     void Prepare();
     void Render(unsigned framebuffer, int width, int height);
+    void EnsureCaptureTarget(Vector2Int size);
 
     std::vector<MeshRenderer*> _renderers;
     std::vector<Camera*> _cameras;

@@ -153,23 +153,9 @@ SceneDrawer::~SceneDrawer() {
 
 void SceneDrawer::Draw(const Camera& camera, const SceneView& view, unsigned framebuffer, Vector2Int size,
                        RenderStats& stats) {
-    Frame frame{camera, view, camera.viewProjection(), camera.transform().position()};
-    bool shadows = view.sun != nullptr && view.sun->shadows() && view.sun->shadowStrength() > 0.0f;
-    if (view.sun != nullptr) {
-        frame.toSun = -view.sun->direction();
-        frame.sunColor = view.sun->color();
-        frame.sunColor.r *= view.sun->intensity();
-        frame.sunColor.g *= view.sun->intensity();
-        frame.sunColor.b *= view.sun->intensity();
-    }
-    if (shadows) {
-        frame.shadowStrength = view.sun->shadowStrength();
-        float distance = std::min(view.sun->shadowDistance(), camera.farClip());
-        _shadow->Fit(glm::inverse(frame.viewProj), camera.nearClip(), camera.farClip(), distance, view.sun->direction(),
-                     kShadowReach);
-    }
+    Frame frame = LightFrame(camera, view);
     Collect(camera, view, frame.viewProj, stats);
-    if (!shadows) _casters.clear();
+    if (frame.shadowStrength <= 0.0f) _casters.clear();
     BuildBatches(_opaque, _opaqueBatches, Order::ByState);
     BuildBatches(_casters, _casterBatches, Order::ByMesh);
     BuildBatches(_transparent, _transparentBatches, Order::BackToFront);
@@ -179,7 +165,7 @@ void SceneDrawer::Draw(const Camera& camera, const SceneView& view, unsigned fra
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
-    if (shadows) DrawShadows(stats);
+    if (frame.shadowStrength > 0.0f) DrawShadows(stats);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
@@ -198,6 +184,24 @@ void SceneDrawer::Draw(const Camera& camera, const SceneView& view, unsigned fra
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+}
+
+SceneDrawer::Frame SceneDrawer::LightFrame(const Camera& camera, const SceneView& view) {
+    Frame frame{camera, view, camera.viewProjection(), camera.transform().position()};
+    const Light* sun = view.sun;
+    if (sun == nullptr) return frame;
+    frame.toSun = -sun->direction();
+    frame.sunColor = sun->color();
+    frame.sunColor.r *= sun->intensity();
+    frame.sunColor.g *= sun->intensity();
+    frame.sunColor.b *= sun->intensity();
+    if (sun->shadows() && sun->shadowStrength() > 0.0f) {
+        frame.shadowStrength = sun->shadowStrength();
+        float distance = std::min(sun->shadowDistance(), camera.farClip());
+        _shadow->Fit(glm::inverse(frame.viewProj), camera.nearClip(), camera.farClip(), distance, sun->direction(),
+                     kShadowReach);
+    }
+    return frame;
 }
 
 void SceneDrawer::Collect(const Camera& camera, const SceneView& view, const Matrix4& viewProj, RenderStats& stats) {

@@ -64,6 +64,8 @@ private:
     };
     enum class Order { ByState, ByMesh, BackToFront };
 
+    /// The sun's part of the frame, with the shadow map fitted to the camera when it casts.
+    Frame LightFrame(const Camera& camera, const SceneView& view);
     void Collect(const Camera& camera, const SceneView& view, const Matrix4& viewProj, RenderStats& stats);
     void BuildBatches(std::vector<Item>& items, std::vector<Batch>& batches, Order order);
     void UploadInstances();
