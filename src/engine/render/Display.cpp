@@ -30,6 +30,25 @@ void RequestGles3(int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 }
 
+/// SDL's video system runs once per process and is restarted only to change between offscreen and
+/// windowed: restarting it unloads the GL driver, which leaks a little of its own each time.
+void StartVideo(bool headless) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        const char* current = SDL_GetCurrentVideoDriver();
+        bool offscreen = current != nullptr && std::string_view(current) == "offscreen";
+        if (offscreen == headless) return;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    // The hint outlives a display; a later one with a window must not inherit it.
+    if (headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw DisplayError(std::string("cannot start the video system: ") + SDL_GetError());
+}
+
 bool IsSoftware(std::string_view name) {
     return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos ||
            name.find("SwiftShader") != std::string_view::npos;
@@ -40,7 +59,6 @@ bool IsSoftware(std::string_view name) {
 struct Display::State {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    bool videoStarted = false;
     bool headless = false;
     bool software = true;
     float dpi = kFallbackDpi;
@@ -94,15 +112,7 @@ void Display::Open(const DisplayOptions& options) {
     Close();
     State& s = *_state;
     s.headless = options.headless || !DisplayServerNamed();
-    // The hint outlives a display; a later one with a window must not inherit it.
-    if (s.headless) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    } else {
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw DisplayError(std::string("cannot start the video system: ") + SDL_GetError());
-    s.videoStarted = true;
+    StartVideo(s.headless);
     s.Create(options, 0);
     if (!s.software && !s.headless) {
         // A hardware renderer affords multisampling; it must be asked for when the window is made.
@@ -115,12 +125,7 @@ void Display::Open(const DisplayOptions& options) {
               s.headless ? "offscreen" : "window", s.dpi);
 }
 
-void Display::Close() {
-    State& s = *_state;
-    s.Destroy();
-    if (s.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    s.videoStarted = false;
-}
+void Display::Close() { _state->Destroy(); }
 
 void Display::EnsureOpen() {
     if (!isOpen()) Open({.headless = true});
