@@ -37,6 +37,7 @@ void StartVideo(bool headless) {
         const char* current = SDL_GetCurrentVideoDriver();
         bool offscreen = current != nullptr && std::string_view(current) == "offscreen";
         if (offscreen == headless) return;
+        SDL_GL_UnloadLibrary();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     // The hint outlives a display; a later one with a window must not inherit it.
@@ -47,6 +48,13 @@ void StartVideo(bool headless) {
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw DisplayError(std::string("cannot start the video system: ") + SDL_GetError());
+    // SDL unloads the GL library with the last GL window; holding one load of our own keeps the
+    // driver, and what it set up once, for the whole process.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw DisplayError("no OpenGL ES library: " + why);
+    }
 }
 
 bool IsSoftware(std::string_view name) {
