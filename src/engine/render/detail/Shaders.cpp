@@ -222,8 +222,9 @@ precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform bool uTextured;  // plain panels skip the texture fetch: it is most of a UI pixel's cost
 out vec4 fragColor;
-void main() { fragColor = vColor * texture(uTexture, vUv); }
+void main() { fragColor = uTextured ? vColor * texture(uTexture, vUv) : vColor; }
 )";
 
 }  // namespace engine::detail::shaders

@@ -86,10 +86,12 @@ int UiDrawer::Draw(const UiBatch& batch, Vector2Int size) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    int textured = _program->Uniform("uTextured");
     int calls = 0;
     for (const UiBatch::Run& run : batch.runs()) {
         const Texture* texture = batch.texture(run.texture);
         glBindTexture(GL_TEXTURE_2D, texture != nullptr ? texture->GpuName() : _white);
+        glUniform1i(textured, texture != nullptr ? 1 : 0);
         if (run.clip.width >= 0.0f) {
             glEnable(GL_SCISSOR_TEST);
             // GL counts scissor rows from the bottom.
