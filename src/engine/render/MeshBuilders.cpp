@@ -78,6 +78,25 @@ void AddSphereBand(Mesh& mesh, float radius, int segments, int rings, int firstR
     }
 }
 
+/// Eight shared corners: no use for shading, but all that depth needs, at a third of the vertices.
+std::shared_ptr<Mesh> DepthBox(const Vector3& size) {
+    auto mesh = std::make_shared<Mesh>();
+    Vector3 h = size * 0.5f;
+    for (int i = 0; i < 8; ++i)
+        mesh->vertices.push_back({(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
+    // Two triangles per face, each face's corners listed around it.
+    const std::uint32_t faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                       {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (const auto& f : faces) {
+        Vector3 centre = (mesh->vertices[f[0]] + mesh->vertices[f[2]]) * 0.5f;
+        Vector3 n = Cross(mesh->vertices[f[1]] - mesh->vertices[f[0]], mesh->vertices[f[2]] - mesh->vertices[f[0]]);
+        bool outward = Dot(n, centre) > 0.0f;
+        std::uint32_t a = f[0], b = outward ? f[1] : f[3], c = f[2], d = outward ? f[3] : f[1];
+        mesh->indices.insert(mesh->indices.end(), {a, b, c, a, c, d});
+    }
+    return Finish(mesh);
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> Box(const Vector3& size) { return BevelledBox(size, 0.0f); }
@@ -104,8 +123,8 @@ std::shared_ptr<Mesh> BevelledBox(const Vector3& size, float bevel) {
     }
     if (bevel <= 0.0f) return Finish(mesh);
     // At 250 bevels away a bevel is about two pixels high at 720 lines: the plain box will do.
-    mesh->shadowProxy = Box(size);
-    mesh->far = {mesh->shadowProxy, bevel * 250.0f};
+    mesh->far = {Box(size), bevel * 250.0f};
+    mesh->shadowProxy = DepthBox(size);
     // Twelve chamfers along the edges, each joining two faces.
     for (int axis = 0; axis < 3; ++axis) {
         int a = (axis + 1) % 3;
