@@ -77,6 +77,7 @@ struct Display::State {
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
         flags |= headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
         if (options.resizable && !headless) flags |= SDL_WINDOW_RESIZABLE;
+        if (options.fullscreen && !headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, flags);
         if (window == nullptr) throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());

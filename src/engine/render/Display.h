@@ -23,6 +23,7 @@ struct DisplayOptions {
     bool headless = false;
     bool vsync = true;
     bool resizable = true;
+    bool fullscreen = false;  // the desktop's size, borderless
 };
 
 /// The window and its OpenGL ES 3.0 context. One per application, in its store:

@@ -28,7 +28,7 @@ void Insert(std::vector<T*>& list, T& item) {
 }
 
 /// GL reads rows from the bottom; pictures are stored from the top.
-void FlipRows(Image& image) {
+void FlipRows(Picture& image) {
     auto row = static_cast<std::ptrdiff_t>(image.width) * 4;
     auto begin = image.rgba.begin();
     for (int y = 0; y < image.height / 2; ++y) {
@@ -144,12 +144,12 @@ void RenderSystem::EnsureCaptureTarget(Vector2Int size) {
     _captureHeight = size.y;
 }
 
-Image RenderSystem::Capture() {
+Picture RenderSystem::Capture() {
     Prepare();
     Vector2Int size = AppStore<Display>().size();
     EnsureCaptureTarget(size);
     Render(_captureFbo, size.x, size.y);
-    Image image{size.x, size.y, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x * size.y) * 4)};
+    Picture image{size.x, size.y, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x * size.y) * 4)};
     glBindFramebuffer(GL_FRAMEBUFFER, _captureFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());

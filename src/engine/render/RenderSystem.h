@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 
 namespace engine {
 
@@ -57,7 +57,7 @@ public:
     /// Draws one frame into the screen (a window) and shows it.
     void DrawFrame();
     /// Draws one frame offscreen at the display's size (opening a headless one if needed) and reads it.
-    [[nodiscard]] Image Capture();
+    [[nodiscard]] Picture Capture();
     /// `Capture` written as a PNG. Throws std::runtime_error naming the path when it cannot.
     void Screenshot(const std::filesystem::path& path);
     /// Waits until the GPU has finished what it was given (benchmarks).

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilders.h"
@@ -62,7 +62,7 @@ struct RenderScene {
     }
 
     /// Where a world point lands in a captured picture (row 0 at the top).
-    [[nodiscard]] engine::Vector2Int PixelOf(const engine::Vector3& world, const engine::Image& image) const {
+    [[nodiscard]] engine::Vector2Int PixelOf(const engine::Vector3& world, const engine::Picture& image) const {
         engine::Vector3 s = camera->WorldToScreenPoint(world);
         return {static_cast<int>(s.x), image.height - 1 - static_cast<int>(s.y)};
     }

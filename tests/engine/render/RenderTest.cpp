@@ -16,12 +16,12 @@ namespace {
 
 using engine::AppStore;
 using engine::Color;
-using engine::Image;
+using engine::Picture;
 
 float Luma(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
 /// Copies a picture out for a person to look at, when HOPYARD_PICTURES names a folder.
-void Keep(const Image& image, const char* name) {
+void Keep(const Picture& image, const char* name) {
     if (const char* dir = std::getenv("HOPYARD_PICTURES")) image.WritePng(std::filesystem::path(dir) / name);
 }
 
@@ -33,13 +33,13 @@ protected:
         scene.Build();
         Frames(2);
     }
-    Image Capture() { return AppStore<engine::RenderSystem>().Capture(); }
+    Picture Capture() { return AppStore<engine::RenderSystem>().Capture(); }
 
     testing_support::RenderScene scene;
 };
 
 TEST_F(RenderTest, SkyIsAGradientFromHorizonToZenith) {
-    Image image = Capture();
+    Picture image = Capture();
     Keep(image, "scene.png");
     Color top = image.At(image.width / 2, 2);
     Color lower = image.At(image.width / 2, image.height / 5);
@@ -48,7 +48,7 @@ TEST_F(RenderTest, SkyIsAGradientFromHorizonToZenith) {
 }
 
 TEST_F(RenderTest, SunLightsTheTopOfABlockMoreThanItsShadedSide) {
-    Image image = Capture();
+    Picture image = Capture();
     auto top = scene.PixelOf(scene.block->transform().position() + engine::Vector3(0.0f, 1.0f, 0.0f), image);
     auto side = scene.PixelOf(scene.block->transform().position() + engine::Vector3(0.0f, 0.0f, -1.0f), image);
     Color lit = image.At(top.x, top.y);
@@ -58,7 +58,7 @@ TEST_F(RenderTest, SunLightsTheTopOfABlockMoreThanItsShadedSide) {
 }
 
 TEST_F(RenderTest, FloatingBlockCastsASoftShadowOnTheGround) {
-    Image image = Capture();
+    Picture image = Capture();
     auto shadow = scene.PixelOf(scene.ShadowCentre(), image);
     auto open = scene.PixelOf(scene.ShadowCentre() + engine::Vector3(3.0f, 0.0f, 0.0f), image);
     float dark = Luma(image.At(shadow.x, shadow.y));
@@ -67,16 +67,16 @@ TEST_F(RenderTest, FloatingBlockCastsASoftShadowOnTheGround) {
     EXPECT_GT(dark, light * 0.2f) << "shadows are soft, never black";
 
     AppStore<engine::RenderSystem>().sun()->SetShadows(false);
-    Image unshadowed = Capture();
+    Picture unshadowed = Capture();
     EXPECT_NEAR(Luma(unshadowed.At(shadow.x, shadow.y)), light, 0.06f) << "without shadows the ground is even";
 }
 
 TEST_F(RenderTest, FarObjectsFadeIntoFog) {
-    Image foggy = Capture();
+    Picture foggy = Capture();
     auto at = scene.PixelOf(scene.far->transform().position(), foggy);
     Color fogged = foggy.At(at.x, at.y);
     AppStore<engine::RenderSettings>().fog = false;
-    Image clear = Capture();
+    Picture clear = Capture();
     Color plain = clear.At(at.x, at.y);
     const Color fog = AppStore<engine::RenderSettings>().fogColor;
     auto gap = [](const Color& a, const Color& b) {
@@ -87,11 +87,11 @@ TEST_F(RenderTest, FarObjectsFadeIntoFog) {
 }
 
 TEST_F(RenderTest, TransparentPaneBlendsWithWhatIsBehindIt) {
-    Image through = Capture();
+    Picture through = Capture();
     auto at = scene.PixelOf(scene.pane->transform().position(), through);
     Color blended = through.At(at.x, at.y);
     scene.pane->SetActive(false);
-    Image behind = Capture();
+    Picture behind = Capture();
     Color ground = behind.At(at.x, at.y);
     EXPECT_GT(blended.b, ground.b + 0.1f) << "the blue pane tints the picture";
     EXPECT_LT(blended.r, ground.r - 0.1f);
@@ -101,7 +101,7 @@ TEST_F(RenderTest, TransparentPaneBlendsWithWhatIsBehindIt) {
 TEST_F(RenderTest, EmissiveObjectGlowsWithoutLight) {
     AppStore<engine::RenderSystem>().sun()->SetIntensity(0.0f);
     AppStore<engine::RenderSettings>().ambientIntensity = 0.0f;
-    Image image = Capture();
+    Picture image = Capture();
     auto at = scene.PixelOf(scene.glow->transform().position(), image);
     Color glow = image.At(at.x, at.y);
     EXPECT_GT(glow.r, 0.9f);
@@ -164,11 +164,11 @@ TEST_F(RenderTest, CullingSkipsWhatNoCameraSees) {
     (void)Capture();
     EXPECT_EQ(system.stats().visibleRenderers, visible) << "blocks behind the camera are culled";
 
-    Image shown = Capture();
+    Picture shown = Capture();
     auto at = scene.PixelOf(scene.block->transform().position(), shown);
     scene.block->SetLayer(5);
     scene.camera->SetCullingMask(~(1u << 5));
-    Image masked = Capture();
+    Picture masked = Capture();
     EXPECT_GT(masked.At(at.x, at.y).g, shown.At(at.x, at.y).g + 0.2f) << "a masked-out layer shows the green behind";
 }
 
@@ -182,7 +182,7 @@ TEST_F(RenderTest, CameraDrawsIntoATextureThatAMaterialShows) {
     auto& screen = testing_support::RenderScene::Block("Screen", engine::meshes::BevelledBox({2.0f, 2.0f, 0.1f}, 0.0f),
                                                        engine::Material::Make({.texture = target, .unlit = true}),
                                                        {-1.0f, 3.0f, -6.0f});
-    Image image = Capture();
+    Picture image = Capture();
     auto at = scene.PixelOf(screen.transform().position() + engine::Vector3(0.0f, 0.0f, -0.06f), image);
     Color c = image.At(at.x, at.y);
     EXPECT_GT(c.r, 0.9f);
@@ -192,14 +192,14 @@ TEST_F(RenderTest, CameraDrawsIntoATextureThatAMaterialShows) {
 
 TEST_F(RenderTest, GlowingParticlesBrightenThePicture) {
     engine::Vector3 where{0.0f, 2.0f, -6.0f};
-    Image before = Capture();
+    Picture before = Capture();
     auto at = scene.PixelOf(where, before);
     engine::GameObject& fx = engine::GameObject::Create("Sparkles");
     fx.transform().SetPosition(where);
     auto& sparkles = fx.Add<engine::ParticleSystem>(engine::particles::CheckpointSparkles());
     sparkles.Stop(true);
     sparkles.Emit(60);
-    Image after = Capture();
+    Picture after = Capture();
     EXPECT_GT(AppStore<engine::RenderSystem>().stats().particles, 0);
     EXPECT_GT(Luma(after.At(at.x, at.y)), Luma(before.At(at.x, at.y)) + 0.05f);
     Keep(after, "sparkles.png");

@@ -43,7 +43,7 @@ TEST_F(UiBatchTest, QuadsAreDrawnOverTheSceneInScreenPixelsAndClipped) {
     Rect clip{0, 0, 40, 100};
     ui().AddQuad({10, 10, 60, 20}, kAll, Color{1, 0, 0, 1}, 0, &clip);
     ui().AddQuad({10, 60, 60, 20}, kAll, {Color{0, 0, 1, 1}, Color{0, 0, 1, 1}, Color{0, 1, 0, 1}, Color{0, 1, 0, 1}});
-    Image image = AppStore<RenderSystem>().Capture();
+    Picture image = AppStore<RenderSystem>().Capture();
     EXPECT_GT(image.At(20, 20).r, 0.95f) << "inside the quad and the clip";
     EXPECT_EQ(image.At(55, 20), image.At(150, 20)) << "inside the quad but outside its clip: background";
     Color top = image.At(40, 61);

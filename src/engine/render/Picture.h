@@ -9,7 +9,7 @@
 namespace engine {
 
 /// Pixels read back from a drawn picture: RGBA8, rows from the top.
-struct Image {
+struct Picture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
