@@ -127,6 +127,7 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
 
 void UiSystem::Draw(ICanvasRenderer& renderer) {
     FitCanvases();
+    renderer.Begin();
     DrawState state{&renderer, _font, Rect{0, 0, windowSize().x, windowSize().y}, 1.0f};
     for (const Canvas* canvas : SortedCanvases()) DrawNode(canvas->transform(), state);
 }
