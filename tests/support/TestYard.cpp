@@ -33,7 +33,7 @@ class YardWalker final : public Component, public ICharacterController {
 public:
     void Awake() override {
         _motor = gameObject().Get<KinematicCharacterMotor>();
-        _motor->SetController(this);
+        if (_motor != nullptr) _motor->SetController(this);
     }
     void Update() override {
         auto* stick = World::current->FindObjectOfType<Joystick>();
@@ -89,7 +89,7 @@ class Shuttle final : public Component, public IMoverController {
 public:
     void Awake() override {
         _origin = transform().position();
-        gameObject().Get<PhysicsMover>()->SetController(this);
+        if (auto* mover = gameObject().Get<PhysicsMover>()) mover->SetController(this);
     }
     void UpdateMovement(Vector3& position, Quaternion& rotation, float dt) override {
         _time += dt;
@@ -236,7 +236,16 @@ void BuildTestYard() {
 }
 
 YardWalker* FindYardWalker() { return World::current->FindObjectOfType<YardWalker>(); }
-Vector3 YardWalkerPosition() { return FindYardWalker()->transform().position(); }
-int YardWalkerJumps() { return FindYardWalker()->jumps; }
+
+namespace {
+YardWalker& TheWalker() {
+    YardWalker* walker = FindYardWalker();
+    if (walker == nullptr) throw std::logic_error("the test yard is not loaded");
+    return *walker;
+}
+}  // namespace
+
+Vector3 YardWalkerPosition() { return TheWalker().transform().position(); }
+int YardWalkerJumps() { return TheWalker().jumps; }
 
 }  // namespace testing_support

@@ -263,7 +263,7 @@ void UiSystem::PressVirtual(int id, GameObject& target) {
     Vector2 centre = windowSize() * 0.5f;
     if (auto* rect = dynamic_cast<RectTransform*>(&target.transform())) centre = rect->worldRect().center();
     Down(id, centre, &target);
-    Find(id)->isVirtual = true;
+    if (Capture* c = Find(id)) c->isVirtual = true;
 }
 
 void UiSystem::ReleaseVirtual(int id) {
