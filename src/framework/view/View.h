@@ -20,7 +20,7 @@ class ViewTransitionEntity;
 struct ViewFields {
     float _openDuration = 0.3f;   // seconds of an open or a show
     float _closeDuration = 0.3f;  // seconds of a close or a hide
-    std::vector<std::shared_ptr<ViewExtra>> _extras;
+    std::vector<std::shared_ptr<ViewExtra>> _extras{};
     bool _hideOnBlock = false;  // covered, it hides rather than only locking
 };
 

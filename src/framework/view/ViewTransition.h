@@ -104,7 +104,7 @@ public:
 struct ViewTransitionEntityFields {
     float _duration = 1.0f;    // of the view's one-unit timeline
     float _insertTime = 0.0f;  // where on it the transitions start
-    std::vector<std::shared_ptr<ViewTransition>> _transitions;
+    std::vector<std::shared_ptr<ViewTransition>> _transitions{};
 };
 
 /// A child of a view that animates with it.
