@@ -5,8 +5,8 @@
 
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/popup/Popup.h"
 #include "framework/popup/PopupManager.h"

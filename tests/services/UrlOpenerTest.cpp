@@ -13,9 +13,15 @@ TEST_F(UrlOpenerTest, OnlyHttpAndHttpsWithAHostAreWebAddresses) {
         bool web;
     };
     const Case cases[] = {
-        {"https://example.com", true},  {"http://example.com/a?b=c", true}, {"HTTPS://example.com", false},
-        {"ftp://example.com", false},   {"https://", false},                {"https:///path", false},
-        {"https://a b", false},         {"https://a\n--flag", false},       {"", false},
+        {"https://example.com", true},
+        {"http://example.com/a?b=c", true},
+        {"HTTPS://example.com", false},
+        {"ftp://example.com", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"https://a b", false},
+        {"https://a\n--flag", false},
+        {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(services::IsWebAddress(c.url), c.web) << c.url;
 }

@@ -53,13 +53,15 @@ GameObject& Stretched(const char* name, GameObject& parent, const Color& color) 
 /// Sky bands top to bottom, so the fade reads as a place rather than a flat colour.
 void BuildBackdrop(GameObject& root) {
     GameObject& fade = Stretched("Fade", root, kSky);
-    for (int band = 0; band < 4; ++band) {
+    constexpr int kBands = 12;
+    for (int band = 0; band < kBands; ++band) {
         GameObject& stripe = GameObject::CreateUI("Band", &fade.transform());
-        const float top = 1.0f - 0.1f * static_cast<float>(band);
-        Rect(stripe).SetAnchors({0.0f, top - 0.1f}, {1.0f, top});
+        const float step = 1.0f / kBands;
+        const float top = 1.0f - step * static_cast<float>(band);
+        Rect(stripe).SetAnchors({0.0f, top - step}, {1.0f, top});
         Rect(stripe).SetSizeDelta({0.0f, 0.0f});
-        stripe.Add<engine::Image>({._color = Color::Lerp(kSkyDeep, kSky, 0.25f * static_cast<float>(band)),
-                                   ._raycastTarget = false});
+        const float t = static_cast<float>(band) / (kBands - 1);
+        stripe.Add<engine::Image>({._color = Color::Lerp(kSkyDeep, kSky, t), ._raycastTarget = false});
     }
 }
 
@@ -68,7 +70,7 @@ void BuildBackdrop(GameObject& root) {
 engine::Image& BuildBar(GameObject& root) {
     const Vector2 size{720.0f, 56.0f};
     const Vector2 at{0.0f, -150.0f};
-    Panel("BarShadow", root, size + Vector2(12.0f, 12.0f), at + Vector2(0.0f, -8.0f), Color{0, 0, 0, 0.35f});
+    Panel("BarShadow", root, size + Vector2(16.0f, 16.0f), at + Vector2(0.0f, -10.0f), Color{0, 0, 0, 0.3f});
     Panel("BarRim", root, size + Vector2(12.0f, 12.0f), at, Color::FromHex(0xFFFFFF));
     GameObject& track = Panel("BarTrack", root, size, at, kTrack);
     const auto fillLayer = [&](const char* name, float bottom, float top, const Color& color) -> engine::Image& {

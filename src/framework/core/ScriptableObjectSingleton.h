@@ -22,7 +22,9 @@ public:
         if (!slot) slot = engine::GetAssets().Load<T>(path());
         return slot.Get();
     }
-    [[nodiscard]] static std::string path() { return std::string(s_rootFolderName) + "/" + engine::QualifiedTypeName<T>(); }
+    [[nodiscard]] static std::string path() {
+        return std::string(s_rootFolderName) + "/" + engine::QualifiedTypeName<T>();
+    }
 
     static constexpr const char* s_rootFolderName = "ScriptableObjectSingletons";
 

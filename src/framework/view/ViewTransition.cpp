@@ -10,8 +10,8 @@ namespace LFramework {
 namespace {
 
 template <class Get, class Set>
-engine::Tween Vector3Tween(engine::Transform& target, Get get, Set set, std::pair<engine::Vector3, engine::Vector3> ends,
-                           float duration, engine::Ease ease) {
+engine::Tween Vector3Tween(engine::Transform& target, Get get, Set set,
+                           std::pair<engine::Vector3, engine::Vector3> ends, float duration, engine::Ease ease) {
     engine::Ref<engine::Transform> ref = &target;
     return engine::Tweens::To([ref, get] { return ref ? get(*ref) : engine::Vector3(0.0f); },
                               [ref, set](const engine::Vector3& v) {
