@@ -1,5 +1,6 @@
 #include "framework/content/LoadingScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSprites.h"
 #include "framework/core/LFactory.h"
 #include "framework/scene/SceneLoader.h"
 
@@ -65,32 +67,61 @@ void BuildBackdrop(GameObject& root) {
     }
 }
 
-/// A track with a drop shadow and a rim; a fill with a darker lower half and a shine on top, so
-/// the bar stands out of the screen.
+/// A rounded, nine-sliced panel.
+GameObject& Rounded(const char* name, GameObject& parent, const engine::Sprite& sprite, Vector2 size, Vector2 at,
+                    const Color& color) {
+    GameObject& o = Panel(name, parent, size, at, color);
+    auto* image = o.Get<engine::Image>();
+    image->SetSprite(sprite);
+    image->SetType(engine::ImageType::Sliced);
+    return o;
+}
+
+/// A layer of the fill, inside the track: its right edge follows the progress.
+engine::Image& FillLayer(const char* name, GameObject& track, float inset, float bottom, float top, int radius,
+                         const Color& color) {
+    GameObject& o = GameObject::CreateUI(name, &track.transform());
+    Rect(o).SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+    Rect(o).SetPivot({0.0f, 0.5f});
+    Rect(o).SetOffsetMin({inset, inset + bottom});
+    Rect(o).SetOffsetMax({-inset, -inset - top});
+    return o.Add<engine::Image>({._sprite = engine::UiSprites::RoundedRect(radius),
+                                 ._color = color,
+                                 ._raycastTarget = false,
+                                 ._type = engine::ImageType::Sliced});
+}
+
+/// A pill-shaped track on a soft shadow, with a white rim; the fill has a darker lip below and a
+/// shine on top, so the bar stands out of the screen.
 engine::Image& BuildBar(GameObject& root) {
     const Vector2 size{720.0f, 56.0f};
     const Vector2 at{0.0f, -150.0f};
-    Panel("BarShadow", root, size + Vector2(16.0f, 16.0f), at + Vector2(0.0f, -10.0f), Color{0, 0, 0, 0.3f});
-    Panel("BarRim", root, size + Vector2(12.0f, 12.0f), at, Color::FromHex(0xFFFFFF));
-    GameObject& track = Panel("BarTrack", root, size, at, kTrack);
-    const auto fillLayer = [&](const char* name, float bottom, float top, const Color& color) -> engine::Image& {
-        GameObject& o = GameObject::CreateUI(name, &track.transform());
-        Rect(o).SetAnchors({0.0f, bottom}, {1.0f, top});
-        Rect(o).SetSizeDelta({-8.0f, -8.0f});  // inset inside the track
-        return o.Add<engine::Image>({._color = color,
-                                     ._raycastTarget = false,
-                                     ._type = engine::ImageType::Filled,
-                                     ._fillMethod = engine::FillMethod::Horizontal,
-                                     ._fillAmount = 0.0f});
-    };
-    engine::Image& fill = fillLayer("BarFill", 0.0f, 1.0f, kFill);
-    engine::Image& shade = fillLayer("BarShade", 0.0f, 0.4f, kFillShade);
-    engine::Image& shine = fillLayer("BarShine", 0.62f, 0.85f, kFillShine);
-    engine::Ref<engine::Image> refs[] = {&fill, &shade, &shine};
+    constexpr int kSoft = 18;
+    Rounded("BarShadow", root, engine::UiSprites::Shadow(34, kSoft), size + Vector2(12.0f + 2 * kSoft),
+            at + Vector2(0.0f, -8.0f), Color{0.02f, 0.05f, 0.2f, 0.55f});
+    Rounded("BarRim", root, engine::UiSprites::RoundedRect(34), size + Vector2(12.0f, 12.0f), at,
+            Color::FromHex(0xFFFFFF));
+    GameObject& track = Rounded("BarTrack", root, engine::UiSprites::RoundedRect(28), size, at, kTrack);
+    engine::Image& shade = FillLayer("BarShade", track, 5.0f, 0.0f, 0.0f, 23, kFillShade);
+    engine::Image& fill = FillLayer("BarFill", track, 5.0f, 5.0f, 0.0f, 21, kFill);
+    engine::Image& shine = FillLayer("BarShine", track, 5.0f, 26.0f, 8.0f, 6, kFillShine);
+    // The shine keeps clear of the fill's round ends.
+    Rect(shine.gameObject()).SetOffsetMin(Rect(shine.gameObject()).offsetMin() + Vector2(14.0f, 0.0f));
+    Rect(shine.gameObject()).SetOffsetMax(Rect(shine.gameObject()).offsetMax() - Vector2(14.0f, 0.0f));
+    engine::Ref<engine::Image> refs[] = {&shade, &fill, &shine};
+    // Layers are sliced, so their width shows the progress; the fill amount states it for readers.
     root.Get<SceneLoader>()->onLoadProgress.Add(root, [refs](float p) {
-        for (const auto& image : refs)
-            if (image) image->SetFillAmount(p);
+        const float shown = std::clamp(p, 0.0f, 1.0f);
+        for (const auto& image : refs) {
+            if (!image) continue;
+            image->SetFillAmount(shown);
+            auto& rect = static_cast<RectTransform&>(image->transform());
+            rect.SetAnchors(rect.anchorMin(), {shown, 1.0f});
+            // Hidden until there is room for the round ends, so an empty bar shows no sliver.
+            image->SetColor(image->color().WithAlpha(shown * 720.0f > 24.0f ? 1.0f : 0.0f));
+        }
     });
+    for (const auto& image : refs) image->SetColor(image->color().WithAlpha(0.0f));
     return fill;
 }
 
