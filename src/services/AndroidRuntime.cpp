@@ -1,6 +1,7 @@
 #include "services/AndroidRuntime.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -66,9 +67,16 @@ int RecordingAndroidRuntime::GetStaticInt(JavaRef javaClass, std::string_view fi
     return 0;
 }
 
-JavaRef RecordingAndroidRuntime::CurrentActivity() { return _device.hasActivity ? Make("activity") : 0; }
+JavaRef RecordingAndroidRuntime::CurrentActivity() {
+    if (_device.failActivityReads > 0) {
+        --_device.failActivityReads;
+        throw std::runtime_error("no current activity yet");
+    }
+    return _device.hasActivity ? Make("activity") : 0;
+}
 
 JavaRef RecordingAndroidRuntime::CallObject(JavaRef target, std::string_view method, std::vector<JavaArg> args) {
+    if (_device.failService && method == "getSystemService") throw std::runtime_error("service lookup failed");
     if (NameOf(target) == "activity" && method == "getSystemService" && args.size() == 1 &&
         std::get_if<std::string>(&args[0]) && std::get<std::string>(args[0]) == "vibrator")
         return Make("vibrator");

@@ -43,6 +43,8 @@ struct AndroidDevice {
     bool hasVibrator = true;
     bool hasAmplitudeControl = true;
     int defaultAmplitude = -1;  // Android's own DEFAULT_AMPLITUDE
+    int failActivityReads = 0;  // so many lookups of the activity throw first
+    bool failService = false;   // the vibrator service lookup throws
 };
 
 /// A pretend phone: answers as `AndroidDevice` says and writes every call down as

@@ -125,4 +125,19 @@ TEST_F(VibrationTest, WithoutABridgeOrAnActivityNothingVibrates) {
     EXPECT_TRUE(mute.calls().empty());
 }
 
+TEST_F(VibrationTest, PlatformFailuresReachTheCallerAndServiceFailuresDoNot) {
+    auto& phone = Phone({.failActivityReads = 1});
+    EXPECT_THROW(Vibration::Vibrate(VibrationType::ImpactLight), std::runtime_error);
+    EXPECT_FALSE(VibrationAndroid::isInitialized());
+    Vibration::Vibrate(VibrationType::ImpactLight);  // tried again, and this time it works
+    EXPECT_EQ(phone.calls().size(), 2u);
+
+    Relaunch();
+    auto& broken = Phone({.failService = true});
+    EXPECT_NO_THROW(Vibration::Vibrate(VibrationType::ImpactLight));
+    EXPECT_TRUE(VibrationAndroid::isInitialized());
+    EXPECT_FALSE(Vibration::HasVibrator());
+    EXPECT_TRUE(broken.calls().empty());
+}
+
 }  // namespace

@@ -17,7 +17,7 @@ namespace LFramework {
 
 class AnimationSequence;
 
-/// One designer-composed piece of an animation: it adds its tween (or interval, or call) to the
+/// One designer-composed step of an animation: it adds its tween (or interval, or call) to the
 /// sequence being built.
 class AnimationSequenceStep {
 public:

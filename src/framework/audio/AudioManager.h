@@ -40,7 +40,7 @@ private:
     engine::Tween _tween;  // the pending stop of a one-shot
 };
 
-/// Every sound and piece of music plays through here, on pooled players kept under this persistent
+/// All sounds and music play through here, on pooled players kept under this persistent
 /// object. Two app-wide volume cells scale them, applied the moment they change.
 class AudioManager final : public MonoSingleton<AudioManager> {
 public:
