@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
@@ -179,6 +181,26 @@ TEST_F(AnimationSequenceTest, AutoDestructWaitsAgainWhenReEnabled) {
     engine::Ref<GameObject> ref = &gone;
     Run(0.6);
     EXPECT_FALSE(ref);
+}
+
+TEST_F(AnimationSequenceTest, SpriteColourStepTintsTheWorldSprite) {
+    GameObject& o = GameObject::Create("Sign");
+    auto& sprite = o.Add<engine::SpriteRenderer>({._color = {1, 1, 1, 1}});
+    o.Add<AnimationSequence>(
+        {._steps = {std::make_shared<AnimationSequenceStepSpriteRenderer>(StepColorFields<engine::SpriteRenderer>{
+             ._action = {._duration = 0.5f, ._relative = false, ._changeStartValue = true},
+             ._valueStart = {1, 1, 1, 0},
+             ._value = {1, 0.5f, 0, 1}})},
+         ._actionOnEnable = OnEnable::Restart});
+    Run(0.25);
+    EXPECT_NEAR(sprite.color().a, 0.5f, 0.05f);
+    Run(0.3);
+    EXPECT_EQ(sprite.color(), (engine::Color{1, 0.5f, 0, 1}));
+    // The tint reaches what is drawn: the renderer's own material, blended.
+    const engine::Material& drawn = sprite.meshRenderer()->material();
+    EXPECT_EQ(drawn.color, sprite.color());
+    EXPECT_EQ(drawn.blend, engine::BlendMode::Transparent);
+    EXPECT_NEAR(engine::GetRendererBounds(o).extents.x, 0.5f, 1e-4f);
 }
 
 }  // namespace

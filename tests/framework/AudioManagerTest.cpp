@@ -109,4 +109,19 @@ TEST_F(AudioManagerTest, PlayersSurviveASceneChange) {
     EXPECT_TRUE(music->audioSource()->isPlaying());
 }
 
+TEST_F(AudioManagerTest, SpatialSettingsComeFromTheConfig) {
+    AudioConfig flat({._clip = _clip.get()});
+    AudioConfig placed({._clip = _clip.get(), ._is3D = true, ._distance = {2.0f, 25.0f}});
+    AudioScript* a = AudioManager::Play(placed, true);
+    EXPECT_FLOAT_EQ(a->audioSource()->spatialBlend(), 1.0f);
+    EXPECT_FLOAT_EQ(a->audioSource()->minDistance(), 2.0f);
+    EXPECT_FLOAT_EQ(a->audioSource()->maxDistance(), 25.0f);
+    EXPECT_TRUE(a->audioSource()->loop());
+    a->Stop();
+    AudioScript* b = AudioManager::Play(flat, false);
+    EXPECT_EQ(a, b);  // the reused player is set up afresh
+    EXPECT_FLOAT_EQ(b->audioSource()->spatialBlend(), 0.0f);
+    EXPECT_FALSE(b->audioSource()->loop());
+}
+
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/UiBatchRenderer.h"
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/collect/LCollect.h"
 #include "framework/collect/LCollectSteps.h"
 #include "support/EngineFixture.h"
@@ -218,6 +221,26 @@ TEST_F(LCollectTest, StepNamesAndPathChecks) {
     EXPECT_NEAR(points.back().x, 100.0f, 1e-3f);
     EXPECT_NEAR(points[5].x, 50.0f, 1e-3f);
     EXPECT_NEAR(points[5].y, 87.5f, 1e-3f);  // a straight line would be at 50
+}
+
+TEST_F(LCollectTest, AudioStepPlaysOncePerIcon) {
+    const int rate = 8000;
+    // Long enough that every icon's clink still plays when the last one lands.
+    engine::AudioClip clip("clink", engine::Synth::Tone(1200.0f, 1.5f, rate), rate);
+    AudioConfig clink({._clip = &clip});
+    LCollectConfig& config =
+        Config({Home(0.2f), std::make_shared<LCollectStepAudio>(LCollectStepAudio::Fields{._audio = &clink})});
+    Counter(config);
+    LCollectHelper::Spawn(config, 10, Vector3(0.0f));  // 5 icons
+    int most = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        if (AudioManager::HasInstance()) most = std::max(most, AudioManager::Instance()->pool().countActive());
+    }
+    EXPECT_EQ(most, 5);
+    Run(2.0);
+    EXPECT_EQ(AudioManager::Instance()->pool().countActive(), 0);
+    EXPECT_EQ(AudioManager::Instance()->pool().countAll(), 5);
 }
 
 /// Coins mid-flight, written where HOPYARD_SCREENSHOTS points.
