@@ -22,7 +22,8 @@ std::shared_ptr<Mesh> Quad(const WorldSprite& sprite) {
 
 void SpriteRenderer::Awake() {
     GameObject& object = gameObject();
-    if (!object.Has<MeshFilter>()) object.Add<MeshFilter>();
+    _filter = object.Get<MeshFilter>();
+    if (_filter == nullptr) _filter = &object.Add<MeshFilter>();
     _renderer = object.Get<MeshRenderer>();
     if (_renderer == nullptr) {
         _renderer = &object.Add<MeshRenderer>({._castShadows = false});
@@ -46,8 +47,8 @@ void SpriteRenderer::SetColor(const Color& color) {
 }
 
 void SpriteRenderer::Rebuild() {
-    if (_renderer == nullptr) return;
-    gameObject().Get<MeshFilter>()->SetMesh(Quad(_sprite));
+    if (_renderer == nullptr || _filter == nullptr) return;
+    _filter->SetMesh(Quad(_sprite));
     Material& material = _renderer->material();
     material.texture = _sprite.texture;
     material.color = _color;

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Texture;
+class MeshFilter;
 class MeshRenderer;
 
 /// A picture for the world: a region of a texture shown at a size in world units.
@@ -43,6 +44,7 @@ public:
 private:
     void Rebuild();
 
+    MeshFilter* _filter = nullptr;
     MeshRenderer* _renderer = nullptr;
 };
 

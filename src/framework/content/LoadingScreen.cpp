@@ -37,14 +37,6 @@ const Color kFillShine = Color::FromHex(0xFFE58A);
 
 RectTransform& Rect(GameObject& o) { return static_cast<RectTransform&>(o.transform()); }
 
-GameObject& Panel(const char* name, GameObject& parent, Vector2 size, Vector2 position, const Color& color) {
-    GameObject& o = GameObject::CreateUI(name, &parent.transform());
-    Rect(o).SetSizeDelta(size);
-    Rect(o).SetAnchoredPosition(position);
-    o.Add<engine::Image>({._color = color, ._raycastTarget = false});
-    return o;
-}
-
 GameObject& Stretched(const char* name, GameObject& parent, const Color& color) {
     GameObject& o = GameObject::CreateUI(name, &parent.transform());
     Rect(o).StretchByParent();
@@ -70,10 +62,11 @@ void BuildBackdrop(GameObject& root) {
 /// A rounded, nine-sliced panel.
 GameObject& Rounded(const char* name, GameObject& parent, const engine::Sprite& sprite, Vector2 size, Vector2 at,
                     const Color& color) {
-    GameObject& o = Panel(name, parent, size, at, color);
-    auto* image = o.Get<engine::Image>();
-    image->SetSprite(sprite);
-    image->SetType(engine::ImageType::Sliced);
+    GameObject& o = GameObject::CreateUI(name, &parent.transform());
+    Rect(o).SetSizeDelta(size);
+    Rect(o).SetAnchoredPosition(at);
+    o.Add<engine::Image>(
+        {._sprite = sprite, ._color = color, ._raycastTarget = false, ._type = engine::ImageType::Sliced});
     return o;
 }
 
