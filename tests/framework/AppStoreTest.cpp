@@ -53,7 +53,6 @@ TEST_F(AppStoreTest, FailuresOpenTheStorePageOnce) {
         int requestError, launchError;
     };
     for (const Case c : {Case{1, 0}, Case{0, 1}}) {
-        Relaunch();
         auto service = std::make_unique<services::ScriptedReviewService>();
         _service = service.get();
         _service->requestError = c.requestError;
@@ -63,8 +62,9 @@ TEST_F(AppStoreTest, FailuresOpenTheStorePageOnce) {
         Finish();
         Finish();
         EXPECT_EQ(Opened(), 1u) << c.requestError << c.launchError;
-        EXPECT_EQ(dynamic_cast<services::RecordingUrlOpener&>(services::UrlOpener()).opened()[0],
+        EXPECT_EQ(dynamic_cast<services::RecordingUrlOpener&>(services::UrlOpener()).opened().back(),
                   "https://store.example.com/store/apps/details?id=com.example.hopyard");
+        services::SetUrlOpener(std::make_unique<services::RecordingUrlOpener>());
     }
 }
 

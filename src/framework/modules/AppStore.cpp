@@ -13,7 +13,6 @@ namespace LFramework {
 namespace {
 
 struct ReviewState {
-    services::IReviewService* s_reviewManager = nullptr;
     std::optional<services::ReviewTicket> s_playReviewInfo;
     std::unique_ptr<engine::CancellationSource> s_cts;
 };
@@ -28,11 +27,9 @@ engine::CancellationToken Renew() {
     return s.s_cts->Token();
 }
 
-services::IReviewService& Manager() {
-    ReviewState& s = State();
-    if (s.s_reviewManager == nullptr) s.s_reviewManager = &services::ReviewService();
-    return *s.s_reviewManager;
-}
+/// The review service's client: made on first use and kept for the run by the services layer, and
+/// asked for afresh each time so that a replaced client is never used after it is gone.
+services::IReviewService& Manager() { return services::ReviewService(); }
 
 engine::WaitAwaiter Done(const std::shared_ptr<services::ReviewOperation>& op) {
     return engine::WaitUntil([op] { return op->isDone; });
