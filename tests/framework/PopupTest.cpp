@@ -115,9 +115,10 @@ TEST_F(PopupTest, ClosingAPopupBelowLeavesTheTopInChargeQuietly) {
     Popup& top = Make({});
     Run(0.3);
     int closedEvents = 0;
-    PopupManager::eventPopupClosed().Add([&](Popup*) { ++closedEvents; });
+    const auto listener = PopupManager::eventPopupClosed().Add([&](Popup*) { ++closedEvents; });
     below.Close();
     Run(0.3);
+    PopupManager::eventPopupClosed().Remove(listener);  // the counter dies with this test
     EXPECT_EQ(closedEvents, 0);
     EXPECT_EQ(PopupManager::count(), 1u);
     EXPECT_TRUE(top.isEnabled());
