@@ -84,6 +84,8 @@ namespace {
 using SaveTest::DataOther;
 using SaveTest::DataSample;
 
+std::string Cbor(const nlohmann::json& document) { return LDataHelper::Encode(document); }
+
 class SaveBlockTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -170,7 +172,14 @@ TEST_F(SaveBlockTest, OlderFileLoadsStoredFieldsAndDefaultsTheMissingOnes) {
     EXPECT_TRUE(block.vibration.value());
 }
 
-std::string Cbor(const nlohmann::json& document) { return LDataHelper::Encode(document); }
+TEST_F(SaveBlockTest, ARecordLoadsFromAShippedAsset) {
+    const TextAsset good("start", Cbor({{"coins", 30}}));
+    EXPECT_EQ(LDataHelper::Load<DataSample>(good)->coins.value(), 30);
+    const TextAsset bad("start", "\xff");
+    LoadStatus status{};
+    EXPECT_EQ(LDataHelper::Load<DataSample>(bad, &status), nullptr);
+    EXPECT_EQ(status, LoadStatus::Damaged);
+}
 
 TEST_F(SaveBlockTest, DamagedFilesGiveAFreshBlockThatTheNextPauseReplaces) {
     std::mt19937 noise(3);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/data/LDataFields.h"
+#include "framework/data/TextAsset.h"
 
 namespace LFramework {
 
@@ -74,10 +75,10 @@ public:
         return document ? FromDocument<T>(*document, status) : nullptr;
     }
 
-    /// Reads a record from bytes held in memory (an asset), with the same checks as a file.
+    /// Reads a record from an asset's bytes, with the same checks as a file.
     template <class T>
-    [[nodiscard]] static std::unique_ptr<T> Load(std::string_view bytes, LoadStatus* status = nullptr) {
-        std::optional<nlohmann::json> document = Decode(bytes, status);
+    [[nodiscard]] static std::unique_ptr<T> Load(const TextAsset& textAsset, LoadStatus* status = nullptr) {
+        std::optional<nlohmann::json> document = Decode(textAsset.bytes(), status);
         return document ? FromDocument<T>(*document, status) : nullptr;
     }
 
