@@ -9,6 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "framework/core/MonoCallback.h"
 
+// The replaced operators below pair malloc with free themselves; GCC, seeing the library's new
+// matched with our delete after inlining, warns about a mismatch that is not there.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 // Every allocation of this binary is counted, so a benchmark can show that its hot path makes none.
 namespace {
 std::atomic<long long> g_allocations{0};
@@ -35,11 +39,14 @@ struct Listener final : LFramework::MonoBase {
 // One raise of the tick event with N components listening: the dispatcher's cost per frame.
 void TickRaise(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
+    const long long start = g_allocations.load();
     engine::Application app({.dataDir = std::filesystem::temp_directory_path() / "hopyard-bench"});
     for (int i = 0; i < count; ++i) engine::GameObject::Create("listener").Add<Listener>();
     engine::Event<>& tick = LFramework::MonoCallback::Instance()->EventUpdate;
     tick.Raise();  // warm: nothing lazily made on a first raise is counted
     const long long before = g_allocations.load();
+    // Shows the count is live: building the scene allocates plenty.
+    state.counters["setup_allocations"] = static_cast<double>(before - start);
     for (auto _ : state) tick.Raise();
     const long long allocations = g_allocations.load() - before;
     state.counters["allocations_per_raise"] =
