@@ -44,9 +44,10 @@ void TickRaise(benchmark::State& state) {
     for (int i = 0; i < count; ++i) engine::GameObject::Create("listener").Add<Listener>();
     engine::Event<>& tick = LFramework::MonoCallback::Instance()->EventUpdate;
     tick.Raise();  // warm: nothing lazily made on a first raise is counted
-    const long long before = g_allocations.load();
     // Shows the count is live: building the scene allocates plenty.
-    state.counters["setup_allocations"] = static_cast<double>(before - start);
+    state.counters["setup_allocations"] = static_cast<double>(g_allocations.load() - start);
+    state.counters["allocations_per_raise"] = 0;  // the entry is made before counting starts
+    const long long before = g_allocations.load();
     for (auto _ : state) tick.Raise();
     const long long allocations = g_allocations.load() - before;
     state.counters["allocations_per_raise"] =
