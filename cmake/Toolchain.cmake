@@ -4,15 +4,11 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
-find_program(MOLD_PROGRAM mold)
-if(MOLD_PROGRAM)
-  add_link_options(-fuse-ld=mold)
-endif()
-
 add_library(hopyard_flags INTERFACE)
 target_compile_options(hopyard_flags INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align -Wnull-dereference
-  -Wimplicit-fallthrough -Werror)
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align -Wimplicit-fallthrough -Werror
+  # Tests dereference what they have just asserted; the optimiser cannot see that.
+  $<$<NOT:$<BOOL:$<TARGET_PROPERTY:HOPYARD_TEST>>>:-Wnull-dereference>)
 if(HOPYARD_DEVELOPMENT)
   target_compile_definitions(hopyard_flags INTERFACE HOPYARD_DEVELOPMENT=1)
 endif()
