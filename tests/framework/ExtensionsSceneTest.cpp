@@ -5,7 +5,12 @@
 #include <vector>
 
 #include "engine/core/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilders.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/extensions/ExtensionsCamera.h"
 #include "framework/extensions/ExtensionsGameObject.h"
 #include "framework/extensions/ExtensionsRectTransform.h"
 #include "framework/extensions/ExtensionsSmall.h"
@@ -159,6 +164,34 @@ TEST_F(ExtensionsSceneTest, RectangleSizingAndPixelRatio) {
     EXPECT_FLOAT_EQ(ExtensionsRectTransform::GetUnitPerPixel(r), 2.0f);
     ExtensionsRectTransform::StretchByParent(r);
     EXPECT_FLOAT_EQ(r.rect().width, 400);
+}
+
+TEST_F(ExtensionsSceneTest, OrthographicCameraEdgesAndRendererBounds) {
+    GameObject& eye = GameObject::Create("Eye");
+    eye.transform().SetPosition({10, 20, -5});
+    auto& camera = eye.Add<engine::Camera>({._orthographic = true});
+    const float aspect = camera.aspect();
+    ExtensionsCamera::SetHeight(camera, 8);
+    EXPECT_FLOAT_EQ(camera.orthographicSize(), 4);
+    EXPECT_FLOAT_EQ(ExtensionsCamera::GetWidth(camera), 8 * aspect);
+    EXPECT_FLOAT_EQ(ExtensionsCamera::Top(camera), 24);
+    EXPECT_FLOAT_EQ(ExtensionsCamera::Bottom(camera), 16);
+    EXPECT_FLOAT_EQ(ExtensionsCamera::Left(camera), 10 - 4 * aspect);
+    ExtensionsCamera::SetWidth(camera, 2 * aspect);
+    EXPECT_FLOAT_EQ(ExtensionsCamera::GetHeight(camera), 2);
+    EXPECT_FLOAT_EQ(ExtensionsCamera::GetOrthoSizeFromWidth(camera, 4 * aspect), 2);
+
+    GameObject& root = GameObject::Create("Root");
+    EXPECT_EQ(ExtensionsGameObject::GetRendererBounds(root).size(), Vector3(0));
+    for (float x : {-2.0f, 3.0f}) {
+        GameObject& block = GameObject::Create("Block", &root.transform());
+        block.transform().SetPosition({x, 0, 0});
+        block.Add<engine::MeshFilter>({._mesh = engine::meshes::Box()});
+        block.Add<engine::MeshRenderer>({._material = engine::Material::Make({})});
+    }
+    const engine::Bounds all = ExtensionsGameObject::GetRendererBounds(root);
+    EXPECT_NEAR(all.min().x, -2.5f, 1e-4f);
+    EXPECT_NEAR(all.max().x, 3.5f, 1e-4f);
 }
 
 TEST(ExplosionTest, FadesWithDistanceAndNeverGivesNaN) {

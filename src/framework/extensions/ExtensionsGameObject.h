@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/render/Renderer.h"
 
 namespace LFramework {
 
@@ -46,6 +47,11 @@ public:
     static void SetActiveChildren(engine::GameObject& object, bool isActive);
     /// The object and every descendant active in the hierarchy; inactive branches keep their layer.
     static void SetLayerRecursively(engine::GameObject& object, int layerNumber);
+    /// The world box around every enabled renderer on the object and its active descendants; a
+    /// zero box at the origin when there is none.
+    [[nodiscard]] static engine::Bounds GetRendererBounds(const engine::GameObject& object) {
+        return engine::GetRendererBounds(object);
+    }
 };
 
 }  // namespace LFramework
