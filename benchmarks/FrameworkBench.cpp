@@ -42,7 +42,12 @@ void TickRaise(benchmark::State& state) {
     const long long start = g_allocations.load();
     engine::Application app({.dataDir = std::filesystem::temp_directory_path() / "hopyard-bench"});
     for (int i = 0; i < count; ++i) engine::GameObject::Create("listener").Add<Listener>();
-    engine::Event<>& tick = LFramework::MonoCallback::Instance()->EventUpdate;
+    LFramework::MonoCallback* callback = LFramework::MonoCallback::Instance();
+    if (callback == nullptr) {
+        state.SkipWithError("no dispatcher");
+        return;
+    }
+    engine::Event<>& tick = callback->EventUpdate;
     tick.Raise();  // warm: nothing lazily made on a first raise is counted
     // Shows the count is live: building the scene allocates plenty.
     state.counters["setup_allocations"] = static_cast<double>(g_allocations.load() - start);

@@ -33,7 +33,7 @@ TEST_F(ExtensionsCollectionTest, LoopClampAndTryIndexing) {
     EXPECT_EQ(ExtensionsArray::GetClamp(five, 15), 99);
     EXPECT_EQ(ExtensionsArray::GetTry(five, -1), 0);
     EXPECT_EQ(ExtensionsArray::GetTry(five, 5), 0);
-    std::vector<std::string> names{"a"};
+    std::vector<std::string> names(1, "a");
     EXPECT_EQ(ExtensionsArray::GetTry(names, 1), "");
     EXPECT_EQ(ExtensionsList::GetLoop(names, -7), "a");
 

@@ -1,5 +1,6 @@
 #include "framework/diagnostics/LDebug.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,7 +51,7 @@ TEST(LDebugTest, HueSequencePingPongsFromTheStart) {
     const std::vector<float> hues = {0.5f, 0.575f, 0.65f, 0.725f, 0.8f, 0.875f, 0.95f, 0.975f, 0.9f};
     for (std::size_t i = 0; i < hues.size(); ++i) {
         SCOPED_TRACE(i);
-        const std::string header = "H" + std::to_string(i);
+        const std::string header = fmt::format("H{}", i);
         (void)LDebug::GetLog(header, "m", {});
         const engine::Color stored = LDebug::s_headerColorDict.at(header);
         const engine::Color expected = LDebug::FromHue(hues[i]);
@@ -61,6 +62,7 @@ TEST(LDebugTest, HueSequencePingPongsFromTheStart) {
     EXPECT_EQ(LDebug::ToHex(LDebug::FromHue(0.5f)), "00FFFF");
 }
 
+#if HOPYARD_DEVELOPMENT
 TEST(LDebugTest, LevelsAndTypedHeadersReachTheEngineLog) {
     LogCapture capture;
     LDEBUG(Log("hello"));
@@ -74,5 +76,15 @@ TEST(LDebugTest, LevelsAndTypedHeadersReachTheEngineLog) {
     EXPECT_EQ(capture.lines[2].first, engine::LogLevel::Error);
     EXPECT_EQ(capture.lines[2].second, "[<color=#00FF00>Tagged.Spawner</color>] no slot");
 }
+#else
+TEST(LDebugTest, ReleaseBuildsNeitherLogNorEvaluateArguments) {
+    LogCapture capture;
+    int evaluated = 0;
+    LDEBUG(Log((++evaluated, "hello")));
+    LDEBUG(LogError<Tagged::Spawner>((++evaluated, "no slot")));
+    EXPECT_EQ(evaluated, 0);
+    EXPECT_TRUE(capture.lines.empty());
+}
+#endif
 
 }  // namespace
