@@ -271,6 +271,24 @@ TEST_F(SaveBlockTest, ClearDeviceDataForgetsBlocksAndThePauseWritesDefaultsOfLoa
     EXPECT_FALSE(std::filesystem::exists(dataDir() / "LFramework" / "SaveTest.DataOther"));
 }
 
+/// Touches a block for the first time while the game quits, after the dispatcher has gone.
+struct LateSaver final : engine::Component {
+    void OnApplicationQuit() override {
+        dispatcherGone = MonoCallback::Instance() == nullptr;
+        DataOther::instance().value = 4;
+        DataOther::Save();
+    }
+    static inline bool dispatcherGone = false;
+};
+
+TEST_F(SaveBlockTest, ABlockFirstTouchedWhileQuittingStillSaves) {
+    (void)MonoCallback::Instance();
+    engine::GameObject::Create("late").Add<LateSaver>();
+    Relaunch();
+    EXPECT_TRUE(LateSaver::dispatcherGone);
+    EXPECT_EQ(DataOther::instance().value, 4);
+}
+
 TEST_F(SaveBlockTest, DeleteForgetsTheBlockAndItsFile) {
     DataSample::instance().coins.SetValue(20);
     DataSample::Save();
