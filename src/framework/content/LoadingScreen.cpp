@@ -87,7 +87,7 @@ engine::Image& BuildBar(GameObject& root) {
     engine::Image& shade = fillLayer("BarShade", 0.0f, 0.4f, kFillShade);
     engine::Image& shine = fillLayer("BarShine", 0.62f, 0.85f, kFillShine);
     engine::Ref<engine::Image> refs[] = {&fill, &shade, &shine};
-    root.Get<SceneLoader>()->onLoadProgress.Add(root, [refs](float p) {
+    root.Get<SceneLoader>()->onLoadProgress().Add(root, [refs](float p) {
         for (const auto& image : refs)
             if (image) image->SetFillAmount(p);
     });
@@ -110,7 +110,7 @@ void BuildTexts(GameObject& root) {
     auto& text = percent.Add<engine::Text>(
         {._text = "0%", ._fontSize = 48.0f, ._color = kFill, ._outlineColor = kTrack, ._outlineWidth = 5.0f});
     engine::Ref<engine::Text> ref = &text;
-    root.Get<SceneLoader>()->onLoadProgress.Add(root, [ref](float p) {
+    root.Get<SceneLoader>()->onLoadProgress().Add(root, [ref](float p) {
         const int shown = static_cast<int>(std::lround(std::min(p, 1.0f) * 100.0f));
         if (ref) ref->SetText(fmt::format("{}%", shown));
     });
@@ -134,15 +134,15 @@ void WireFades(GameObject& root, engine::CanvasGroup& group) {
     };
     const float in = loader.fadeInDuration();
     const float out = loader.fadeOutDuration();
-    loader.onFadeInStart.Add(root, [fade, g, in] {
+    loader.onFadeInStart().Add(root, [fade, g, in] {
         if (g) g->SetBlocksRaycasts(true);
         fade(1.0f, in);
     });
-    loader.onFadeOutStart.Add(root, [fade, g, out] {
+    loader.onFadeOutStart().Add(root, [fade, g, out] {
         if (g) g->SetBlocksRaycasts(false);  // the new scene is playable while the screen clears
         fade(0.0f, out);
     });
-    loader.onFadeOutEnd.Add(root, [self] {
+    loader.onFadeOutEnd().Add(root, [self] {
         if (self) self->SetActive(false);
     });
 }
