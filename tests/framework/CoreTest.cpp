@@ -125,9 +125,9 @@ TEST_F(FrameworkCoreTest, BusCallsHandlersInOrderTwiceIfTwiceAndSkipsTheDestroye
 TEST_F(FrameworkCoreTest, BusListsBelongToTheLaunch) {
     auto& listener = engine::GameObject::Create("l").Add<Listener>();
     StaticBus<Ping>::Subscribe(&listener, &Listener::OnPing);
-    EXPECT_EQ(StaticBus<Ping>::count(), 1u);
+    EXPECT_EQ(StaticBus<Ping>::count(), 2u);  // with the do-nothing listener
     Relaunch();
-    EXPECT_EQ(StaticBus<Ping>::count(), 0u);
+    EXPECT_EQ(StaticBus<Ping>::count(), 1u);
 }
 
 enum class Label { A, B };

@@ -86,6 +86,7 @@ TEST_F(PopupTest, CloseRunsAtItsOwnSpeedAndReopensAtTheOpenSpeedAtTimeScaleZero)
     popup.gameObject().SetActive(true);
     EXPECT_FALSE(popup.canvasGroup()->interactable());  // locked until the open ends
     EXPECT_NEAR(TimeUntil([&] { return opened == 2; }), 0.4, 0.02);
+    engine::DestroyImmediate(popup.gameObject());  // its listeners count into this test's locals
 }
 
 TEST_F(PopupTest, TimelineLengths) {
@@ -105,8 +106,10 @@ TEST_F(PopupTest, TimelineLengths) {
         bool open = false;
         popup.onOpenEnd().Add([&] { open = true; });
         EXPECT_NEAR(TimeUntil([&] { return open; }), c.opensIn, 0.02);
+        const engine::Ref<Popup> alive(popup);
         popup.CloseForced();
         Run(0.5);
+        if (alive) engine::DestroyImmediate(alive->gameObject());
     }
 }
 
@@ -115,9 +118,10 @@ TEST_F(PopupTest, ClosingAPopupBelowLeavesTheTopInChargeQuietly) {
     Popup& top = Make({});
     Run(0.3);
     int closedEvents = 0;
-    PopupManager::eventPopupClosed().Add([&](Popup*) { ++closedEvents; });
+    const auto listener = PopupManager::eventPopupClosed().Add([&](Popup*) { ++closedEvents; });
     below.Close();
     Run(0.3);
+    PopupManager::eventPopupClosed().Remove(listener);  // the counter dies with this test
     EXPECT_EQ(closedEvents, 0);
     EXPECT_EQ(PopupManager::count(), 1u);
     EXPECT_TRUE(top.isEnabled());

@@ -32,8 +32,8 @@ protected:
     void UseScreen(SceneLoader::Fields fields) {
         app().assets().RegisterTemplate("Screen", [this, fields](engine::GameObject& root) {
             auto& loader = root.Add<SceneLoader>(fields);
-            loader.onLoadProgress.Add([this](float p) { progress.push_back(p); });
-            loader.onFadeOutEnd.Add([this] { ended = true; });
+            loader.onLoadProgress().Add([this](float p) { progress.push_back(p); });
+            loader.onFadeOutEnd().Add([this] { ended = true; });
         });
         app().assets().Register(LFactory::path(), [this] {
             return std::make_unique<LFactory>(

@@ -12,7 +12,8 @@ template <class T>
 T SampleKeys(const std::vector<Keyframe<T>>& keys, float time) {
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<T>& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<T>& k) { return t < k.time; });
     auto previous = next - 1;
     const float span = next->time - previous->time;
     return Mix(previous->value, next->value, span > 0.0f ? (time - previous->time) / span : 1.0f);

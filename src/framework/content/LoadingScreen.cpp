@@ -103,7 +103,7 @@ engine::Image& BuildBar(GameObject& root) {
     Rect(shine.gameObject()).SetOffsetMax(Rect(shine.gameObject()).offsetMax() - Vector2(14.0f, 0.0f));
     engine::Ref<engine::Image> refs[] = {&shade, &fill, &shine};
     // Layers are sliced, so their width shows the progress; the fill amount states it for readers.
-    root.Get<SceneLoader>()->onLoadProgress.Add(root, [refs](float p) {
+    root.Get<SceneLoader>()->onLoadProgress().Add(root, [refs](float p) {
         const float shown = std::clamp(p, 0.0f, 1.0f);
         for (const auto& image : refs) {
             if (!image) continue;
@@ -134,7 +134,7 @@ void BuildTexts(GameObject& root) {
     auto& text = percent.Add<engine::Text>(
         {._text = "0%", ._fontSize = 48.0f, ._color = kFill, ._outlineColor = kTrack, ._outlineWidth = 5.0f});
     engine::Ref<engine::Text> ref = &text;
-    root.Get<SceneLoader>()->onLoadProgress.Add(root, [ref](float p) {
+    root.Get<SceneLoader>()->onLoadProgress().Add(root, [ref](float p) {
         const int shown = static_cast<int>(std::lround(std::min(p, 1.0f) * 100.0f));
         if (ref) ref->SetText(fmt::format("{}%", shown));
     });
@@ -158,15 +158,15 @@ void WireFades(GameObject& root, engine::CanvasGroup& group) {
     };
     const float in = loader.fadeInDuration();
     const float out = loader.fadeOutDuration();
-    loader.onFadeInStart.Add(root, [fade, g, in] {
+    loader.onFadeInStart().Add(root, [fade, g, in] {
         if (g) g->SetBlocksRaycasts(true);
         fade(1.0f, in);
     });
-    loader.onFadeOutStart.Add(root, [fade, g, out] {
+    loader.onFadeOutStart().Add(root, [fade, g, out] {
         if (g) g->SetBlocksRaycasts(false);  // the new scene is playable while the screen clears
         fade(0.0f, out);
     });
-    loader.onFadeOutEnd.Add(root, [self] {
+    loader.onFadeOutEnd().Add(root, [self] {
         if (self) self->SetActive(false);
     });
 }

@@ -15,52 +15,53 @@ class MonoSingleton : public MonoBase {
 public:
     [[nodiscard]] static T* Instance() {
         State& s = GetState();
-        if (s.quitting || s.destroyed) return nullptr;
-        if (!s.instance) s.instance = engine::World::current->FindObjectOfType<T>();
-        if (!s.instance) Instantiate();
-        return s.instance.Get();
+        if (s.s_applicationIsQuitting || s.s_isDestroyed) return nullptr;
+        if (!s.s_instance) s.s_instance = engine::World::current->FindObjectOfType<T>();
+        if (!s.s_instance) Instantiate();
+        return s.s_instance.Get();
     }
-    [[nodiscard]] static bool HasInstance() { return static_cast<bool>(GetState().instance); }
-    [[nodiscard]] static bool IsDestroyed() { return GetState().destroyed; }
+    [[nodiscard]] static bool HasInstance() { return static_cast<bool>(GetState().s_instance); }
+    [[nodiscard]] static bool IsDestroyed() { return GetState().s_isDestroyed; }
 
     static void Instantiate() {
         if (HasInstance()) return;
         engine::GameObject& object = engine::GameObject::Create(engine::QualifiedTypeName<T>());
-        GetState().instance = &object.Add<T>();
+        GetState().s_instance = &object.Add<T>();
     }
 
     void Awake() override {
         State& s = GetState();
         T* self = static_cast<T*>(this);
-        if (!s.instance) {
-            s.destroyed = false;
-            s.instance = self;
+        if (!s.s_instance) {
+            s.s_isDestroyed = false;
+            s.s_instance = self;
             if (_dontDestroyOnLoad()) engine::DontDestroyOnLoad(gameObject());
-        } else if (s.instance.Get() != self) {
+        } else if (s.s_instance.Get() != self) {
             engine::Destroy(gameObject());
         }
     }
     void OnDestroy() override {
         State& s = GetState();
-        if (s.instance.Get() != static_cast<T*>(this)) return;
-        s.instance.Reset();
-        s.destroyed = true;
+        if (s.s_instance.Get() != static_cast<T*>(this)) return;
+        s.s_instance.Reset();
+        s.s_isDestroyed = true;
     }
     void OnApplicationQuit() override {
         State& s = GetState();
-        s.instance.Reset();
-        s.destroyed = true;
-        s.quitting = true;
+        s.s_instance.Reset();
+        s.s_isDestroyed = true;
+        s.s_applicationIsQuitting = true;
     }
 
 protected:
     [[nodiscard]] virtual bool _dontDestroyOnLoad() const { return true; }
 
 private:
+    /// The statics of one singleton type, kept in the application's store.
     struct State {
-        engine::Ref<T> instance;
-        bool quitting = false;
-        bool destroyed = false;
+        engine::Ref<T> s_instance;
+        bool s_applicationIsQuitting = false;
+        bool s_isDestroyed = false;
     };
     static State& GetState() { return engine::AppStore<State>(); }
 };
@@ -70,15 +71,15 @@ template <class T>
 class Singleton {
 public:
     [[nodiscard]] static T& instance() {
-        auto& slot = engine::AppStore<Slot>().value;
+        auto& slot = engine::AppStore<Slot>().s_instance;
         if (!slot) slot = std::make_unique<T>();
         return *slot;
     }
-    static void SetInstance(std::unique_ptr<T> value) { engine::AppStore<Slot>().value = std::move(value); }
+    static void SetInstance(std::unique_ptr<T> value) { engine::AppStore<Slot>().s_instance = std::move(value); }
 
 private:
     struct Slot {
-        std::unique_ptr<T> value;
+        std::unique_ptr<T> s_instance;
     };
 };
 

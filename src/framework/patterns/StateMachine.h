@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,13 +38,15 @@ public:
     };
 
     void AddState(TLabel label, Step onStart = {}, Step onUpdate = {}, Step onStop = {}) {
-        _states[label] = std::make_shared<State>(label, std::move(onStart), std::move(onUpdate), std::move(onStop));
+        stateDictionary[label] =
+            std::make_shared<State>(label, std::move(onStart), std::move(onUpdate), std::move(onStop));
     }
     /// Calls the object's `Init` at once.
-    void AddState(TLabel label, IStateMachine& state) {
-        state.Init();
+    void AddState(TLabel label, IStateMachine& stateMachine) {
+        stateMachine.Init();
         AddState(
-            label, [&state] { state.OnStart(); }, [&state] { state.OnUpdate(); }, [&state] { state.OnStop(); });
+            label, [&stateMachine] { stateMachine.OnStart(); }, [&stateMachine] { stateMachine.OnUpdate(); },
+            [&stateMachine] { stateMachine.OnStop(); });
     }
     template <class TSub>
     void AddState(TLabel label, StateMachine<TSub>& sub, TSub subStart) {
@@ -52,37 +56,46 @@ public:
 
     /// Stops the current state, starts the new one and tells the listeners, also when the label is
     /// the current one. An unknown label throws after the old state has stopped.
-    void ChangeState(TLabel label) {
-        _previous = _current;
-        if (_current && _current->onStop) _current->onStop();
-        auto it = _states.find(label);
-        if (it == _states.end()) throw std::out_of_range("state machine has no such state");
-        _current = it->second;
-        if (_current->onStart) _current->onStart();
+    void ChangeState(TLabel newState) {
+        previousState = currentState;
+        if (currentState && currentState->onStop) currentState->onStop();
+        auto it = stateDictionary.find(newState);
+        if (it == stateDictionary.end()) throw std::out_of_range("state machine has no such state");
+        currentState = it->second;
+        if (currentState->onStart) currentState->onStart();
         OnStateChanged.Raise();
     }
 
     [[nodiscard]] TLabel CurrentState() const { return Current().label; }
     void SetCurrentState(TLabel label) { ChangeState(label); }
     /// The current label when there was no earlier state.
-    [[nodiscard]] TLabel PreviousState() const { return _previous ? _previous->label : CurrentState(); }
-    [[nodiscard]] bool HasState() const noexcept { return _current != nullptr; }
+    [[nodiscard]] TLabel PreviousState() const { return previousState ? previousState->label : CurrentState(); }
+    [[nodiscard]] bool HasState() const noexcept { return currentState != nullptr; }
 
     void Update() {
-        if (_current && _current->onUpdate) _current->onUpdate();
+        if (currentState && currentState->onUpdate) currentState->onUpdate();
+    }
+
+    /// The current label as text: its `to_string` where the label type has one, else its number.
+    [[nodiscard]] std::string ToString() const {
+        if constexpr (requires(TLabel l) { to_string(l); }) {
+            return to_string(CurrentState());
+        } else {
+            return fmt::format("{}", static_cast<long long>(CurrentState()));
+        }
     }
 
     engine::Event<> OnStateChanged;
 
 private:
     const State& Current() const {
-        if (!_current) throw std::logic_error("state machine has no state yet");
-        return *_current;
+        if (!currentState) throw std::logic_error("state machine has no state yet");
+        return *currentState;
     }
 
-    std::map<TLabel, std::shared_ptr<State>> _states;
-    std::shared_ptr<State> _current;
-    std::shared_ptr<State> _previous;
+    std::map<TLabel, std::shared_ptr<State>> stateDictionary;
+    std::shared_ptr<State> currentState;
+    std::shared_ptr<State> previousState;
 };
 
 }  // namespace LFramework

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <functional>
 #include <map>
-#include <memory>
 #include <type_traits>
 
 #include "engine/core/Application.h"
@@ -15,7 +15,8 @@ struct IEvent {
 };
 
 /// One synchronous channel per event type for the whole run. Handlers take the event by pointer,
-/// which may be null: events without a payload are posted empty.
+/// which may be null: events without a payload are posted empty. The list starts with a listener
+/// that does nothing, so it is never empty; no caller can remove it.
 template <class T>
 requires std::is_base_of_v<IEvent, T>
 class StaticBus {
@@ -24,55 +25,83 @@ public:
 
     template <class Target, class Base>
     static void Subscribe(Target* target, void (Base::*method)(T*)) {
-        List().Add(target, method);
+        s_Action().Add(target, method);
     }
     template <class Target, class Base>
     static void Unsubscribe(Target* target, void (Base::*method)(T*)) {
-        List().Remove(target, method);
+        s_Action().Remove(target, method);
     }
     static engine::ListenerId Subscribe(const engine::Object& owner, std::function<void(T*)> handler) {
-        return List().Add(owner, std::move(handler));
+        return s_Action().Add(owner, std::move(handler));
     }
-    static void Unsubscribe(engine::ListenerId id) { List().Remove(id); }
+    static void Unsubscribe(engine::ListenerId id) { s_Action().Remove(id); }
 
     /// Calls every handler at once, in subscription order.
-    static void Post(T* event) { List().Raise(event); }
-    static void Post(T&& event) { List().Raise(&event); }
+    static void Post(T* event) { s_Action().Raise(event); }
+    static void Post(T&& event) { s_Action().Raise(&event); }
 
-    [[nodiscard]] static std::size_t count() { return List().count(); }
+    /// Handlers, the do-nothing one included.
+    [[nodiscard]] static std::size_t count() { return s_Action().count(); }
 
 private:
-    static Handler& List() { return engine::AppStore<Handler>(); }
+    struct List {
+        List() {
+            handler.Add([](T*) {});
+        }
+        Handler handler;
+    };
+    /// T's list, one per launch (the application's store stands for the process).
+    static Handler& s_Action() { return engine::AppStore<List>().handler; }
 };
 
-/// A bus that is an object: each instance has its own lists. Kept for code that wants one.
+/// A bus that is an object: each instance has its own lists, kept by `EventBusDispatcher<T>`.
 class IReadOnlyEventBus {
 public:
     virtual ~IReadOnlyEventBus() = default;
 };
 
-class EventBus final : public IReadOnlyEventBus {
+class IEventBus : public IReadOnlyEventBus {};
+
+class EventBus;
+
+/// The per-type map from bus to list behind `EventBus`. Entries are never removed.
+template <class T>
+class EventBusDispatcher {
 public:
-    template <class T>
-    engine::ListenerId Subscribe(std::function<void(T*)> handler) {
-        return Lists<T>()[this].Add(std::move(handler));
+    static engine::ListenerId Subscribe(const EventBus& bus, std::function<void(T*)> listener) {
+        auto& lists = s_Actions();
+        auto [it, added] = lists.try_emplace(&bus);
+        if (added) it->second.Add([](T*) {});
+        return it->second.Add(std::move(listener));
     }
-    template <class T>
-    void Unsubscribe(engine::ListenerId id) {
-        auto& lists = Lists<T>();
-        if (auto it = lists.find(this); it != lists.end()) it->second.Remove(id);
+    static void Unsubscribe(const EventBus& bus, engine::ListenerId listener) {
+        auto& lists = s_Actions();
+        if (auto it = lists.find(&bus); it != lists.end()) it->second.Remove(listener);
     }
-    template <class T>
-    void Post(T* event) {
-        auto& lists = Lists<T>();
-        if (auto it = lists.find(this); it != lists.end()) it->second.Raise(event);
+    static void Dispatch(const EventBus& bus, T* event) {
+        auto& lists = s_Actions();
+        if (auto it = lists.find(&bus); it != lists.end()) it->second.Raise(event);
     }
 
 private:
-    /// The per-type dispatcher's map from bus to list.
-    template <class T>
-    static std::map<const EventBus*, engine::Event<T*>>& Lists() {
+    static std::map<const EventBus*, engine::Event<T*>>& s_Actions() {
         return engine::AppStore<std::map<const EventBus*, engine::Event<T*>>>();
+    }
+};
+
+class EventBus final : public IEventBus {
+public:
+    template <class T>
+    engine::ListenerId Subscribe(std::function<void(T*)> listener) {
+        return EventBusDispatcher<T>::Subscribe(*this, std::move(listener));
+    }
+    template <class T>
+    void Unsubscribe(engine::ListenerId listener) {
+        EventBusDispatcher<T>::Unsubscribe(*this, listener);
+    }
+    template <class T>
+    void Post(T* event) {
+        EventBusDispatcher<T>::Dispatch(*this, event);
     }
 };
 

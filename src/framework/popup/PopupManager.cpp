@@ -10,8 +10,8 @@ namespace LFramework::PopupManager {
 namespace {
 
 struct State {
-    std::vector<engine::Ref<Popup>> mainStack;
-    engine::Ref<engine::Transform> root;
+    std::vector<engine::Ref<Popup>> _mainStack;
+    engine::Ref<engine::Transform> _root;
     engine::Event<Popup*> opened, closed;
 };
 
@@ -37,45 +37,45 @@ engine::Task<Popup*> Create(engine::AssetReference reference) {
     co_return popup;
 }
 
-void SetRoot(engine::Transform* root) { S().root = root; }
+void SetRoot(engine::Transform* root) { S()._root = root; }
 
 engine::Transform* root() {
     State& s = S();
-    if (!s.root)
-        if (auto* canvas = engine::World::current->FindObjectOfType<engine::Canvas>()) s.root = &canvas->transform();
-    return s.root.Get();
+    if (!s._root)
+        if (auto* canvas = engine::World::current->FindObjectOfType<engine::Canvas>()) s._root = &canvas->transform();
+    return s._root.Get();
 }
 
 void PushToStack(Popup& popup) {
     State& s = S();
     if (Popup* top = Top()) top->SetEnabled(false);
-    s.mainStack.emplace_back(&popup);
+    s._mainStack.emplace_back(&popup);
     s.opened.Raise(&popup);
 }
 
 void PopFromStack(Popup& popup) {
     State& s = S();
-    std::erase_if(s.mainStack, [](const engine::Ref<Popup>& p) { return !p; });
-    if (s.mainStack.empty()) return;
-    if (s.mainStack.back().Get() != &popup) {
+    std::erase_if(s._mainStack, [](const engine::Ref<Popup>& p) { return !p; });
+    if (s._mainStack.empty()) return;
+    if (s._mainStack.back().Get() != &popup) {
         // Out of the middle: quietly, the top keeps the back key.
-        std::erase_if(s.mainStack, [&](const engine::Ref<Popup>& p) { return p.Get() == &popup; });
+        std::erase_if(s._mainStack, [&](const engine::Ref<Popup>& p) { return p.Get() == &popup; });
         return;
     }
-    s.mainStack.pop_back();
+    s._mainStack.pop_back();
     if (Popup* top = Top()) top->SetEnabled(true);
     s.closed.Raise(&popup);
 }
 
 Popup* Top() {
     State& s = S();
-    std::erase_if(s.mainStack, [](const engine::Ref<Popup>& p) { return !p; });
-    return s.mainStack.empty() ? nullptr : s.mainStack.back().Get();
+    std::erase_if(s._mainStack, [](const engine::Ref<Popup>& p) { return !p; });
+    return s._mainStack.empty() ? nullptr : s._mainStack.back().Get();
 }
 
 std::size_t count() {
     (void)Top();
-    return S().mainStack.size();
+    return S()._mainStack.size();
 }
 
 engine::Event<Popup*>& eventPopupOpened() { return S().opened; }

@@ -34,14 +34,14 @@ engine::Task<> SceneLoader::Transition(std::shared_ptr<engine::AsyncOperation> o
     _isTransiting = true;
     const Guard guard{_isTransiting};
     gameObject().SetActive(true);
-    onLoadProgress.Raise(0.0f);
-    onFadeInStart.Raise();
+    onLoadProgress().Raise(0.0f);
+    onFadeInStart().Raise();
     co_await engine::Delay(_fadeInDuration, engine::TimeKind::Unscaled);
-    onFadeInEnd.Raise();
+    onFadeInEnd().Raise();
     co_await WaitForLoad(std::move(operation));
-    onFadeOutStart.Raise();
+    onFadeOutStart().Raise();
     co_await engine::Delay(_fadeOutDuration, engine::TimeKind::Unscaled);
-    onFadeOutEnd.Raise();
+    onFadeOutEnd().Raise();
 }
 
 engine::Task<> SceneLoader::WaitForLoad(std::shared_ptr<engine::AsyncOperation> operation) {
@@ -52,7 +52,7 @@ engine::Task<> SceneLoader::WaitForLoad(std::shared_ptr<engine::AsyncOperation> 
     while (!operation->isDone()) {
         if (operation->progress() != reported) {
             reported = operation->progress();
-            onLoadProgress.Raise(s_loadSceneProgressMax * reported);
+            onLoadProgress().Raise(s_loadSceneProgressMax * reported);
         }
         co_await engine::NextFrame();
     }
@@ -61,9 +61,9 @@ engine::Task<> SceneLoader::WaitForLoad(std::shared_ptr<engine::AsyncOperation> 
     for (float t = 0.0f; t < remaining;) {
         t += time.unscaledDeltaTime();
         co_await engine::NextFrame();
-        onLoadProgress.Raise(s_loadSceneProgressMax + (1.0f - s_loadSceneProgressMax) * t / remaining);
+        onLoadProgress().Raise(s_loadSceneProgressMax + (1.0f - s_loadSceneProgressMax) * t / remaining);
     }
-    onLoadProgress.Raise(1.0f);
+    onLoadProgress().Raise(1.0f);
 }
 
 namespace SceneLoaderHelper {

@@ -37,8 +37,12 @@ public:
     [[nodiscard]] float fadeOutDuration() const noexcept { return _fadeOutDuration; }
     [[nodiscard]] bool isTransiting() const noexcept { return _isTransiting; }
 
-    engine::Event<> onFadeInStart, onFadeInEnd, onFadeOutStart, onFadeOutEnd;
-    engine::Event<float> onLoadProgress;  // 0..1
+    /// What the loading screen's look is wired to.
+    [[nodiscard]] engine::Event<>& onFadeInStart() noexcept { return _onFadeInStart; }
+    [[nodiscard]] engine::Event<>& onFadeInEnd() noexcept { return _onFadeInEnd; }
+    [[nodiscard]] engine::Event<>& onFadeOutStart() noexcept { return _onFadeOutStart; }
+    [[nodiscard]] engine::Event<>& onFadeOutEnd() noexcept { return _onFadeOutEnd; }
+    [[nodiscard]] engine::Event<float>& onLoadProgress() noexcept { return _onLoadProgress; }  // 0..1
 
     /// The scene load's share of the progress bar; the minimum wait fills the rest.
     static constexpr float s_loadSceneProgressMax = 0.7f;
@@ -48,6 +52,8 @@ private:
     engine::Task<> Transition(std::shared_ptr<engine::AsyncOperation> operation);
     engine::Task<> WaitForLoad(std::shared_ptr<engine::AsyncOperation> operation);
 
+    engine::Event<> _onFadeInStart, _onFadeInEnd, _onFadeOutStart, _onFadeOutEnd;
+    engine::Event<float> _onLoadProgress;
     bool _isTransiting = false;
 };
 

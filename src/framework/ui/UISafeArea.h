@@ -13,6 +13,7 @@ struct UISafeAreaFields {
     bool _conformX = true;
     bool _conformY = true;
     bool _refreshOnUpdate = false;
+    bool _logging = false;  // kept for authored data; it changes nothing
 };
 
 /// Fits its rectangle's anchors to the part of the screen no notch covers.

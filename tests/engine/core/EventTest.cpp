@@ -19,7 +19,7 @@ struct Hearer : Component {
         if (destroyOther) DestroyImmediate(destroyOther->gameObject());
     }
     std::vector<int> heard;
-    Hearer* destroyOther = nullptr;
+    Ref<Hearer> destroyOther;
 };
 
 TEST_F(EventTest, ListenersRunInOrderTwiceIfAddedTwiceAndRemoveTakesTheLatest) {
