@@ -23,6 +23,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/collect/LCollect.h"
 #include "framework/collect/LCollectSteps.h"
+#include "framework/extensions/ExtensionsRectTransform.h"
 #include "support/EngineFixture.h"
 
 using namespace LFramework;
@@ -172,6 +173,31 @@ TEST_F(LCollectTest, SamplePositionsWrapAround) {
     for (int i = 0; i < 6; ++i) {
         const Vector3 local = effect->transform().GetChild(i).localPosition();
         EXPECT_EQ(local, samples[static_cast<size_t>(i % 4)]) << i;
+    }
+}
+
+TEST_F(LCollectTest, SpawnMovesStartAtTheCentreOrOffsetInPixels) {
+    const std::vector<Vector3> samples = {{60, 0, 0}};
+    const auto spawn = [](bool center) {
+        return std::make_shared<LCollectStepActionMoveStraight>(LCollectStepActionMove::Fields{
+            ._action = {._duration = 1.0f}, ._startAtCenter = center, ._startOffset = {0, -50, 0}});
+    };
+    for (const bool center : {true, false}) {
+        LCollectConfig& config = Config({spawn(center)}, samples);
+        LCollectDestination& counter = Counter(config);
+        LCollectHelper::Spawn(config, 1, Vector3(0.0f));
+        Frames(1, 0.0001);
+        GameObject* effect = app().world().Find("Coins");
+        ASSERT_NE(effect, nullptr);
+        engine::Transform& icon = effect->transform().GetChild(0);
+        const float unit = ExtensionsRectTransform::GetUnitPerPixel(static_cast<RectTransform&>(icon));
+        const Vector3 start = center ? Vector3(0.0f) : Vector3(60, -50 * unit, 0);
+        EXPECT_NEAR(glm::length(icon.localPosition() - start), 0.0f, 0.01f) << center;
+        Run(0.5);
+        EXPECT_NEAR(glm::length(icon.localPosition() - glm::mix(start, samples[0], 0.5f)), 0.0f, 0.5f) << center;
+        engine::Destroy(*effect);
+        engine::Destroy(counter.gameObject());
+        Frames(1);
     }
 }
 

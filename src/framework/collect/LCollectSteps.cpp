@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/collect/LCollect.h"
+#include "framework/extensions/ExtensionsRectTransform.h"
 
 namespace LFramework {
 
@@ -88,7 +89,9 @@ std::pair<Vector3, Vector3> LCollectStepActionMove::SpawnEnds(LCollectItem& item
     const Vector3 end = item.transform().localPosition();
     if (_startAtCenter) return {Vector3(0.0f), end};
     const engine::RectTransform* rect = item.rectTransform();
-    const float unitPerPixel = rect != nullptr && rect->rect().width > 0.0f ? rect->unitPerPixel() : 1.0f;
+    // A collapsed icon has no pixels to measure by; it takes one unit per pixel.
+    const float unitPerPixel =
+        rect != nullptr && rect->rect().width > 0.0f ? ExtensionsRectTransform::GetUnitPerPixel(*rect) : 1.0f;
     return {end + _startOffset * unitPerPixel, end};
 }
 
