@@ -29,14 +29,14 @@ engine::CancellationToken Renew() {
 
 /// The review service's client: made on first use and kept for the run by the services layer, and
 /// asked for afresh each time so that a replaced client is never used after it is gone.
-services::IReviewService& Manager() { return services::ReviewService(); }
+services::IReviewService& s_reviewManager() { return services::ReviewService(); }
 
 engine::WaitAwaiter Done(const std::shared_ptr<services::ReviewOperation>& op) {
     return engine::WaitUntil([op] { return op->isDone; });
 }
 
 engine::Task<> RequestFlow(engine::CancellationToken /*token*/) {
-    auto op = Manager().RequestReviewFlow();
+    auto op = s_reviewManager().RequestReviewFlow();
     co_await Done(op);
     State().s_playReviewInfo = op->error == 0 ? op->ticket : std::nullopt;
 }
@@ -47,7 +47,7 @@ engine::Task<> LaunchFlow(engine::CancellationToken token) {
         AppStore::OpenStore();
         co_return;
     }
-    auto op = Manager().LaunchReviewFlow(*State().s_playReviewInfo);
+    auto op = s_reviewManager().LaunchReviewFlow(*State().s_playReviewInfo);
     co_await Done(op);
     State().s_playReviewInfo.reset();  // a ticket is good for one card
     if (op->error != 0) AppStore::OpenStore();

@@ -17,10 +17,10 @@ constexpr const char* kEffectClass = "android.os.VibrationEffect";
 struct VibrationState {
     bool enabled = true;
     bool initialized = false;
-    JavaRef vibrator = 0;
-    JavaRef effectClass = 0;
-    int defaultAmplitude = 255;
-    int apiLevel = 1;
+    JavaRef _vibrator = 0;
+    JavaRef _vibrationEffectClass = 0;
+    int _defaultAmplitude = 255;
+    int _apiLevel = 1;
 };
 
 VibrationState& State() { return engine::AppStore<VibrationState>(); }
@@ -31,7 +31,7 @@ services::IAndroidRuntime* Bridge() { return services::AndroidRuntime(); }
 /// uninitialised, so that the next call tries again.
 JavaRef ReadPlatform(services::IAndroidRuntime& bridge, VibrationState& s) {
     const JavaRef version = bridge.FindClass("android.os.Build$VERSION");
-    s.apiLevel = bridge.GetStaticInt(version, "SDK_INT");
+    s._apiLevel = bridge.GetStaticInt(version, "SDK_INT");
     bridge.Release(version);
     return bridge.CurrentActivity();
 }
@@ -39,10 +39,10 @@ JavaRef ReadPlatform(services::IAndroidRuntime& bridge, VibrationState& s) {
 /// The service and the effect class: a failure here is swallowed, and the module keeps what it got.
 void FetchVibrator(services::IAndroidRuntime& bridge, JavaRef activity, VibrationState& s) {
     try {
-        s.vibrator = bridge.CallObject(activity, "getSystemService", {std::string("vibrator")});
-        if (s.apiLevel > 25) {
-            s.effectClass = bridge.FindClass(kEffectClass);
-            s.defaultAmplitude = std::clamp(bridge.GetStaticInt(s.effectClass, "DEFAULT_AMPLITUDE"), 1, 255);
+        s._vibrator = bridge.CallObject(activity, "getSystemService", {std::string("vibrator")});
+        if (s._apiLevel > 25) {
+            s._vibrationEffectClass = bridge.FindClass(kEffectClass);
+            s._defaultAmplitude = std::clamp(bridge.GetStaticInt(s._vibrationEffectClass, "DEFAULT_AMPLITUDE"), 1, 255);
         }
     } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): a phone without the service
     }
@@ -97,10 +97,10 @@ const std::vector<int>& VibrationAndroid::_failurePatternAmplitude() {
     return v;
 }
 
-int VibrationAndroid::apiLevel() { return State().apiLevel; }
-int VibrationAndroid::defaultAmplitude() { return State().defaultAmplitude; }
+int VibrationAndroid::apiLevel() { return State()._apiLevel; }
+int VibrationAndroid::defaultAmplitude() { return State()._defaultAmplitude; }
 bool VibrationAndroid::isInitialized() { return State().initialized; }
-bool VibrationAndroid::_isSupportVibrationEffect() { return State().apiLevel > 25; }
+bool VibrationAndroid::_isSupportVibrationEffect() { return State()._apiLevel > 25; }
 
 void VibrationAndroid::Init() {
     VibrationState& s = State();
@@ -142,7 +142,7 @@ void VibrationAndroid::Vibrate(std::int64_t milliseconds, int amplitude, bool ca
     if (amplitude < 0 || amplitude > 255 || !HasAmplitudeControl()) {
         amplitude = 255;
     } else if (amplitude == 0) {
-        amplitude = State().defaultAmplitude;
+        amplitude = State()._defaultAmplitude;
     }
     VibrateEffect(milliseconds, amplitude);
 }
@@ -161,17 +161,17 @@ void VibrationAndroid::Vibrate(const std::vector<std::int64_t>& pattern, std::ve
 
 bool VibrationAndroid::HasVibrator() {
     const VibrationState& s = State();
-    return s.vibrator != 0 && Bridge() != nullptr && Bridge()->CallBool(s.vibrator, "hasVibrator");
+    return s._vibrator != 0 && Bridge() != nullptr && Bridge()->CallBool(s._vibrator, "hasVibrator");
 }
 
 bool VibrationAndroid::HasAmplitudeControl() {
     const VibrationState& s = State();
-    return s.vibrator != 0 && _isSupportVibrationEffect() && Bridge() != nullptr &&
-           Bridge()->CallBool(s.vibrator, "hasAmplitudeControl");
+    return s._vibrator != 0 && _isSupportVibrationEffect() && Bridge() != nullptr &&
+           Bridge()->CallBool(s._vibrator, "hasAmplitudeControl");
 }
 
 void VibrationAndroid::Cancel() {
-    if (HasVibrator()) Bridge()->CallVoid(State().vibrator, "cancel", {});
+    if (HasVibrator()) Bridge()->CallVoid(State()._vibrator, "cancel", {});
 }
 
 void VibrationAndroid::VibrateEffectPredefined(int effectId) {
@@ -194,34 +194,34 @@ void VibrationAndroid::VibrateEffect(const std::vector<std::int64_t>& pattern, i
 }
 
 void VibrationAndroid::VibrateLegacy(std::int64_t milliseconds) {
-    Bridge()->CallVoid(State().vibrator, "vibrate", {milliseconds});
+    Bridge()->CallVoid(State()._vibrator, "vibrate", {milliseconds});
 }
 
 void VibrationAndroid::VibrateLegacy(const std::vector<std::int64_t>& pattern, int repeat) {
-    Bridge()->CallVoid(State().vibrator, "vibrate", {pattern, repeat});
+    Bridge()->CallVoid(State()._vibrator, "vibrate", {pattern, repeat});
 }
 
 void VibrationAndroid::PlayEffect(unsigned effect) {
     if (effect == 0) return;
-    Bridge()->CallVoid(State().vibrator, "vibrate", {static_cast<JavaRef>(effect)});
+    Bridge()->CallVoid(State()._vibrator, "vibrate", {static_cast<JavaRef>(effect)});
     Bridge()->Release(effect);
 }
 
 unsigned VibrationAndroid::CreateEffect_OneShot(std::int64_t milliseconds, int amplitude) {
-    return Bridge()->CallStaticObject(State().effectClass, "createOneShot", {milliseconds, amplitude});
+    return Bridge()->CallStaticObject(State()._vibrationEffectClass, "createOneShot", {milliseconds, amplitude});
 }
 
 unsigned VibrationAndroid::CreateEffect_Waveform(const std::vector<std::int64_t>& pattern,
                                                  const std::vector<int>& amplitudes, int repeat) {
-    return Bridge()->CallStaticObject(State().effectClass, "createWaveform", {pattern, amplitudes, repeat});
+    return Bridge()->CallStaticObject(State()._vibrationEffectClass, "createWaveform", {pattern, amplitudes, repeat});
 }
 
 unsigned VibrationAndroid::CreateEffect_Waveform(const std::vector<std::int64_t>& pattern, int repeat) {
-    return Bridge()->CallStaticObject(State().effectClass, "createWaveform", {pattern, repeat});
+    return Bridge()->CallStaticObject(State()._vibrationEffectClass, "createWaveform", {pattern, repeat});
 }
 
 unsigned VibrationAndroid::CreateEffect_Predefined(int effectId) {
-    return Bridge()->CallStaticObject(State().effectClass, "createPredefined", {effectId});
+    return Bridge()->CallStaticObject(State()._vibrationEffectClass, "createPredefined", {effectId});
 }
 
 void VibrationAndroid::ClampAmplitudesArray(std::vector<int>& amplitudes) {
