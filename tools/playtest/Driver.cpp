@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <chrono>
 #include <sstream>
 #include <vector>
 
@@ -51,11 +52,25 @@ nlohmann::json OrNull(const std::function<nlohmann::json()>& read) { return read
 Driver::Driver(app::Runtime& runtime, int fps, std::uint64_t seed, Probe probe)
     : _runtime(runtime), _probe(std::move(probe)), _random(seed ^ 0x5eedu), _frame(1.0 / fps) {}
 
-void Driver::Frame() {
-    // Requests in flight finish before time moves on, so a run repeats; a slow server gets two
-    // real seconds at most.
+void Driver::WaitForNetwork() {
+    // Requests in flight finish before virtual time moves on, so a run repeats; a slow server gets
+    // two real seconds at most, after which time goes on without it.
     auto& http = engine::AppStore<engine::HttpClient>();
-    if (http.inFlight() > 0) http.WaitForInFlight(kMaxNetworkWait);
+    if (http.inFlight() == 0) {
+        _networkWaited = 0;
+        return;
+    }
+    auto last = std::chrono::steady_clock::now();
+    while (http.inFlight() > 0 && _networkWaited < kMaxNetworkWait) {
+        http.Pump(10);
+        const auto now = std::chrono::steady_clock::now();
+        _networkWaited += std::chrono::duration<double>(now - last).count();
+        last = now;
+    }
+}
+
+void Driver::Frame() {
+    WaitForNetwork();
     _runtime.Frame(_frame);
 }
 
@@ -77,8 +92,8 @@ bool Driver::RunUntil(double seconds, const std::function<bool()>& done) {
 void Driver::Touch(int id, float x, float y) {
     auto& input = engine::AppStore<engine::Input>();
     const bool down = input.FindFinger(id) != nullptr;
-    input.Queue(engine::FingerEvent{down ? engine::FingerEvent::Phase::Move : engine::FingerEvent::Phase::Down, id,
-                                    {x, y}});
+    input.Queue(
+        engine::FingerEvent{down ? engine::FingerEvent::Phase::Move : engine::FingerEvent::Phase::Down, id, {x, y}});
 }
 
 void Driver::Lift(int id) {
@@ -134,7 +149,8 @@ nlohmann::json Driver::Monkey(double seconds) {
         const int action = _random.Range(0, 100);
         if (action < 45) {
             const auto buttons = engine::UiSystem::Get().ReachableButtons();
-            if (!buttons.empty()) Tap(buttons[static_cast<std::size_t>(_random.Range(0, static_cast<int>(buttons.size())))].name);
+            if (!buttons.empty())
+                Tap(buttons[static_cast<std::size_t>(_random.Range(0, static_cast<int>(buttons.size())))].name);
         } else if (action < 75) {
             const int finger = _random.Range(0, 3);
             Touch(finger, _random.value(), _random.value());

@@ -56,6 +56,7 @@ public:
 private:
     nlohmann::json Monkey(double seconds);
     void Frame();
+    void WaitForNetwork();
 
     app::Runtime& _runtime;
     Probe _probe;
@@ -63,6 +64,7 @@ private:
     Opener _opener;
     engine::Random _random;
     double _frame;
+    double _networkWaited = 0;  // real seconds spent on the requests now in flight
     bool _stickHeld = false;
 };
 

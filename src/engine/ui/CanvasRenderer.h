@@ -24,14 +24,14 @@ struct Sprite {
     [[nodiscard]] bool empty() const { return size.x <= 0 || size.y <= 0; }
 };
 
-struct UiVertex {
+struct QuadCorner {
     Vector2 position{0.0f};
     Vector2 uv{0.0f};
 };
 
 /// Four corners counter-clockwise from the bottom left; a triangle repeats its last corner.
 struct UiQuad {
-    std::array<UiVertex, 4> corners{};
+    std::array<QuadCorner, 4> corners{};
     Color color;
     TextureId texture = 0;
     Rect clip;

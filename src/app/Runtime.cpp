@@ -1,0 +1,95 @@
+#include "app/Runtime.h"
+
+#include <fmt/format.h>
+
+#include <iostream>
+
+#include "app/DeviceEvents.h"
+#include "app/Settings.h"
+#include "engine/core/Application.h"
+#include "engine/core/FrameLimiter.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiBatchRenderer.h"
+#include "engine/ui/UiSystem.h"
+
+namespace app {
+namespace {
+
+/// The UI's drawing and measuring through the renderer, for as long as the launch lasts.
+struct UiDrawing {
+    engine::UiBatchRenderer renderer;
+};
+
+}  // namespace
+
+Runtime::Runtime(const RuntimeOptions& options, const GameSetup& setup) : _options(options) {
+    _application = std::make_unique<engine::Application>(engine::ApplicationOptions{
+        .dataDir = options.dataDir, .seed = options.seed, .calendarStart = options.calendarStart});
+    auto& display = engine::AppStore<engine::Display>();
+    engine::DisplayOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.headless = !options.window;
+    window.vsync = false;  // the frame limiter holds the rate
+    window.fullscreen = options.fullscreen;
+    display.Open(window);
+    // The UI fills the batch before the renderer draws it, so it joins the frame first.
+    auto& ui = engine::UiSystem::Get();
+    auto& drawing = engine::AppStore<UiDrawing>();
+    ui.SetRenderer(&drawing.renderer);
+    ui.SetFontMetrics(&drawing.renderer);
+    engine::AppStore<engine::RenderSystem>().SetDrawEveryFrame(options.window);
+    const engine::Vector2Int size = display.size();
+    engine::AppStore<engine::Input>().Queue(
+        engine::WindowEvent{size, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}});
+    setup(*_application, options.settings);
+    if (_application->scenes().sceneCountInBuildSettings() == 0) throw std::runtime_error("the build has no scenes");
+    _application->scenes().LoadScene(0);
+}
+
+Runtime::~Runtime() {
+    Quit();
+    _application.reset();
+}
+
+bool Runtime::PumpEvents() { return PumpDeviceEvents(*_application, engine::AppStore<engine::Input>()); }
+
+void Runtime::Frame(double seconds) { _application->Frame(seconds); }
+
+void Runtime::Quit() {
+    if (_application) _application->Quit();
+}
+
+int RunGame(const Options& options, const GameSetup& setup) {
+    try {
+        RuntimeOptions runtime;
+        runtime.settings = LoadSettings(HOPYARD_ASSET_DIR "/settings.json", options.settings);
+        runtime.dataDir = PrepareDataDir(options.dataDir);
+        runtime.width = options.width;
+        runtime.height = options.height;
+        runtime.window = true;
+        runtime.fullscreen = options.fullscreen;
+        InstallStopSignals();
+        Runtime game(runtime, setup);
+        engine::FrameLimiter limiter;
+        limiter.SetTargetFrameRate(60);
+        double delta = 0.0;
+        while (game.PumpEvents() && !game.application().quitting()) {
+            game.Frame(delta);
+            delta = limiter.WaitForNextFrame();
+        }
+        return 0;
+    } catch (const SettingsError& error) {
+        std::cerr << "hopyard: " << error.what() << "\n";
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "hopyard: " << error.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,393 @@
+#include "engine/render/detail/SceneDrawer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GpuContext.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/render/detail/Frustum.h"
+#include "engine/render/detail/GlProgram.h"
+#include "engine/render/detail/Shaders.h"
+#include "engine/render/detail/ShadowMap.h"
+#include "engine/render/detail/VertexLayout.h"
+
+namespace engine::detail {
+
+namespace {
+
+constexpr int kSoftwareShadowSize = 1024;  // what a software rasteriser affords at 90 frames a second
+constexpr int kHardwareShadowSize = 2048;
+constexpr float kShadowReach = 60.0f;  // metres towards the sun beyond the view that still cast
+
+const Material& DefaultMaterial() {
+    static const Material material{};
+    return material;
+}
+
+void SetColor3(int location, const Color& c, float scale = 1.0f) {
+    glUniform3f(location, c.r * scale, c.g * scale, c.b * scale);
+}
+
+/// Smooth value noise that tiles, three octaves summed, baked into a texture: sampling it twice is
+/// far cheaper for a software rasteriser than hashing noise per pixel.
+unsigned MakeCloudNoise() {
+    constexpr int kSize = 128;
+    std::vector<float> lattice(kSize * kSize);
+    std::uint32_t seed = 0x9e3779b9u;
+    for (float& v : lattice) {
+        seed = seed * 1664525u + 1013904223u;
+        v = static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    }
+    auto value = [&](float x, float y, int period) {
+        int step = kSize / period;
+        int x0 = static_cast<int>(x) / step;
+        int y0 = static_cast<int>(y) / step;
+        float fx = (x - static_cast<float>(x0 * step)) / static_cast<float>(step);
+        float fy = (y - static_cast<float>(y0 * step)) / static_cast<float>(step);
+        fx = fx * fx * (3.0f - 2.0f * fx);
+        fy = fy * fy * (3.0f - 2.0f * fy);
+        auto at = [&](int i, int j) { return lattice[static_cast<std::size_t>((j % period) * kSize + (i % period))]; };
+        float top = LerpUnclamped(at(x0, y0), at(x0 + 1, y0), fx);
+        float bottom = LerpUnclamped(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx);
+        return LerpUnclamped(top, bottom, fy);
+    };
+    std::vector<std::uint8_t> pixels(kSize * kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            auto fx = static_cast<float>(x);
+            auto fy = static_cast<float>(y);
+            float n = value(fx, fy, 8) * 0.55f + value(fx, fy, 16) * 0.3f + value(fx, fy, 32) * 0.15f;
+            pixels[static_cast<std::size_t>(y * kSize + x)] = static_cast<std::uint8_t>(n * 255.0f);
+        }
+    }
+    unsigned name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return name;
+}
+
+/// The part of the screen (in clip coordinates) whose view rays point above the horizon. The rest
+/// is the horizon colour the screen was cleared to; a software rasteriser pays for every pixel a
+/// pass covers, even those the depth test then rejects.
+std::vector<Vector2> SkyPolygon(const Matrix4& viewProj) {
+    Matrix4 inverse = glm::inverse(viewProj);
+    // The rise of the ray through a point of the screen: affine in the clip coordinates.
+    auto rise = [&](float x, float y) {
+        Vector4 n = inverse * Vector4(x, y, -1.0f, 1.0f);
+        Vector4 f = inverse * Vector4(x, y, 1.0f, 1.0f);
+        return f.y / f.w - n.y / n.w;
+    };
+    const Vector2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    std::vector<Vector2> out;
+    for (int i = 0; i < 4; ++i) {
+        Vector2 a = corners[i];
+        Vector2 b = corners[(i + 1) % 4];
+        float ra = rise(a.x, a.y);
+        float rb = rise(b.x, b.y);
+        if (ra >= 0.0f) out.push_back(a);
+        if ((ra >= 0.0f) != (rb >= 0.0f)) out.push_back(a + (b - a) * (ra / (ra - rb)));
+    }
+    return out;
+}
+
+bool FarEnough(const Mesh& mesh, const Matrix4& model, float distance) {
+    if (!mesh.far.mesh) return false;
+    float scale =
+        std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+    return distance > mesh.far.distance * scale;
+}
+
+bool CastsShadow(const Material& m) { return m.blend != BlendMode::Additive && m.color.a >= 0.5f && !m.unlit; }
+
+}  // namespace
+
+SceneDrawer::SceneDrawer(bool hardware) : _softShadows(hardware), _generation(gpu::Generation()) {
+    _lit = std::make_unique<GlProgram>(shaders::kLitVertex, shaders::kLitFragment, "lit");
+    _depth = std::make_unique<GlProgram>(shaders::kDepthVertex, shaders::kDepthFragment, "depth");
+    _sky = std::make_unique<GlProgram>(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
+    _particle = std::make_unique<GlProgram>(shaders::kParticleVertex, shaders::kParticleFragment, "particle");
+    _shadow = std::make_unique<ShadowMap>(hardware ? kHardwareShadowSize : kSoftwareShadowSize);
+    glGenBuffers(1, &_instanceBuffer);
+    glGenVertexArrays(1, &_skyVao);
+    glGenBuffers(1, &_skyVbo);
+    glGenVertexArrays(1, &_particleVao);
+    glGenBuffers(1, &_particleVbo);
+    glGenBuffers(1, &_particleIbo);
+    _cloudNoise = MakeCloudNoise();
+    glGenTextures(1, &_white);
+    glBindTexture(GL_TEXTURE_2D, _white);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+SceneDrawer::~SceneDrawer() {
+    if (!gpu::IsLive(_generation)) return;
+    glDeleteBuffers(1, &_instanceBuffer);
+    glDeleteVertexArrays(1, &_skyVao);
+    glDeleteBuffers(1, &_skyVbo);
+    glDeleteVertexArrays(1, &_particleVao);
+    glDeleteBuffers(1, &_particleVbo);
+    glDeleteBuffers(1, &_particleIbo);
+    glDeleteTextures(1, &_white);
+    glDeleteTextures(1, &_cloudNoise);
+}
+
+void SceneDrawer::Draw(const Camera& camera, const SceneView& view, unsigned framebuffer, Vector2Int size,
+                       RenderStats& stats) {
+    Frame frame = LightFrame(camera, view);
+    Collect(camera, view, frame.viewProj, stats);
+    if (frame.shadowStrength <= 0.0f) _casters.clear();
+    BuildBatches(_opaque, _opaqueBatches, Order::ByState);
+    BuildBatches(_casters, _casterBatches, Order::ByMesh);
+    BuildBatches(_transparent, _transparentBatches, Order::BackToFront);
+    UploadInstances();
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    if (frame.shadowStrength > 0.0f) DrawShadows(stats);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    Color clear = camera.clear() == CameraClear::Sky ? view.settings.skyHorizon : camera.clearColor();
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClear((camera.clear() == CameraClear::DepthOnly ? 0u : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // left-handed, clockwise from the front
+    DrawLit(frame, _opaqueBatches, stats);
+    if (camera.clear() == CameraClear::Sky) DrawSky(frame, stats);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    DrawLit(frame, _transparentBatches, stats);
+    DrawParticles(frame, stats);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+}
+
+SceneDrawer::Frame SceneDrawer::LightFrame(const Camera& camera, const SceneView& view) {
+    Frame frame{camera, view, camera.viewProjection(), camera.transform().position()};
+    const Light* sun = view.sun;
+    if (sun == nullptr) return frame;
+    frame.toSun = -sun->direction();
+    frame.sunColor = sun->color();
+    frame.sunColor.r *= sun->intensity();
+    frame.sunColor.g *= sun->intensity();
+    frame.sunColor.b *= sun->intensity();
+    if (sun->shadows() && sun->shadowStrength() > 0.0f) {
+        frame.shadowStrength = sun->shadowStrength();
+        float distance = std::min(sun->shadowDistance(), camera.farClip());
+        _shadow->Fit(glm::inverse(frame.viewProj), camera.nearClip(), camera.farClip(), distance, sun->direction(),
+                     kShadowReach);
+    }
+    return frame;
+}
+
+void SceneDrawer::Collect(const Camera& camera, const SceneView& view, const Matrix4& viewProj, RenderStats& stats) {
+    _opaque.clear();
+    _transparent.clear();
+    _casters.clear();
+    Frustum frustum(viewProj);
+    Frustum light(_shadow->viewProjection());
+    Vector3 eye = camera.transform().position();
+    for (const MeshRenderer* r : view.renderers) {
+        const Mesh* mesh = r->mesh();
+        if (mesh == nullptr || mesh->indices.empty() || !camera.Draws(r->gameObject().layer())) continue;
+        const Material& material = r->sharedMaterial() ? *r->sharedMaterial() : DefaultMaterial();
+        Bounds box = r->bounds();
+        const Matrix4& model = r->transform().localToWorldMatrix();
+        if (r->castShadows() && CastsShadow(material) && light.Intersects(box))
+            _casters.push_back({mesh->shadowProxy ? mesh->shadowProxy.get() : mesh, &material, model, 0.0f});
+        if (!frustum.Intersects(box)) continue;
+        ++stats.visibleRenderers;
+        float distance = Distance(eye, box.center);
+        Item item{FarEnough(*mesh, model, distance) ? mesh->far.mesh.get() : mesh, &material, model, distance};
+        (material.transparent() ? _transparent : _opaque).push_back(item);
+    }
+    stats.shadowCasters += static_cast<int>(_casters.size());
+    _visibleParticles.clear();
+    for (const ParticleSystem* p : view.particles) {
+        if (p->particleCount() > 0 && camera.Draws(p->gameObject().layer()) && frustum.Intersects(p->bounds()))
+            _visibleParticles.push_back(p);
+    }
+}
+
+void SceneDrawer::BuildBatches(std::vector<Item>& items, std::vector<Batch>& batches, Order order) {
+    batches.clear();
+    std::size_t firstInstance = _instances.size();
+    switch (order) {
+        case Order::ByState:
+            // Near to far inside each batch, so the depth test spares the shading of hidden pixels.
+            std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+                if (a.material != b.material) return a.material < b.material;
+                return a.mesh != b.mesh ? a.mesh < b.mesh : a.distance < b.distance;
+            });
+            break;
+        case Order::ByMesh:
+            // Depth does not care about the material, so casters share a call per mesh.
+            std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
+            for (Item& item : items) item.material = nullptr;
+            break;
+        case Order::BackToFront:
+            std::stable_sort(items.begin(), items.end(),
+                             [](const Item& a, const Item& b) { return a.distance > b.distance; });
+            break;
+    }
+    for (const Item& item : items) {
+        bool joins = !batches.empty() && batches.back().mesh == item.mesh && batches.back().material == item.material;
+        if (joins) {
+            ++batches.back().count;
+        } else {
+            batches.push_back({item.mesh, item.material, _instances.size(), 1});
+        }
+        _instances.push_back(item.model);
+    }
+    if (order == Order::ByState) {
+        // And batches by their nearest member, which puts the wide ground, whose centre is far, last.
+        std::stable_sort(batches.begin(), batches.end(), [&](const Batch& a, const Batch& b) {
+            return items[a.first - firstInstance].distance < items[b.first - firstInstance].distance;
+        });
+    }
+}
+
+void SceneDrawer::UploadInstances() {
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    auto bytes = static_cast<GLsizeiptr>(_instances.size() * sizeof(Matrix4));
+    glBufferData(GL_ARRAY_BUFFER, bytes, _instances.data(), GL_STREAM_DRAW);
+    _instances.clear();
+}
+
+void SceneDrawer::DrawBatch(const Batch& batch) {
+    batch.mesh->BindGpu();
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    DescribeInstances(batch.first * sizeof(Matrix4));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.count));
+}
+
+void SceneDrawer::DrawShadows(RenderStats& stats) {
+    _shadow->BeginPass();
+    _depth->Use();
+    glUniformMatrix4fv(_depth->Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(_shadow->viewProjection()));
+    // Only faces turned to the sun: half the triangles, and single-sided planes that face up cast.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    for (const Batch& b : _casterBatches) {
+        DrawBatch(b);
+        ++stats.drawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneDrawer::DrawLit(const Frame& frame, const std::vector<Batch>& batches, RenderStats& stats) {
+    if (batches.empty()) return;
+    const RenderSettings& s = frame.view.settings;
+    GlProgram& p = *_lit;
+    p.Use();
+    glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(frame.viewProj));
+    glUniformMatrix4fv(p.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(_shadow->textureMatrix()));
+    glUniform1f(p.Uniform("uNormalBias"), _shadow->texelWorld() * 1.5f);
+    glUniform1f(p.Uniform("uShadowTexel"), 1.0f / static_cast<float>(_shadow->size()));
+    glUniform1i(p.Uniform("uSoftShadows"), _softShadows ? 1 : 0);
+    glUniform1f(p.Uniform("uShadowStrength"), frame.shadowStrength);
+    glUniform3f(p.Uniform("uToSun"), frame.toSun.x, frame.toSun.y, frame.toSun.z);
+    SetColor3(p.Uniform("uSunColor"), frame.sunColor);
+    SetColor3(p.Uniform("uAmbientSky"), s.ambientSky, s.ambientIntensity);
+    SetColor3(p.Uniform("uAmbientGround"), s.ambientGround, s.ambientIntensity);
+    SetColor3(p.Uniform("uFogColor"), s.fogColor);
+    glUniform3f(p.Uniform("uFog"), s.fogStart, 1.0f / std::max(s.fogEnd - s.fogStart, 1e-3f), s.fog ? 1.0f : 0.0f);
+    glUniform3f(p.Uniform("uCameraPos"), frame.cameraPos.x, frame.cameraPos.y, frame.cameraPos.z);
+    glUniform1i(p.Uniform("uTexture"), 0);
+    glUniform1i(p.Uniform("uShadowMap"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _shadow->texture());
+    glActiveTexture(GL_TEXTURE0);
+    const Material* current = nullptr;
+    for (const Batch& b : batches) {
+        if (b.material != current) SetMaterial(*b.material, frame.view.time);
+        current = b.material;
+        DrawBatch(b);
+        ++stats.drawCalls;
+    }
+}
+
+void SceneDrawer::SetMaterial(const Material& m, float time) {
+    GlProgram& p = *_lit;
+    glUniform4f(p.Uniform("uColor"), m.color.r, m.color.g, m.color.b, std::clamp(m.color.a, 0.0f, 1.0f));
+    SetColor3(p.Uniform("uEmissive"), m.emissive);
+    Vector2 offset = glm::fract(m.uvScroll * time);
+    glUniform4f(p.Uniform("uUvTransform"), m.uvScale.x, m.uvScale.y, offset.x, offset.y);
+    glUniform1f(p.Uniform("uTopPattern"), m.topPattern);
+    glUniform1f(p.Uniform("uUnlit"), m.unlit ? 1.0f : 0.0f);
+    bool additive = m.blend == BlendMode::Additive;
+    glUniform1f(p.Uniform("uAdditive"), additive ? 1.0f : 0.0f);
+    if (additive) {
+        glBlendFunc(GL_ONE, GL_ONE);
+    } else {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    glUniform1i(p.Uniform("uTextured"), m.texture ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, m.texture ? m.texture->GpuName() : _white);
+}
+
+void SceneDrawer::DrawSky(const Frame& frame, RenderStats& stats) {
+    const RenderSettings& s = frame.view.settings;
+    GlProgram& p = *_sky;
+    p.Use();
+    glUniformMatrix4fv(p.Uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(frame.viewProj)));
+    SetColor3(p.Uniform("uZenith"), s.skyZenith);
+    SetColor3(p.Uniform("uHorizon"), s.skyHorizon);
+    SetColor3(p.Uniform("uCloudColor"), s.cloudColor);
+    Vector2 wind = s.cloudWind * frame.view.time * s.cloudScale;
+    glUniform4f(p.Uniform("uClouds"), s.cloudCover, s.cloudScale, wind.x, wind.y);
+    glUniform3f(p.Uniform("uToSun"), frame.toSun.x, frame.toSun.y, frame.toSun.z);
+    SetColor3(p.Uniform("uSunColor"), frame.sunColor);
+    glUniform1f(p.Uniform("uSunDisc"), s.sunDisc);
+    glUniform1i(p.Uniform("uNoise"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _cloudNoise);
+    // Drawn after the opaque scene on the far plane, so only uncovered pixels pay for the clouds.
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    std::vector<Vector2> polygon = SkyPolygon(frame.viewProj);
+    if (!polygon.empty()) {
+        glBindVertexArray(_skyVao);
+        glBindBuffer(GL_ARRAY_BUFFER, _skyVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(polygon.size() * sizeof(Vector2)), polygon.data(),
+                     GL_STREAM_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vector2), nullptr);
+        glDrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(polygon.size()));
+    }
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    ++stats.drawCalls;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/detail/VertexLayout.h"
+
+namespace engine {
+class Camera;
+class Light;
+class Mesh;
+class MeshRenderer;
+class ParticleSystem;
+struct Material;
+struct RenderSettings;
+struct RenderStats;
+}  // namespace engine
+
+namespace engine::detail {
+
+class GlProgram;
+class ShadowMap;
+
+/// What one camera's picture is made of.
+struct SceneView {
+    const std::vector<MeshRenderer*>& renderers;
+    const std::vector<ParticleSystem*>& particles;
+    const Light* sun;
+    const RenderSettings& settings;
+    float time;  // seconds, for scrolling materials and clouds
+};
+
+/// The forward renderer's passes for one camera: sun shadow map, opaque instanced batches, sky,
+/// sorted transparent objects and particles.
+class SceneDrawer {
+public:
+    explicit SceneDrawer(bool hardware);
+    ~SceneDrawer();
+
+    void Draw(const Camera& camera, const SceneView& view, unsigned framebuffer, Vector2Int size, RenderStats& stats);
+
+private:
+    struct Item {
+        const Mesh* mesh;
+        const Material* material;
+        Matrix4 model;
+        float distance;  // to the camera, for transparency sorting
+    };
+    struct Batch {
+        const Mesh* mesh;
+        const Material* material;
+        std::size_t first;  // into the instance matrices
+        std::size_t count;
+    };
+    struct Frame {
+        const Camera& camera;
+        const SceneView& view;
+        Matrix4 viewProj;
+        Vector3 cameraPos;
+        Vector3 toSun{0, 1, 0};
+        Color sunColor{0, 0, 0, 1};
+        float shadowStrength = 0.0f;
+    };
+    enum class Order { ByState, ByMesh, BackToFront };
+
+    /// The sun's part of the frame, with the shadow map fitted to the camera when it casts.
+    Frame LightFrame(const Camera& camera, const SceneView& view);
+    void Collect(const Camera& camera, const SceneView& view, const Matrix4& viewProj, RenderStats& stats);
+    void BuildBatches(std::vector<Item>& items, std::vector<Batch>& batches, Order order);
+    void UploadInstances();
+    void DrawShadows(RenderStats& stats);
+    void DrawLit(const Frame& frame, const std::vector<Batch>& batches, RenderStats& stats);
+    void SetMaterial(const Material& material, float time);
+    void DrawSky(const Frame& frame, RenderStats& stats);
+    void DrawParticles(const Frame& frame, RenderStats& stats);
+    void DrawBatch(const Batch& batch);
+
+    bool _softShadows;  // four shadow taps: only a hardware renderer affords them at full frame rate
+    std::uint32_t _generation;
+    std::unique_ptr<GlProgram> _lit, _depth, _sky, _particle;
+    std::unique_ptr<ShadowMap> _shadow;
+    unsigned _instanceBuffer = 0;
+    unsigned _skyVao = 0, _skyVbo = 0;
+    unsigned _particleVao = 0, _particleVbo = 0, _particleIbo = 0;
+    unsigned _white = 0;
+    unsigned _cloudNoise = 0;
+    std::vector<Item> _opaque, _transparent, _casters;
+    std::vector<Batch> _opaqueBatches, _transparentBatches, _casterBatches;
+    std::vector<Matrix4> _instances;
+    std::vector<const ParticleSystem*> _visibleParticles;
+    std::vector<Vertex> _particleVertices;
+    std::size_t _particleQuads = 0;  // quads the index buffer holds
+};
+
+}  // namespace engine::detail

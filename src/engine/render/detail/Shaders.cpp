@@ -1,0 +1,230 @@
+#include "engine/render/detail/Shaders.h"
+
+namespace engine::detail::shaders {
+
+const char* const kLitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProj;
+uniform mat4 uShadowMatrix;
+uniform vec4 uUvTransform;
+uniform float uNormalBias;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vShadow;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    // For a rotation and scale, the inverse transpose is the matrix itself with each axis divided
+    // by its squared length: far cheaper than inverting per vertex on a software rasteriser.
+    mat3 m = mat3(aModel);
+    vec3 invScale2 = 1.0 / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = normalize(m * (aNormal * invScale2));
+    vWorld = world.xyz;
+    vShadow = (uShadowMatrix * vec4(world.xyz + vNormal * uNormalBias, 1.0)).xyz;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vColor = aColor;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kLitFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vShadow;
+uniform vec4 uColor;
+uniform vec3 uEmissive;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform bool uSoftShadows;
+uniform bool uTextured;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uFogColor;
+uniform vec3 uFog;        // start, 1 / (end - start), on
+uniform vec3 uCameraPos;
+uniform float uTopPattern;
+uniform float uUnlit;
+uniform float uAdditive;
+out vec4 fragColor;
+
+float Shadow() {
+    if (uShadowStrength <= 0.0) return 1.0;
+    vec3 p = vShadow;
+    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+    float lit;
+    if (uSoftShadows) {
+        // Four bilinear comparisons a texel and a half apart: a softer edge for four times the taps.
+        float d = uShadowTexel * 0.75;
+        lit = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z));
+        lit += texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z));
+        lit += texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z));
+        lit += texture(uShadowMap, vec3(p.xy + vec2(d, d), p.z));
+        lit *= 0.25;
+    } else {
+        lit = texture(uShadowMap, p);  // one bilinear comparison: already a two-texel soft edge
+    }
+    return mix(1.0, lit, uShadowStrength);
+}
+
+float TopPattern(vec3 n, float distance) {
+    if (uTopPattern <= 0.0 || n.y < 0.9) return 1.0;
+    vec2 cell = fract(vWorld.xz) - 0.5;
+    float groove = smoothstep(0.44, 0.49, max(abs(cell.x), abs(cell.y)));
+    float checker = mod(floor(vWorld.x) + floor(vWorld.z), 2.0);
+    // Fades out with distance, where a one-metre grid would only shimmer.
+    float fade = 1.0 - smoothstep(12.0, 35.0, distance);
+    return 1.0 - uTopPattern * fade * (0.09 * groove + 0.04 * checker);
+}
+
+void main() {
+    vec4 base = uColor * vColor;
+    if (uTextured) base *= texture(uTexture, vUv);
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 rgb = base.rgb;
+    float distance = length(vWorld - uCameraPos);
+    if (uUnlit < 0.5) {
+        float sun = max(dot(n, uToSun), 0.0) * Shadow();
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        rgb = base.rgb * TopPattern(n, distance) * (ambient + uSunColor * sun);
+    }
+    rgb += uEmissive;
+    float fog = clamp((distance - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
+    rgb = mix(rgb, uAdditive > 0.5 ? vec3(0.0) : uFogColor, fog);
+    fragColor = uAdditive > 0.5 ? vec4(rgb * base.a, 1.0) : vec4(rgb, base.a);
+}
+)";
+
+const char* const kDepthVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * (aModel * vec4(aPosition, 1.0)); }
+)";
+
+const char* const kDepthFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+const char* const kSkyVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+out vec2 vNdc;
+void main() {
+    vNdc = aPosition;
+    gl_Position = vec4(aPosition, 1.0, 1.0);  // on the far plane
+}
+)";
+
+const char* const kSkyFragment = R"(#version 300 es
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uCloudColor;
+uniform vec4 uClouds;  // cover, scale, wind offset x, wind offset z
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform float uSunDisc;
+out vec4 fragColor;
+
+uniform sampler2D uNoise;  // tileable cloud noise, baked once
+
+float Clouds(vec2 p) { return texture(uNoise, p * 0.25).r * 0.65 + texture(uNoise, p * 0.9 + 0.37).r * 0.35; }
+
+void main() {
+    vec4 nearP = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+    vec4 farP = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(farP.xyz / farP.w - nearP.xyz / nearP.w);
+    float h = dir.y;
+    vec3 sky = mix(uHorizon, uZenith, pow(clamp(h, 0.0, 1.0), 0.55));
+    if (h > 0.015) {
+        // Clouds on a flat layer 500 m up, thinning towards the horizon where they would alias.
+        vec2 p = dir.xz / h * 500.0 * uClouds.y + uClouds.zw;
+        float n = Clouds(p);
+        float c = smoothstep(1.0 - uClouds.x, 1.25 - uClouds.x, n);
+        float shade = 0.86 + 0.14 * smoothstep(1.0 - uClouds.x, 1.5 - uClouds.x, n);  // thicker is brighter
+        sky = mix(sky, uCloudColor * shade, c * smoothstep(0.015, 0.2, h) * 0.92);
+    }
+    float s = max(dot(dir, uToSun), 0.0);
+    // The glow fades out at the horizon, below which the sky is the plain horizon colour that the
+    // screen was cleared to (and is not drawn).
+    sky += uSunColor * (pow(s, 900.0) * 1.5 * uSunDisc + pow(s, 12.0) * 0.18) * smoothstep(0.0, 0.05, h);
+    fragColor = vec4(sky, 1.0);
+}
+)";
+
+const char* const kParticleVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vWorld = aPosition;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+uniform vec3 uFogColor;
+uniform vec3 uFog;
+uniform vec3 uCameraPos;
+uniform float uAdditive;
+out vec4 fragColor;
+void main() {
+    float r = length(vUv * 2.0 - 1.0);
+    float a = vColor.a * (1.0 - smoothstep(0.35, 1.0, r));
+    if (a <= 0.003) discard;
+    float fog = clamp((length(vWorld - uCameraPos) - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
+    vec3 rgb = vColor.rgb * (1.0 + 0.35 * (1.0 - r));
+    fragColor = uAdditive > 0.5 ? vec4(rgb * a * (1.0 - fog), 1.0) : vec4(mix(rgb, uFogColor, fog), a);
+}
+)";
+
+const char* const kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform bool uTextured;  // plain panels skip the texture fetch: it is most of a UI pixel's cost
+out vec4 fragColor;
+void main() { fragColor = uTextured ? vColor * texture(uTexture, vUv) : vColor; }
+)";
+
+}  // namespace engine::detail::shaders

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine::detail::shaders {
+
+// Sources of our few programs. Lighting is done in display space on purpose: the toy look wants
+// flat saturated colours, and a software rasteriser cannot afford a separate tone-mapping pass.
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace engine::detail::shaders
