@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "sdk/ads/QuorilAdsSdk.h"
 #include "sdk/analytics/AdjustManager.h"
 #include "sdk/core/AppUtils.h"
 #include "sdk/core/QuorilConfig.h"
@@ -74,6 +75,7 @@ void QuorilSdk::InitOnStartup() {
     QuorilLog::Init();
     AdjustManager::Init();
     FirebaseManager::Init();
+    QuorilAdsSdk::InitAds();
     state().isInitialized = true;
 }
 
