@@ -4,12 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/core/AppUtils.h"
 #include "sdk/core/QuorilSdk.h"
 #include "sdk/remote/RemoteConfig.h"
 #include "sdk/splash/SplashContent.h"
 #include "sdk/splash/SplashScene.h"
+#include "services/AdMediation.h"
 #include "services/RemoteConfigService.h"
 
 using namespace Quoril;
@@ -25,6 +27,7 @@ protected:
     void Prepare(Quoril::SdkSettings settings = BaseSettings()) {
         // Nothing listens there: the log client only queues and retries.
         settings.logServerUrl = "http://127.0.0.1:9/log/v2";
+        if (settings.remoteConfig.empty()) settings.remoteConfig = {{"adsConfigStr", R"({"showAppOpenFirst":false})"}};
         Configure(settings);
         app().scenes().AddToBuild("Splash", [] { BuildSplashScene(); });
         app().scenes().AddToBuild("Home", [] { engine::GameObject::Create("home"); });
@@ -43,6 +46,20 @@ TEST_F(StartupTest, SplashStartsTheSdkAndLeadsToBuildSceneOneAfterLogoFadeAndBar
     Run(0.5);
     EXPECT_EQ(activeScene(), "Home") << "about 7.5 s: logo 2 s, fade 0.5 s, bar 5 s";
     EXPECT_FALSE(SplashScene::inSplash());
+}
+
+TEST_F(StartupTest, TheFirstAppOpenAdMayShowOverTheSplashWhichThenGoesOn) {
+    Quoril::SdkSettings settings = BaseSettings();
+    settings.remoteConfig = {{"adsConfigStr", R"({"showAppOpenFirst":true})"}};
+    Configure(settings);
+    app().scenes().LoadScene(0);
+    Run(1);
+    auto& network = engine::AppStore<services::AdMediation>();
+    ASSERT_TRUE(network.showing());
+    Run(1.1);
+    network.closeButton()->OnPointerClick({});
+    Run(7.5);
+    EXPECT_EQ(activeScene(), "Home");
 }
 
 TEST_F(StartupTest, LaunchRecordCountsSessionsAndKeepsTheFirstOpenTime) {
