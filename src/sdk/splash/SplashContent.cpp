@@ -4,8 +4,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "sdk/splash/FadeView.h"
 #include "sdk/splash/SplashScene.h"
+#include "sdk/splash/StudioLogos.h"
 
 namespace Quoril {
 namespace {
@@ -37,14 +39,19 @@ void BuildSplashScene() {
 
     engine::GameObject& studio = FullScreen("StudioLoading", root, {0.96f, 0.95f, 0.90f, 1});
     engine::Image* iconStudio = nullptr;
-    Panel("IconStudio", studio.transform(), {320, 320}, {0, 40}, {0.25f, 0.55f, 0.35f, 1}, &iconStudio);
+    Panel("IconStudio", studio.transform(), {320, 320}, {0, 20}, {1, 1, 1, 1}, &iconStudio);
 
-    engine::GameObject& loading = FullScreen("GameLoading", root, {0.16f, 0.38f, 0.62f, 1});
+    engine::GameObject& loading = FullScreen("GameLoading", root, {0.93f, 0.94f, 0.88f, 1});
     engine::Image* iconGame = nullptr;
-    Panel("IconGame", loading.transform(), {200, 200}, {0, 120}, {0.25f, 0.55f, 0.35f, 1}, &iconGame);
-    Panel("LoadingBack", loading.transform(), {640, 28}, {0, -180}, {0.08f, 0.16f, 0.28f, 1});
+    Panel("IconGame", loading.transform(), {200, 200}, {0, 90}, {1, 1, 1, 1}, &iconGame);
+    Panel("LoadingBack", loading.transform(), {640, 28}, {0, -180}, {0.78f, 0.8f, 0.74f, 1});
     engine::Image* fill = nullptr;
-    Panel("LoadingFill", loading.transform(), {632, 20}, {0, -180}, {0.98f, 0.80f, 0.25f, 1}, &fill);
+    Panel("LoadingFill", loading.transform(), {632, 20}, {0, -180}, {0.24f, 0.56f, 0.32f, 1}, &fill);
+    engine::GameObject& caption = engine::GameObject::CreateUI("LoadingText", &loading.transform());
+    caption.Get<engine::RectTransform>()->SetSizeDelta({400, 40});
+    caption.Get<engine::RectTransform>()->SetAnchoredPosition({0, -140});
+    caption.Add<engine::Text>(
+        {._text = "Loading...", ._fontSize = 28, ._color = {0.2f, 0.25f, 0.22f, 1}, ._outlineWidth = 0.0f});
     fill->SetType(engine::ImageType::Filled);
     fill->SetFillMethod(engine::FillMethod::Horizontal);
     fill->SetFillAmount(0);
@@ -58,8 +65,8 @@ void BuildSplashScene() {
                                                            .fadeView = &fade,
                                                            .iconStudio = iconStudio,
                                                            .iconGame = iconGame,
-                                                           .iconM7R = {},
-                                                           .iconFernStalk = {}});
+                                                           .iconM7R = M7RLogo(),
+                                                           .iconFernStalk = FernStalkLogo()});
 }
 
 }  // namespace Quoril
