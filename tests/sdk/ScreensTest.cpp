@@ -8,10 +8,20 @@
 #include "engine/input/InputEvents.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBatchRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "sdk/SdkFixture.h"
+#include "sdk/ads/AdsLoading.h"
+#include "sdk/ads/QuorilAdsSdk.h"
+#include "sdk/core/QuorilSdk.h"
+#include "sdk/popups/Popups.h"
+#include "sdk/remote/RemoteConfig.h"
 #include "sdk/splash/SplashContent.h"
+#include "services/AdMediation.h"
 
 using namespace Quoril;
 
@@ -35,6 +45,7 @@ protected:
         Configure(settings);
     }
     engine::Picture Shot(const char* name) {
+        Frames(1);  // the UI refills its batch in a frame
         engine::Picture picture = engine::AppStore<engine::RenderSystem>().Capture();
         if (const char* dir = std::getenv("HOPYARD_PICTURES")) picture.WritePng(std::filesystem::path(dir) / name);
         return picture;
@@ -67,6 +78,69 @@ TEST_F(ScreensTest, TheOtherStudioHasItsOwnLogo) {
     Run(1);
     const engine::Picture logo = Shot("splash-logo-m7r.png");
     EXPECT_GT(Distance(logo.At(640, 400), logo.At(20, 20)), 0.5f) << "the hexagon below its lettering";
+}
+
+/// A plain scene behind the popups, so that their dimming shows.
+void Backdrop() {
+    engine::GameObject& canvas = engine::GameObject::CreateUI("Game");
+    canvas.Add<engine::Canvas>({});
+    engine::GameObject& page = engine::GameObject::CreateUI("Page", &canvas.transform());
+    page.Get<engine::RectTransform>()->StretchByParent();
+    page.Add<engine::Image>({._color = {0.45f, 0.7f, 0.9f, 1}});
+}
+
+TEST_F(ScreensTest, PopupsOverlayAndAdCards) {
+    Backdrop();
+    const engine::Picture plain = Shot("backdrop.png");
+    BuildPopupRating();
+    PopupRating::ShowRate();
+    Run(0.5);
+    PopupRating::INSTANCE()->ApplyStars(3);
+    const engine::Picture rating = Shot("popup-rating.png");
+    EXPECT_GT(Distance(rating.At(640, 360), plain.At(640, 360)), 0.3f);
+    PopupRating::INSTANCE()->ForceHideImmediate();
+
+    PopupNoInternet& offline = BuildPopupNoInternet();
+    RemoteConfig::CONFIG()->checkNoInternetEnable = true;
+    offline.Show();
+    Run(0.5);
+    EXPECT_GT(Distance(Shot("popup-no-internet.png").At(640, 360), plain.At(640, 360)), 0.3f);
+    offline.ForceHideImmediate();
+
+    PopupPrivacy& privacy = BuildPopupPrivacy();
+    privacy.PopupBase::Show();
+    Run(0.5);
+    EXPECT_GT(Distance(Shot("popup-privacy.png").At(640, 360), plain.At(640, 360)), 0.3f);
+    privacy.ForceHideImmediate();
+
+    AdsLoading& overlay = BuildAdsLoading();
+    overlay.Show(nullptr);
+    Frames(1);
+    EXPECT_GT(Distance(Shot("ads-break.png").At(20, 20), plain.At(20, 20)), 0.3f);
+    RemoteConfig::CONFIG()->adsConfig->isAdsBreakSmallRect = true;
+    overlay.Show(nullptr);
+    Frames(1);
+    Shot("ads-break-small.png");
+    Run(2.5);
+
+    QuorilSdk::InitOnStartup();
+    Run(1);
+    auto& network = engine::AppStore<services::AdMediation>();
+    QuorilAdsSdk::ShowRewarded(nullptr, "revive", {});
+    ASSERT_TRUE(network.showing());
+    EXPECT_GT(Distance(Shot("ad-rewarded.png").At(20, 20), plain.At(20, 20)), 0.3f);
+    network.closeButton()->OnPointerClick({});
+    Run(61);
+    RemoteConfig::CONFIG()->adsConfig->adsBreakEnable = false;
+    ASSERT_TRUE(QuorilAdsSdk::ShowInterstitial(std::nullopt, nullptr, {}));
+    Shot("ad-interstitial.png");
+    Run(1.2);
+    network.closeButton()->OnPointerClick({});
+    QuorilAdsSdk::ShowBanner();
+    QuorilAdsSdk::ShowMREC("home", AdsViewPosition::TopRight);
+    Frames(1);
+    EXPECT_TRUE(network.bannerVisible() && network.mrecVisible());
+    Shot("ad-banner-mrec.png");
 }
 
 }  // namespace
