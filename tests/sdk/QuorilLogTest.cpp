@@ -213,14 +213,17 @@ TEST_F(QuorilLogTest, AFailingLogIsRetriedFromTheQueueThenDropped) {
     StartAgainst(server);
     Settle();
     QuorilLog::Log("log_evt", {"eventName", "doomed"});
-    QuorilLog::Log("log_evt", {"eventName", "second"});
     Settle();
     EXPECT_EQ(server.Count("doomed"), 2) << "the immediate send and the first from the queue";
+    EXPECT_EQ(log().pendingRequests().size(), 1u);
+    QuorilLog::Log("log_evt", {"eventName", "second"});  // fails too, and waits behind it
+    Settle();
     for (int i = 0; i < 6; ++i) {
         Run(5.0);
         Settle();
     }
     EXPECT_EQ(server.Count("doomed"), 6) << "one send and five more from the queue";
+    EXPECT_EQ(log().pendingRequests().size(), 1u) << "the first was dropped; the second still waits";
     EXPECT_GE(server.Count("second"), 2) << "the next entry is tried after the drop";
 }
 
