@@ -20,6 +20,9 @@ void TestRoutes(httplib::Server& server) {
     server.Get("/echo", [](const httplib::Request& request, httplib::Response& response) {
         response.set_content(request.get_param_value("text"), "text/plain");
     });
+    server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.get_header_value("Content-Type") + "|" + request.body, "text/plain");
+    });
     server.Get("/big", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(std::string(100000, 'z'), "text/plain");
     });
@@ -74,6 +77,18 @@ TEST_F(HttpClientTest, QueryValuesArriveIntact) {
     HttpRequest echo = client().Get(Url("http", server.port, "/echo?") + QueryString({{"text", text}}), 5, 1000);
     WaitForReplies();
     EXPECT_EQ(echo.response().body, text);
+}
+
+TEST_F(HttpClientTest, PostsABodyWithItsContentType) {
+    Served server(std::make_unique<httplib::Server>());
+    HttpRequest post = client().Post(Url("http", server.port, "/echo"),
+                                     "4hello\x1e"
+                                     "2",
+                                     "text/plain;charset=UTF-8", 5, 1000);
+    WaitForReplies();
+    EXPECT_EQ(post.response().body,
+              "text/plain;charset=UTF-8|4hello\x1e"
+              "2");
 }
 
 TEST_F(HttpClientTest, AFlowAwaitsTheReply) {
