@@ -32,6 +32,8 @@ public:
                         const std::string& network, const std::string& unit, const std::string& placement);
     void TrackEvent(const std::string& token, const std::vector<std::pair<std::string, std::string>>& callbackParams);
     [[nodiscard]] bool started() const noexcept { return !_appToken.empty(); }
+    /// The advertising id a phone would give; a desktop has none, so a fixed stand-in.
+    [[nodiscard]] std::string deviceId() const { return "desktop-stand-in"; }
     [[nodiscard]] const std::vector<std::string>& lines() const noexcept { return _lines; }
 
 private:
