@@ -43,6 +43,15 @@ void Attribution::TrackAdRevenue(const std::string& source, double revenue, cons
     _lines.push_back(std::move(line));
 }
 
+void Attribution::TrackAdRevenue(const std::string& source, double revenue, const std::string& currency,
+                                 const std::vector<std::pair<std::string, std::string>>& callbackParams) {
+    std::string line =
+        fmt::format("attribution: ad revenue source={} revenue={} currency={}", source, revenue, currency);
+    for (const auto& [key, value] : callbackParams) line += fmt::format(" {}={}", key, value);
+    engine::Log::Info("{}", line);
+    _lines.push_back(std::move(line));
+}
+
 void Attribution::TrackEvent(const std::string& token,
                              const std::vector<std::pair<std::string, std::string>>& callbackParams) {
     std::string line = "attribution: event " + token;

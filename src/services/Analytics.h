@@ -30,6 +30,8 @@ public:
     void Start(const std::string& appToken);
     void TrackAdRevenue(const std::string& source, double revenue, const std::string& currency,
                         const std::string& network, const std::string& unit, const std::string& placement);
+    void TrackAdRevenue(const std::string& source, double revenue, const std::string& currency,
+                        const std::vector<std::pair<std::string, std::string>>& callbackParams);
     void TrackEvent(const std::string& token, const std::vector<std::pair<std::string, std::string>>& callbackParams);
     [[nodiscard]] bool started() const noexcept { return !_appToken.empty(); }
     /// The advertising id a phone would give; a desktop has none, so a fixed stand-in.

@@ -10,7 +10,9 @@
 #include "sdk/core/AppUtils.h"
 #include "sdk/core/QuorilConfig.h"
 #include "sdk/log/QuorilLog.h"
+#include "sdk/popups/Popups.h"
 #include "sdk/remote/RemoteConfig.h"
+#include "sdk/session/ServerLogger.h"
 
 namespace Quoril {
 namespace {
@@ -128,6 +130,61 @@ void QuorilSdk::LogPlay(GameLoggerLevelPlayState playState, std::vector<LogValue
 void QuorilSdk::Log(const std::string& logName, std::vector<LogValue> keyValues) {
     if (!LoggingOn()) return;
     QuorilLog::Log(logName, keyValues);
+}
+
+void QuorilSdk::ShowRating() { PopupRating::ShowRate(); }
+
+void QuorilSdk::UpdateUserInfo(const std::vector<LogValue>& keyValues) {
+    if (state().isInitialized && ServerLogger::Instance()) ServerLogger::Instance()->UpdateProperty(nullptr, keyValues);
+}
+
+void QuorilSdk::GetMyUserInfo(const std::vector<std::string>& keys, std::function<void(const SCUserInfo*)> callback) {
+    GetUserInfo({}, keys, std::move(callback));
+}
+
+// The forwarders stay subscribed, so every later reply of the kind also reaches earlier callers.
+void QuorilSdk::GetUserInfo(const std::string& userId, const std::vector<std::string>& keys,
+                            std::function<void(const SCUserInfo*)> callback) {
+    ServerLogger* client = ServerLogger::Instance();
+    if (!state().isInitialized || !client) {
+        if (callback) callback(nullptr);
+        return;
+    }
+    client->OnUserInfo.Add(*client, [callback](const SCUserInfo& reply) {
+        if (callback) callback(&reply);
+    });
+    client->GetUserInfo(userId, keys);
+}
+
+void QuorilSdk::GetTopRank(int boardId, int numRow, const std::vector<std::string>& key,
+                           std::function<void(const SCLeaderBoard*)> callback) {
+    ServerLogger* client = ServerLogger::Instance();
+    if (!state().isInitialized || !client) {
+        if (callback) callback(nullptr);
+        return;
+    }
+    client->OnLeaderBoard.Add(*client, [callback](const SCLeaderBoard& reply) {
+        if (callback) callback(&reply);
+    });
+    client->GetLeaderBoard(boardId, 0, numRow, key);
+}
+
+void QuorilSdk::GetNearbyMyRank(int boardId, int numAbove, int numBelow, const std::vector<std::string>& key,
+                                std::function<void(const SCMyRank*)> callback) {
+    ServerLogger* client = ServerLogger::Instance();
+    if (!state().isInitialized || !client) {
+        if (callback) callback(nullptr);
+        return;
+    }
+    client->OnMyRank.Add(*client, [callback](const SCMyRank& reply) {
+        if (callback) callback(&reply);
+    });
+    client->GetMyRank(boardId, numAbove, numBelow, key);
+}
+
+void QuorilSdk::GetMyRank(int boardId, const std::vector<std::string>& key,
+                          std::function<void(const SCMyRank*)> callback) {
+    GetNearbyMyRank(boardId, 0, 0, key, std::move(callback));
 }
 
 }  // namespace Quoril

@@ -6,6 +6,9 @@
 
 #include "sdk/core/SdkSettings.h"
 #include "sdk/log/LogValue.h"
+#include "sdk/session/Messages.h"
+
+#include <functional>
 
 namespace Quoril {
 
@@ -47,6 +50,19 @@ public:
     static void LogPlay(GameLoggerLevelPlayState state, std::vector<LogValue> keyValues);
     static void Log(const std::string& logName, std::vector<LogValue> keyValues);
     static void SetAbTestId(int abTestId) { state().abTestId = abTestId; }
+    static void ShowRating();
+
+    // User and leaderboard queries over the session client; without a client they answer at once.
+    static void UpdateUserInfo(const std::vector<LogValue>& keyValues);
+    static void GetMyUserInfo(const std::vector<std::string>& keys, std::function<void(const SCUserInfo*)> callback);
+    static void GetUserInfo(const std::string& userId, const std::vector<std::string>& keys,
+                            std::function<void(const SCUserInfo*)> callback);
+    static void GetTopRank(int boardId, int numRow, const std::vector<std::string>& key,
+                           std::function<void(const SCLeaderBoard*)> callback);
+    static void GetNearbyMyRank(int boardId, int numAbove, int numBelow, const std::vector<std::string>& key,
+                                std::function<void(const SCMyRank*)> callback);
+    static void GetMyRank(int boardId, const std::vector<std::string>& key,
+                          std::function<void(const SCMyRank*)> callback);
 
     static constexpr const char* kPrefTimeFirstOpen = "pref_time_first_open";
     static constexpr const char* kPrefSession = "pref_session";
