@@ -268,4 +268,30 @@ TEST_F(QuorilLogTest, KeyListsAndValuesThatCannotBeSentAreCaughtAndLost) {
     EXPECT_EQ(ConvertToString(nullptr), "");
 }
 
+TEST_F(QuorilLogTest, PropertyUpdatesAndQueries) {
+    LogServer server(identity, [](const std::string& target, httplib::Response& r) {
+        if (target.find("/get/") != std::string::npos)
+            Json(r, {{"status", 0}, {"clientData", {{"coins", 12}}}});
+        else
+            Json(r, {{"status", 0}, {"sessionId", "s"}});
+    });
+    StartAgainst(server);
+    int status = 0;
+    std::string message;
+    QuorilLog::GetProperties([&](int s, const std::string& m, const nlohmann::json*) { status = s, message = m; },
+                             {"coins"});
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(message, "Session null. Call Start first");
+    Settle();
+    nlohmann::json data;
+    QuorilLog::GetProperties([&](int, const std::string&, const nlohmann::json* d) { data = d ? *d : nullptr; },
+                             {"coins", "a b"});
+    QuorilLog::SetProperties({"coins", 5});
+    Settle();
+    EXPECT_EQ(data, (nlohmann::json{{"coins", 12}}));
+    const std::string client = log().clientId();
+    EXPECT_EQ(server.Count("/log/v2/get/hpyd/" + client + "?keys=_Scoins;a+b"), 1);
+    EXPECT_EQ(server.Count("/log/v2/set/hpyd/" + client + "?coins=_i5"), 1);
+}
+
 }  // namespace

@@ -46,6 +46,7 @@ std::optional<SessionStartResponse> ParseReply(const std::string& body) {
     text("dateInstall", reply.dateInstall);
     text("configId", reply.configId);
     text("data", reply.data);
+    if (const auto it = json.find("clientData"); it != json.end()) reply.clientData = *it;
     return reply;
 }
 
@@ -209,6 +210,61 @@ void QuorilLog::Log(const std::string& eventName, const std::vector<LogValue>& k
     } catch (const std::exception& error) {
         engine::Log::Warning("QuorilLog Log error: {}", error.what());
     }
+}
+
+void QuorilLog::SetProperties(const std::vector<LogValue>& keyValues) {
+    QuorilLog* self = Instance();
+    if (!self || self->_disableLog) return;
+    try {
+        if (keyValues.size() % 2 != 0) throw std::invalid_argument("the key/value list has an odd length");
+        Params params;
+        for (std::size_t i = 0; i < keyValues.size(); i += 2)
+            params.emplace_back(ConvertToString(keyValues[i]), keyValues[i + 1]);
+        const std::string url =
+            BuildUrl(self->_baseUrl, fmt::format("set/{}/{}", self->_appToken, self->_clientId), params);
+        if (self->_sessionId) {
+            self->DoRequest(url, [self, url](std::optional<SessionStartResponse> reply) {
+                if (reply) return;
+                self->_pendingRequests.push_back({url, 1});
+                self->ProcessPending();
+            });
+            return;
+        }
+        self->_pendingRequests.push_back({url, 0});
+        if (self->demoMode()) engine::Log::Info("add queue: {}", url);
+    } catch (const std::exception& error) {
+        engine::Log::Warning("QuorilLog SetProperties error: {}", error.what());
+    }
+}
+
+void QuorilLog::GetProperties(
+    std::function<void(int status, const std::string& message, const nlohmann::json* clientData)> done,
+    const std::vector<std::string>& keys) {
+    QuorilLog* self = Instance();
+    if (!self || !self->_sessionId) {
+        if (done) done(1, "Session null. Call Start first", nullptr);
+        return;
+    }
+    if (keys.empty()) {
+        if (self->demoMode()) engine::Log::Info("Empty keys. Ignore request!");
+        return;
+    }
+    const std::string url = BuildUrl(self->_baseUrl, fmt::format("get/{}/{}", self->_appToken, self->_clientId),
+                                     {{"keys", LogValue(keys)}});
+    self->DoRequest(url, [done](std::optional<SessionStartResponse> reply) {
+        if (!done) return;
+        if (reply)
+            done(reply->status, reply->message, &reply->clientData);
+        else
+            done(-1, {}, nullptr);
+    });
+}
+
+nlohmann::json QuorilLog::GetData(const nlohmann::json& fallback) {
+    const std::string data = GetData();
+    if (data.empty()) return fallback;
+    const auto json = nlohmann::json::parse(data, nullptr, false);
+    return json.is_discarded() ? fallback : json;
 }
 
 void QuorilLog::SendLog(const std::string& url) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 #include "sdk/log/LogValue.h"
@@ -21,6 +22,7 @@ struct SessionStartResponse {
     static constexpr int STATUS_DISABLE_LOG_WITH_DATA = 3;
     int status = 0;
     std::string message, sessionId, baseUrl, dateInstall, configId, data;
+    nlohmann::json clientData;  // the reply to a property query
 };
 
 /// The small configuration the session reply may carry.
@@ -57,6 +59,14 @@ public:
     [[nodiscard]] static QuorilLog* Instance();
 
     static void Log(const std::string& eventName, const std::vector<LogValue>& keyValues);
+    /// Property updates and queries of the same server (no callers in the game).
+    static void SetProperties(const std::vector<LogValue>& keyValues);
+    /// `done` gets the reply's `clientData` JSON, or none; without a session, status 1 at once.
+    static void GetProperties(
+        std::function<void(int status, const std::string& message, const nlohmann::json* clientData)> done,
+        const std::vector<std::string>& keys);
+    /// The server configuration text read as JSON, or `fallback` when empty or unreadable.
+    [[nodiscard]] static nlohmann::json GetData(const nlohmann::json& fallback);
     [[nodiscard]] static std::string GetConfigId();
     [[nodiscard]] static std::string GetData();
     [[nodiscard]] static ServerConfig serverConfig();

@@ -52,6 +52,44 @@ void FirebaseManager::LoadRemoteConfig() {
     }
 }
 
+namespace {
+
+std::string RemoteText(const std::string& key) {
+    const auto& values = engine::AppStore<services::RemoteConfigService>().activeValues();
+    const auto found = values.find(key);
+    return found == values.end() ? std::string() : found->second;
+}
+
+}  // namespace
+
+std::string FirebaseManager::GetStringValueConfig(const std::string& key, const std::string& def) {
+    const std::string text = RemoteText(key);
+    return text.empty() ? def : text;
+}
+
+int FirebaseManager::GetIntValueConfig(const std::string& key, int def) {
+    try {
+        return static_cast<int>(std::stoll(RemoteText(key)));
+    } catch (const std::exception&) {
+        return def;
+    }
+}
+
+bool FirebaseManager::GetBoolValueConfig(const std::string& key, bool def) {
+    const std::string text = RemoteText(key);
+    if (text == "true") return true;
+    if (text == "false") return false;
+    return def;
+}
+
+float FirebaseManager::GetFloatValueConfig(const std::string& key, float def) {
+    try {
+        return static_cast<float>(std::stod(RemoteText(key)));
+    } catch (const std::exception&) {
+        return def;
+    }
+}
+
 void FirebaseManager::Log(const std::string& key) {
     if (!firebaseInitialized()) return;
     engine::AppStore<services::Analytics>().LogEvent(key, {{"success", std::int64_t{1}}});

@@ -88,6 +88,11 @@ public:
     static void Log(const std::string& key);
     static void EventLogin();
     [[nodiscard]] static bool firebaseInitialized();
+    /// Single remote values, with the given fallback (no callers in the game).
+    [[nodiscard]] static std::string GetStringValueConfig(const std::string& key, const std::string& def);
+    [[nodiscard]] static int GetIntValueConfig(const std::string& key, int def);
+    [[nodiscard]] static bool GetBoolValueConfig(const std::string& key, bool def);
+    [[nodiscard]] static float GetFloatValueConfig(const std::string& key, float def);
 };
 
 }  // namespace Quoril
