@@ -162,17 +162,17 @@ void AdMediation::Close() {
     if (entry.events.hidden) entry.events.hidden();
 }
 
-void AdMediation::EnsureCanvas() {
-    if (_canvas.Get()) return;
+engine::GameObject& AdMediation::EnsureCanvas() {
+    if (engine::GameObject* existing = _canvas.Get()) return *existing;
     engine::GameObject& canvas = engine::GameObject::CreateUI("AdCanvas");
     canvas.Add<engine::Canvas>({._sortOrder = kAdSortOrder});
     engine::DontDestroyOnLoad(canvas);
     _canvas = &canvas;
+    return canvas;
 }
 
 void AdMediation::BuildCard(const Unit& unit) {
-    EnsureCanvas();
-    engine::GameObject& dim = engine::GameObject::CreateUI("AdCard", &_canvas.Get()->transform());
+    engine::GameObject& dim = engine::GameObject::CreateUI("AdCard", &EnsureCanvas().transform());
     dim.Get<engine::RectTransform>()->StretchByParent();
     dim.Add<engine::Image>({._color = kDim});  // also catches taps meant for the game
     _card = &dim;
@@ -196,9 +196,8 @@ void AdMediation::BuildCard(const Unit& unit) {
 engine::Button* AdMediation::closeButton() const { return _close.Get(); }
 
 engine::GameObject& AdMediation::Panel(const std::string& unit, const char* label, engine::Vector2 size) {
-    EnsureCanvas();
     engine::GameObject& panel =
-        Box(label, _canvas.Get()->transform(), {0.5f, 0.0f}, size, {0, size.y / 2}, {0.2f, 0.24f, 0.32f, 0.95f});
+        Box(label, EnsureCanvas().transform(), {0.5f, 0.0f}, size, {0, size.y / 2}, {0.2f, 0.24f, 0.32f, 0.95f});
     Label(panel.transform(), std::string(label) + " (test)", 22, kCard);
     panel.SetActive(false);
     _panels[unit] = &panel;

@@ -93,7 +93,7 @@ private:
     void AdvanceShow(double now);
     void Close();
     void BuildCard(const Unit& unit);
-    void EnsureCanvas();
+    engine::GameObject& EnsureCanvas();
     engine::GameObject& Panel(const std::string& unit, const char* label, engine::Vector2 size);
 
     AdFill _fill = AdFill::Normal;
