@@ -6,8 +6,9 @@ endif()
 
 add_library(hopyard_flags INTERFACE)
 target_compile_options(hopyard_flags INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align -Wnull-dereference
-  -Wimplicit-fallthrough -Werror)
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align -Wimplicit-fallthrough -Werror
+  # Tests dereference what they have just asserted; the optimiser cannot see that.
+  $<$<NOT:$<BOOL:$<TARGET_PROPERTY:HOPYARD_TEST>>>:-Wnull-dereference>)
 if(HOPYARD_DEVELOPMENT)
   target_compile_definitions(hopyard_flags INTERFACE HOPYARD_DEVELOPMENT=1)
 endif()

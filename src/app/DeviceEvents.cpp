@@ -133,6 +133,14 @@ bool PumpDeviceEvents(engine::Application& application, engine::Input& input) {
                     case SDL_WINDOWEVENT_RESTORED:
                         application.SetPaused(false);
                         break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                        int w = 0, h = 0;
+                        SDL_GL_GetDrawableSize(SDL_GetWindowFromID(e.window.windowID), &w, &h);
+                        const engine::Vector2Int size{std::max(w, 1), std::max(h, 1)};
+                        input.Queue(
+                            engine::WindowEvent{size, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}});
+                        break;
+                    }
                     case SDL_WINDOWEVENT_CLOSE:
                         open = false;
                         break;

@@ -11,7 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Display.h"
+#include "engine/render/FreeLookCamera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiBatchRenderer.h"
 #include "engine/ui/UiSystem.h"
@@ -46,6 +48,14 @@ Runtime::Runtime(const RuntimeOptions& options, const GameSetup& setup) : _optio
     const engine::Vector2Int size = display.size();
     engine::AppStore<engine::Input>().Queue(
         engine::WindowEvent{size, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}});
+    // The camera rig pulls in against whatever solid the physics world has in the way.
+    engine::FreeLookCamera::SetObstructionQuery([](const engine::Vector3& origin, const engine::Vector3& direction,
+                                                   float maxDistance, float radius) {
+        engine::RaycastHit hit;
+        const bool blocked = engine::Physics::SphereCast(origin, radius, direction, hit, maxDistance,
+                                                         engine::kAllLayers, engine::QueryTriggerInteraction::Ignore);
+        return blocked ? hit.distance : maxDistance;
+    });
     setup(*_application, options.settings);
     if (_application->scenes().sceneCountInBuildSettings() == 0) throw std::runtime_error("the build has no scenes");
     _application->scenes().LoadScene(0);
@@ -76,10 +86,11 @@ int RunGame(const Options& options, const GameSetup& setup) {
         InstallStopSignals();
         Runtime game(runtime, setup);
         engine::FrameLimiter limiter;
-        limiter.SetTargetFrameRate(60);
         double delta = 0.0;
         while (game.PumpEvents() && !game.application().quitting()) {
             game.Frame(delta);
+            if (limiter.targetFrameRate() != game.application().targetFrameRate())
+                limiter.SetTargetFrameRate(game.application().targetFrameRate());
             delta = limiter.WaitForNextFrame();
         }
         return 0;

@@ -9,10 +9,11 @@ Vector3 Mix(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * 
 Quaternion Mix(const Quaternion& a, const Quaternion& b, float t) { return engine::Slerp(a, b, t); }
 
 template <class T>
-T SampleKeys(const std::vector<Key<T>>& keys, float time) {
+T SampleKeys(const std::vector<Keyframe<T>>& keys, float time) {
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key<T>& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<T>& k) { return t < k.time; });
     auto previous = next - 1;
     const float span = next->time - previous->time;
     return Mix(previous->value, next->value, span > 0.0f ? (time - previous->time) / span : 1.0f);

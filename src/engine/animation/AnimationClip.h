@@ -9,7 +9,7 @@
 namespace engine {
 
 template <class T>
-struct Key {
+struct Keyframe {
     float time = 0.0f;  // seconds from the clip's start
     T value{};
 };
@@ -18,9 +18,9 @@ struct Key {
 /// empty for the root itself). A channel without keys is not animated and keeps what it had.
 struct NodeTrack {
     std::string path{};
-    std::vector<Key<Vector3>> position{};
-    std::vector<Key<Quaternion>> rotation{};
-    std::vector<Key<Vector3>> scale{};
+    std::vector<Keyframe<Vector3>> position{};
+    std::vector<Keyframe<Quaternion>> rotation{};
+    std::vector<Keyframe<Vector3>> scale{};
 };
 
 /// A local pose of one node, with the channels that a clip set.

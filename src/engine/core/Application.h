@@ -80,6 +80,10 @@ public:
     [[nodiscard]] const std::filesystem::path& dataDir() const noexcept { return _options.dataDir; }
     [[nodiscard]] const ApplicationOptions& options() const noexcept { return _options; }
 
+    /// Frames a second the host loop holds to; 0 or less runs as fast as it can.
+    [[nodiscard]] int targetFrameRate() const noexcept { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) noexcept { _targetFrameRate = framesPerSecond; }
+
     [[nodiscard]] bool paused() const noexcept { return _paused; }
     [[nodiscard]] bool focused() const noexcept { return _focused; }
 
@@ -103,6 +107,7 @@ private:
     std::deque<StageFn> _stages[static_cast<int>(Stage::Count)];
     std::vector<std::function<void()>> _shutdown;
     std::vector<std::function<void(bool)>> _pauseListeners;
+    int _targetFrameRate = 60;
     bool _paused = false;
     bool _focused = true;
     bool _quitRequested = false;

@@ -21,7 +21,7 @@ using ListenerId = std::uint64_t;
 ///   pair or a lambda; the same pair may be added twice and then runs twice; `Remove` takes out the
 ///   most recently added equal entry and ignores one that is not there.
 /// - A raise walks the list as it stood when the raise began, and allocates nothing: adding or
-///   removing during a raise copies the list for later raises.
+///   removing during a raise copies the list for later raises; otherwise the list changes in place.
 /// - A listener whose target or owner is a destroyed engine object is skipped.
 /// - An exception from a listener ends that raise and propagates to the raiser.
 template <class... Args>
@@ -106,11 +106,20 @@ private:
         return id;
     }
 
+    /// The list to change: the current one, unless a raise is walking it.
+    List& Writable() {
+        if (!_list) {
+            _list = std::make_shared<List>();
+        } else if (_list.use_count() > 1) {
+            _list = std::make_shared<List>(*_list);
+        }
+        return *_list;
+    }
+
     void Push(Entry entry) {
-        auto next = _list ? std::make_shared<List>(*_list) : std::make_shared<List>();
-        std::erase_if(*next, [](const Entry& e) { return e.owned && !IsAlive(e.owner); });
-        next->push_back(std::move(entry));
-        _list = std::move(next);
+        List& list = Writable();
+        std::erase_if(list, [](const Entry& e) { return e.owned && !IsAlive(e.owner); });
+        list.push_back(std::move(entry));
     }
 
     template <class Pred>
@@ -118,14 +127,13 @@ private:
         if (!_list) return;
         for (auto i = _list->size(); i-- > 0;) {
             if (!pred((*_list)[i])) continue;
-            auto next = std::make_shared<List>(*_list);
-            next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-            _list = std::move(next);
+            List& list = Writable();
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             return;
         }
     }
 
-    std::shared_ptr<const List> _list;
+    std::shared_ptr<List> _list;
     static inline ListenerId s_nextId = 0;
 };
 

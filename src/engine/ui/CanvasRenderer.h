@@ -56,6 +56,8 @@ struct GlyphRun {
 class ICanvasRenderer {
 public:
     virtual ~ICanvasRenderer() = default;
+    /// A new picture starts: what was drawn before is dropped.
+    virtual void Begin() {}
     virtual void DrawQuad(const UiQuad& quad) = 0;
     virtual void DrawGlyphs(const GlyphRun& run) = 0;
 };

@@ -56,7 +56,9 @@ void UiBatchRenderer::DrawQuad(const UiQuad& quad) {
 }
 
 void UiBatchRenderer::DrawGlyphs(const GlyphRun& run) {
-    const auto [index, scale] = Pick(run.fontSize);
+    const auto picked = Pick(run.fontSize);
+    const std::size_t index = picked.first;
+    const float scale = picked.second;
     Font& font = FontAt(run.bold, index);
     const std::uint32_t texture = _faces[run.bold ? 1 : 0].textures[index];
     const float height = _batch.screenSize().y;

@@ -20,7 +20,7 @@ public:
     ~UiBatchRenderer() override;
 
     /// Starts a picture: the batch is refilled from scratch.
-    void Begin();
+    void Begin() override;
 
     void DrawQuad(const UiQuad& quad) override;
     void DrawGlyphs(const GlyphRun& run) override;

@@ -127,6 +127,7 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
 
 void UiSystem::Draw(ICanvasRenderer& renderer) {
     FitCanvases();
+    renderer.Begin();
     DrawState state{&renderer, _font, Rect{0, 0, windowSize().x, windowSize().y}, 1.0f};
     for (const Canvas* canvas : SortedCanvases()) DrawNode(canvas->transform(), state);
 }
@@ -262,7 +263,7 @@ void UiSystem::PressVirtual(int id, GameObject& target) {
     Vector2 centre = windowSize() * 0.5f;
     if (auto* rect = dynamic_cast<RectTransform*>(&target.transform())) centre = rect->worldRect().center();
     Down(id, centre, &target);
-    Find(id)->isVirtual = true;
+    if (Capture* c = Find(id)) c->isVirtual = true;
 }
 
 void UiSystem::ReleaseVirtual(int id) {

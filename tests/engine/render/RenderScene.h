@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Picture.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Picture.h"
 
 namespace testing_support {
 
