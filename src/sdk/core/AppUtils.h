@@ -5,7 +5,7 @@
 
 namespace Quoril {
 
-/// Time and version helpers shared by the SDK.
+/// The clock and the version code, as the SDK reads them.
 namespace AppUtils {
 
 /// Milliseconds since 1970-01-01 UTC, on the application's calendar clock.
