@@ -2,7 +2,6 @@
 
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "engine/storage/Preferences.h"
 #include "sdk/SdkFixture.h"
@@ -87,7 +86,9 @@ TEST_F(QuorilLogTest, QueuesBeforeTheSessionThenSendsExactTypedRequestLines) {
     LogServer server(identity, Granting());
     StartAgainst(server);
     const std::string client = log().clientId();
-    EXPECT_TRUE(std::regex_match(client, std::regex("[a-z0-9]{24}"))) << client;
+    EXPECT_EQ(client.size(), 24u);
+    EXPECT_TRUE(std::all_of(client.begin(), client.end(), [](char c) { return std::islower(c) || std::isdigit(c); }))
+        << client;
     EXPECT_EQ(engine::AppStore<engine::Preferences>().GetString(QuorilLog::CLIENT_ID), client);
 
     QuorilLog::Log("log_evt", {"minigame_title", "BladeBall", "eventName", "enter_minigame"});
@@ -242,10 +243,9 @@ TEST_F(QuorilLogTest, GarbageOversizedSilentAndUntrustedRepliesCountAsNoReply) {
         Quoril::SdkSettings settings = BaseSettings();
         settings.logServerUrl = "https://127.0.0.1:" + std::to_string(silent.port) + "/log/v2";
         Configure(settings, 0.3f);
-        const auto began = std::chrono::steady_clock::now();
         QuorilLog::Init();
-        Frames(1);
-        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(100)) << "no frame waits";
+        Frames(3);
+        EXPECT_EQ(engine::AppStore<engine::HttpClient>().inFlight(), 1) << "frames go on while the request hangs";
         Settle();
         EXPECT_FALSE(log().sessionId());
         EXPECT_EQ(engine::AppStore<engine::HttpClient>().inFlight(), 0);
