@@ -20,9 +20,12 @@ struct HttpTransfer {
     HttpResponse response;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     bool done = false;
+    std::string requestBody;  // a POST's body, kept for as long as curl reads it
+    curl_slist* headers = nullptr;
 
     ~HttpTransfer() {
         if (easy != nullptr) curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
     }
 };
 
@@ -100,6 +103,16 @@ HttpClient::~HttpClient() {
 }
 
 HttpRequest HttpClient::Get(const std::string& url, float timeoutSeconds, std::size_t maxBytes) {
+    return Send(url, nullptr, {}, timeoutSeconds, maxBytes);
+}
+
+HttpRequest HttpClient::Post(const std::string& url, std::string body, const std::string& contentType,
+                             float timeoutSeconds, std::size_t maxBytes) {
+    return Send(url, &body, contentType, timeoutSeconds, maxBytes);
+}
+
+HttpRequest HttpClient::Send(const std::string& url, std::string* body, const std::string& contentType,
+                             float timeoutSeconds, std::size_t maxBytes) {
     auto transfer = std::make_shared<detail::HttpTransfer>();
     transfer->maxBytes = maxBytes;
     if (!SpeaksHttp(url)) {
@@ -123,6 +136,13 @@ HttpRequest HttpClient::Get(const std::string& url, float timeoutSeconds, std::s
     if (!_extraCaFile.empty()) {
         curl_easy_setopt(easy, CURLOPT_CAINFO, _extraCaFile.c_str());
         curl_easy_setopt(easy, CURLOPT_CAPATH, kSystemCaFolder);
+    }
+    if (body) {
+        transfer->requestBody = std::move(*body);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->requestBody.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer->requestBody.size()));
+        transfer->headers = curl_slist_append(nullptr, ("Content-Type: " + contentType).c_str());
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     }
     Start(transfer, timeoutSeconds);
     return HttpRequest(transfer);

@@ -65,6 +65,9 @@ public:
 
     /// Starts a GET. A URL whose scheme is not http or https fails at once.
     HttpRequest Get(const std::string& url, float timeoutSeconds, std::size_t maxBytes);
+    /// Starts a POST of `body` with the given content type, under the same rules.
+    HttpRequest Post(const std::string& url, std::string body, const std::string& contentType, float timeoutSeconds,
+                     std::size_t maxBytes);
 
     /// Trusts this authority as well as the system's (a test server's or a staging server's).
     void SetExtraCaFile(std::filesystem::path path) { _extraCaFile = std::move(path); }
@@ -75,6 +78,8 @@ public:
     void Pump(int waitMilliseconds = 0);
 
 private:
+    HttpRequest Send(const std::string& url, std::string* body, const std::string& contentType, float timeoutSeconds,
+                     std::size_t maxBytes);
     void Start(const std::shared_ptr<detail::HttpTransfer>& transfer, float timeoutSeconds);
     void TakeFinished();
 

@@ -1,104 +1,36 @@
-#include <httplib.h>
-#include <netinet/in.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/x509v3.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Url.h"
 #include "support/EngineFixture.h"
+#include "support/LoopbackServer.h"
 
 using namespace engine;
+using testing_support::SelfSigned;
+using testing_support::Silent;
 
 namespace {
 
-/// A self-signed certificate for 127.0.0.1 and localhost, made fresh for the test.
-struct SelfSigned {
-    EVP_PKEY* key = EVP_EC_gen("P-256");
-    X509* cert = X509_new();
+void TestRoutes(httplib::Server& server) {
+    server.Get("/status/(\\d+)", [](const httplib::Request& request, httplib::Response& response) {
+        response.status = std::stoi(request.matches[1]);
+        response.set_content("status body", "text/plain");
+    });
+    server.Get("/echo", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.get_param_value("text"), "text/plain");
+    });
+    server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.get_header_value("Content-Type") + "|" + request.body, "text/plain");
+    });
+    server.Get("/big", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string(100000, 'z'), "text/plain");
+    });
+}
 
-    SelfSigned() {
-        ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
-        X509_gmtime_adj(X509_getm_notBefore(cert), -60);
-        X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
-        X509_set_pubkey(cert, key);
-        X509_NAME* name = X509_get_subject_name(cert);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1,
-                                   -1, 0);
-        X509_set_issuer_name(cert, name);
-        X509V3_CTX ctx;
-        X509V3_set_ctx_nodb(&ctx);
-        X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
-        for (auto [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost"},
-                                  std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
-            X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
-            X509_add_ext(cert, extension, -1);
-            X509_EXTENSION_free(extension);
-        }
-        X509_sign(cert, key, EVP_sha256());
-    }
-    ~SelfSigned() {
-        X509_free(cert);
-        EVP_PKEY_free(key);
-    }
-    void WritePem(const std::filesystem::path& path) const {
-        FILE* file = std::fopen(path.c_str(), "w");
-        PEM_write_X509(file, cert);
-        std::fclose(file);
-    }
-};
-
-/// A server on a loopback port, run on its own thread for the length of a test.
-class Served {
-public:
-    explicit Served(std::unique_ptr<httplib::Server> server) : _server(std::move(server)) {
-        _server->Get("/status/(\\d+)", [](const httplib::Request& request, httplib::Response& response) {
-            response.status = std::stoi(request.matches[1]);
-            response.set_content("status body", "text/plain");
-        });
-        _server->Get("/echo", [](const httplib::Request& request, httplib::Response& response) {
-            response.set_content(request.get_param_value("text"), "text/plain");
-        });
-        _server->Get("/big", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(std::string(100000, 'z'), "text/plain");
-        });
-        _server->set_keep_alive_max_count(1);  // close after each reply, so stopping never waits
-        port = _server->bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server->listen_after_bind(); });
-        while (!_server->is_running()) std::this_thread::yield();
-    }
-    ~Served() {
-        _server->stop();
-        _thread.join();
-    }
-    int port = 0;
-
-private:
-    std::unique_ptr<httplib::Server> _server;
-    std::thread _thread;
-};
-
-/// A socket that takes connections (the kernel completes them) but never reads or answers.
-struct Silent {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    int port = 0;
-    Silent() {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(fd, 4);
-        socklen_t length = sizeof address;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
-    }
-    ~Silent() { ::close(fd); }
+/// The shared loopback server with the routes these tests use.
+struct Served : testing_support::Served {
+    explicit Served(std::unique_ptr<httplib::Server> server) : testing_support::Served(std::move(server), TestRoutes) {}
 };
 
 class HttpClientTest : public testing_support::EngineTest {
@@ -145,6 +77,18 @@ TEST_F(HttpClientTest, QueryValuesArriveIntact) {
     HttpRequest echo = client().Get(Url("http", server.port, "/echo?") + QueryString({{"text", text}}), 5, 1000);
     WaitForReplies();
     EXPECT_EQ(echo.response().body, text);
+}
+
+TEST_F(HttpClientTest, PostsABodyWithItsContentType) {
+    Served server(std::make_unique<httplib::Server>());
+    HttpRequest post = client().Post(Url("http", server.port, "/echo"),
+                                     "4hello\x1e"
+                                     "2",
+                                     "text/plain;charset=UTF-8", 5, 1000);
+    WaitForReplies();
+    EXPECT_EQ(post.response().body,
+              "text/plain;charset=UTF-8|4hello\x1e"
+              "2");
 }
 
 TEST_F(HttpClientTest, AFlowAwaitsTheReply) {

@@ -1,0 +1,224 @@
+#include "sdk/ads/AdsMax.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "sdk/ads/QuorilAdsSdk.h"
+#include "sdk/ads/QuorilAppOpenManager.h"
+#include "sdk/core/QuorilConfig.h"
+#include "sdk/core/QuorilSdk.h"
+#include "services/AdMediation.h"
+#include "services/Analytics.h"
+
+namespace Quoril {
+namespace {
+
+services::AdMediation& Mediation() { return engine::AppStore<services::AdMediation>(); }
+
+constexpr float kRevenueDelaySeconds = 0.1f;
+
+services::AdFill FillOf(AdsMode mode) {
+    switch (mode) {
+        case AdsMode::NoFill:
+            return services::AdFill::NoFill;
+        case AdsMode::FailDisplay:
+            return services::AdFill::FailDisplay;
+        default:
+            return services::AdFill::Normal;
+    }
+}
+
+}  // namespace
+
+AdsMax::AdsMax() {
+    if (const QuorilConfig* config = QuorilConfig::CONFIG()) {
+        _interstitial = config->maxInterstitial;
+        _rewarded = config->maxRewarded;
+        _banner = config->maxBanner;
+        _appOpen = config->maxAppOpen;
+        _mrec = config->maxMREC;
+        Mediation().SetFill(FillOf(config->ads));
+    }
+    Mediation().Initialize([this] { OnInitialized(); });
+}
+
+AdsMax::~AdsMax() {
+    _tweenInterstitial.Kill();
+    _tweenRewardedVideo.Kill();
+}
+
+void AdsMax::OnInitialized() {
+    if (!_interstitial.empty()) SetUpInterstitial();
+    if (!_rewarded.empty()) SetUpRewarded();
+    if (!_banner.empty()) SetUpBanner();
+    if (!_appOpen.empty()) SetUpAppOpen();
+    if (!_mrec.empty()) SetUpMrec();
+    Mediation().OnPaid([](const services::PaidAd& ad) { MaxSDK_OnAdRevenuePaidEvent(ad); });
+}
+
+float AdsMax::BackOffSeconds(int attempt) { return std::pow(2.0f, static_cast<float>(std::min(6, attempt))); }
+
+void AdsMax::RetryLoad(int& attempt, engine::Tween& pending, const std::string& unit) {
+    ++attempt;
+    pending.Kill();
+    pending = engine::Tweens::DelayedCall(
+        BackOffSeconds(attempt), [unit] { Mediation().Load(unit); }, true);
+}
+
+void AdsMax::CallInterstitialClosed() {
+    // Taken out first: a caller told once is not told again by a later event.
+    if (auto closed = std::exchange(_eventInterstitialClosed, nullptr)) closed();
+}
+
+void AdsMax::CallRewarded(bool earned) {
+    if (auto rewarded = std::exchange(_eventRewarded, nullptr)) rewarded(earned);
+}
+
+void AdsMax::SetUpInterstitial() {
+    Mediation().SetEvents(
+        _interstitial, services::AdFormat::Interstitial,
+        {.loaded = [this] { _interstitialRetryAttempt = 0; },
+         .loadFailed = [this] { RetryLoad(_interstitialRetryAttempt, _tweenInterstitial, _interstitial); },
+         .displayFailed =
+             [this] {
+                 CallInterstitialClosed();
+                 Mediation().Load(_interstitial);
+             },
+         .displayed = {},
+         .hidden =
+             [this] {
+                 CallInterstitialClosed();
+                 Mediation().Load(_interstitial);
+             },
+         .rewarded = {}});
+    Mediation().Load(_interstitial);
+}
+
+void AdsMax::SetUpRewarded() {
+    Mediation().SetEvents(_rewarded, services::AdFormat::Rewarded,
+                          {.loaded = [this] { _rewardedRetryAttempt = 0; },
+                           .loadFailed = [this] { RetryLoad(_rewardedRetryAttempt, _tweenRewardedVideo, _rewarded); },
+                           .displayFailed =
+                               [this] {
+                                   CallRewarded(false);
+                                   Mediation().Load(_rewarded);
+                               },
+                           .displayed = {},
+                           .hidden =
+                               [this] {
+                                   CallRewarded(_isRewarded);
+                                   Mediation().Load(_rewarded);
+                               },
+                           .rewarded = [this] { _isRewarded = true; }});
+    Mediation().Load(_rewarded);
+}
+
+void AdsMax::SetUpBanner() {
+    Mediation().CreateBanner(_banner);
+    _isBannerLoaded = true;
+    Mediation().HideBanner(_banner);
+}
+
+void AdsMax::SetUpAppOpen() {
+    Mediation().SetEvents(_appOpen, services::AdFormat::AppOpen,
+                          {.loaded =
+                               [] {
+                                   if (QuorilAppOpenManager* manager = QuorilAppOpenManager::INSTANCE())
+                                       manager->CheckShowAppOpenFirst();
+                               },
+                           .loadFailed = {},
+                           .displayFailed = {},
+                           .displayed = {},
+                           .hidden =
+                               [this] {
+                                   if (auto closed = std::exchange(_eventAppOpenClosed, nullptr)) closed();
+                                   Mediation().Load(_appOpen);
+                               },
+                           .rewarded = {}});
+    Mediation().Load(_appOpen);
+}
+
+void AdsMax::SetUpMrec() {
+    Mediation().CreateMrec(_mrec);
+    Mediation().HideMrec(_mrec);
+}
+
+void AdsMax::ShowInterstitial(std::function<void()> onClosed) {
+    _eventInterstitialClosed = std::move(onClosed);
+    Mediation().Show(_interstitial, QuorilAdsSdk::placementTemp().value_or(""));
+}
+
+bool AdsMax::IsInterstitialReady() { return Mediation().IsReady(_interstitial); }
+
+void AdsMax::ShowRewarded(std::function<void(bool)> onRewarded) {
+    _eventRewarded = std::move(onRewarded);
+    _isRewarded = false;
+    Mediation().Show(_rewarded, QuorilAdsSdk::placementTemp().value_or(""));
+}
+
+bool AdsMax::IsRewardedReady() { return Mediation().IsReady(_rewarded); }
+
+void AdsMax::ShowAppOpen(std::function<void()> onClosed) {
+    if (_appOpen.empty()) {
+        if (onClosed) onClosed();
+        return;
+    }
+    if (!Mediation().IsReady(_appOpen)) {
+        Mediation().Load(_appOpen);
+        return;
+    }
+    _eventAppOpenClosed = std::move(onClosed);
+    Mediation().Show(_appOpen, "AppOpen");
+}
+
+void AdsMax::ShowBanner() { Mediation().ShowBanner(_banner); }
+void AdsMax::HideBanner() { Mediation().HideBanner(_banner); }
+
+void AdsMax::ShowMREC(AdsViewPosition position) {
+    if (!_mrec.empty()) Mediation().ShowMrec(_mrec, static_cast<int>(position));
+}
+
+void AdsMax::HideMREC() {
+    if (!_mrec.empty()) Mediation().HideMrec(_mrec);
+}
+
+std::string AdsMax::GetAdsType(const std::string& unitId) {
+    const QuorilConfig* config = QuorilConfig::CONFIG();
+    if (!config || unitId.empty()) return "UNKNOWN";
+    if (unitId == config->maxInterstitial) return "INTERSTITIAL";
+    if (unitId == config->maxRewarded) return "REWARDED";
+    if (unitId == config->maxBanner) return "BANNER";
+    if (unitId == config->maxAppOpen) return "OPEN_ADS";
+    if (unitId == config->maxMREC) return "MREC";
+    return "UNKNOWN";
+}
+
+void AdsMax::MaxSDK_OnAdRevenuePaidEvent(const services::PaidAd& ad) {
+    engine::AppStore<services::Analytics>().LogEvent("ad_impression", {{"ad_platform", std::string("AppLovin")},
+                                                                       {"ad_source", ad.network},
+                                                                       {"ad_unit_name", ad.unitId},
+                                                                       {"ad_format", ad.format},
+                                                                       {"value", ad.revenue},
+                                                                       {"currency", std::string("USD")}});
+    engine::AppStore<services::Attribution>().TrackAdRevenue("applovin_max_sdk", ad.revenue, "USD", ad.network,
+                                                             ad.unitId, ad.placement);
+    // The log-server part reads and clears the placement of the last show, a little later.
+    engine::Tweens::DelayedCall(
+        kRevenueDelaySeconds,
+        [ad] {
+            const std::string type = GetAdsType(ad.unitId);
+            if (type == "BANNER") {
+                QuorilSdk::LogAdsRevenue(type, ad.revenue, "USD", ad.network, ad.unitId, "Banner");
+                return;
+            }
+            QuorilSdk::LogAdsRevenue(type, ad.revenue, "USD", ad.network, ad.unitId,
+                                     QuorilAdsSdk::placementTemp().value_or(""));
+            QuorilAdsSdk::placementTemp().reset();
+        },
+        true);
+}
+
+}  // namespace Quoril

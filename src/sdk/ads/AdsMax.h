@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/tween/Tween.h"
+#include "sdk/ads/IAdsManager.h"
+
+namespace services {
+struct PaidAd;
+}
+
+namespace Quoril {
+
+/// The ad adapter over the mediation service: keeps one ad of each full-screen format loaded,
+/// reloads after every show, backs off after failed loads, and routes paid impressions to the
+/// revenue report. A format whose unit id is empty is never set up.
+class AdsMax final : public IAdsManager {
+public:
+    AdsMax();
+    ~AdsMax() override;
+    AdsMax(const AdsMax&) = delete;
+    AdsMax& operator=(const AdsMax&) = delete;
+
+    void ShowInterstitial(std::function<void()> onClosed) override;
+    [[nodiscard]] bool IsInterstitialReady() override;
+    void ShowRewarded(std::function<void(bool)> onRewarded) override;
+    [[nodiscard]] bool IsRewardedReady() override;
+    void ShowAppOpen(std::function<void()> onClosed) override;
+    void ShowBanner() override;
+    void HideBanner() override;
+    void ReloadBanner() override {}
+    void ShowMREC(AdsViewPosition position) override;
+    void HideMREC() override;
+
+    /// "INTERSTITIAL", "REWARDED", "BANNER", "OPEN_ADS", "MREC" or "UNKNOWN".
+    [[nodiscard]] static std::string GetAdsType(const std::string& unitId);
+    /// Seconds before the next load after `attempt` failures in a row: 2, 4, ... 64.
+    [[nodiscard]] static float BackOffSeconds(int attempt);
+    static void MaxSDK_OnAdRevenuePaidEvent(const services::PaidAd& ad);
+
+    [[nodiscard]] int interstitialRetryAttempt() const noexcept { return _interstitialRetryAttempt; }
+    [[nodiscard]] int rewardedRetryAttempt() const noexcept { return _rewardedRetryAttempt; }
+
+private:
+    void OnInitialized();
+    void SetUpInterstitial();
+    void SetUpRewarded();
+    void SetUpBanner();
+    void SetUpAppOpen();
+    void SetUpMrec();
+    void RetryLoad(int& attempt, engine::Tween& pending, const std::string& unit);
+    void CallInterstitialClosed();
+    void CallRewarded(bool earned);
+
+    int _interstitialRetryAttempt = 0;
+    int _rewardedRetryAttempt = 0;
+    bool _isRewarded = false;
+    bool _isBannerLoaded = false;
+    engine::Tween _tweenInterstitial;
+    engine::Tween _tweenRewardedVideo;
+    std::function<void()> _eventInterstitialClosed;
+    std::function<void(bool)> _eventRewarded;
+    std::function<void()> _eventAppOpenClosed;
+    std::string _interstitial, _rewarded, _banner, _appOpen, _mrec;
+};
+
+}  // namespace Quoril

@@ -1,0 +1,211 @@
+#include "sdk/ads/QuorilAdsSdk.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
+#include "sdk/ads/AdsLoading.h"
+#include "sdk/ads/AdsMax.h"
+#include "sdk/ads/QuorilAppOpenManager.h"
+#include "sdk/core/AppUtils.h"
+#include "sdk/core/QuorilConfig.h"
+#include "sdk/core/QuorilSdk.h"
+#include "sdk/remote/RemoteConfig.h"
+
+namespace Quoril {
+namespace {
+
+struct AdsState {
+    std::unique_ptr<IAdsManager> adsManager;
+    float lastTimeShowInter = 0.0f;
+    bool isRemoveAds = false;
+    std::optional<std::string> placementTemp;
+};
+
+AdsState& State() { return engine::AppStore<AdsState>(); }
+const RemoteConfig& Remote() {
+    static const RemoteConfig kDefaults;
+    const auto& config = RemoteConfig::CONFIG();
+    return config ? *config : kDefaults;
+}
+float GameTime() { return static_cast<float>(engine::GetTime().time()); }
+std::string PlacementText(const std::optional<std::string>& placement) { return placement.value_or(""); }
+
+}  // namespace
+
+void QuorilAdsSdk::InitAds() {
+    State().lastTimeShowInter = 0.0f;
+    State().adsManager = std::make_unique<AdsMax>();
+    engine::GameObject::Create("QuorilAppOpen").Add<QuorilAppOpenManager>();
+    State().isRemoveAds = engine::AppStore<engine::Preferences>().GetInt(kPrefRemoveAds, 0) == 1;
+}
+
+void QuorilAdsSdk::SetAdsManager(std::unique_ptr<IAdsManager> manager) { State().adsManager = std::move(manager); }
+IAdsManager* QuorilAdsSdk::adsManager() { return State().adsManager.get(); }
+
+void QuorilAdsSdk::SetRemoveAds(bool removeAds) {
+    engine::AppStore<engine::Preferences>().SetInt(kPrefRemoveAds, removeAds ? 1 : 0);
+    State().isRemoveAds = removeAds;
+}
+
+bool QuorilAdsSdk::IsRemoveAds() { return State().isRemoveAds; }
+float QuorilAdsSdk::lastTimeShowInter() { return State().lastTimeShowInter; }
+std::optional<std::string>& QuorilAdsSdk::placementTemp() { return State().placementTemp; }
+
+float QuorilAdsSdk::SecondsSinceFirstOpen() {
+    return static_cast<float>(AppUtils::CurrentTimeSeconds() - QuorilSdk::timeFirstOpen());
+}
+
+bool QuorilAdsSdk::FreeAds() {
+    const QuorilConfig* config = QuorilConfig::CONFIG();
+    return config && config->freeAds;
+}
+
+void QuorilAdsSdk::StampGameTime() { State().lastTimeShowInter = GameTime(); }
+
+bool QuorilAdsSdk::IsBlockInterstitial(const Placement& placement) {
+    const auto& adsConfig = Remote().adsConfig;
+    if (!placement || !adsConfig) return false;
+    const InterstitialConfig* entry = adsConfig->GetInterstitialConfig(placement);
+    return entry && !entry->enable;
+}
+
+bool QuorilAdsSdk::IsInterstitialOKToShow(const Placement& placement) {
+    const RemoteConfig& remote = Remote();
+    if (State().isRemoveAds || IsBlockInterstitial(placement) || remote.IsUpAppVersion()) return false;
+    if (!remote.CheckInterstitialAvaiableInThisSession(placement)) return false;
+    if (remote.GetTimeStartToShowInterstitial(placement) > SecondsSinceFirstOpen()) return false;
+    const float sinceLast = GameTime() - State().lastTimeShowInter;
+    if (remote.GetTimeBetweenShowInterstitial(placement) > sinceLast) {
+        engine::Log::Info("Interstitial not show: Time diff to last interstitial show time is not enough {}s",
+                          sinceLast);
+        return false;
+    }
+    return true;
+}
+
+bool QuorilAdsSdk::CheckShowInterstitialAble(const Placement& placement) {
+    if (FreeAds() || !IsInterstitialOKToShow(placement) || State().isRemoveAds) return false;
+    return IsInterstitialReady();
+}
+
+bool QuorilAdsSdk::IsInterstitialReady() { return adsManager() && adsManager()->IsInterstitialReady(); }
+bool QuorilAdsSdk::IsRewardedReady() { return adsManager() && adsManager()->IsRewardedReady(); }
+
+bool QuorilAdsSdk::ShowInterstitial(const Placement& placement, std::function<void()> onClosed, Params parameters) {
+    return ShowInterstitial(std::move(onClosed), placement, std::move(parameters));
+}
+
+bool QuorilAdsSdk::ShowInterstitial(std::function<void()> onClosed, const Placement& placement, Params parameters) {
+    if (FreeAds()) {
+        if (onClosed) onClosed();
+        return true;
+    }
+    if (!IsInterstitialOKToShow(placement) || !IsInterstitialReady()) {
+        if (onClosed) onClosed();
+        return false;
+    }
+    QuorilSdk::LogAds(GameLoggerAdsType::INTERSTITIAL, GameLoggerAdsState::SHOW, PlacementText(placement), parameters);
+    State().placementTemp = placement;
+    engine::Log::Info("QuorilAdsSdk.placementTemp={}", PlacementText(placement));
+    StampGameTime();
+    engine::Log::Info("Show Interstitial");
+    AdsLoading* overlay = AdsLoading::INSTANCE();
+    if (Remote().IsAdsBreakEnable(placement) && overlay) {
+        overlay->Show([onClosed, placement, parameters] { StartShowInterstitial(onClosed, placement, parameters); });
+    } else {
+        // Without an overlay in the scene the ad still shows, only without the break.
+        StartShowInterstitial(std::move(onClosed), placement, std::move(parameters));
+    }
+    return true;
+}
+
+void QuorilAdsSdk::StartShowInterstitial(std::function<void()> onClosed, const Placement& placement,
+                                         Params parameters) {
+    if (!adsManager()) return;
+    adsManager()->ShowInterstitial([onClosed, placement, parameters] {
+        if (onClosed) onClosed();
+        QuorilSdk::LogAds(GameLoggerAdsType::INTERSTITIAL, GameLoggerAdsState::COMPLETE, PlacementText(placement),
+                          parameters);
+        StampGameTime();
+    });
+}
+
+void QuorilAdsSdk::ShowRewarded(std::function<void(bool)> onReward, const Placement& placement, Params parameters) {
+    if (FreeAds()) {
+        if (onReward) onReward(true);
+        return;
+    }
+    if (!IsRewardedReady()) {
+        if (onReward) onReward(false);
+        return;
+    }
+    QuorilSdk::LogAds(GameLoggerAdsType::REWARDED, GameLoggerAdsState::SHOW, PlacementText(placement), parameters);
+    State().placementTemp = placement;
+    StampGameTime();
+    engine::Log::Info("Show Rewarded");
+    adsManager()->ShowRewarded([onReward, placement, parameters](bool earned) {
+        QuorilSdk::LogAds(GameLoggerAdsType::REWARDED, earned ? GameLoggerAdsState::COMPLETE : GameLoggerAdsState::FAIL,
+                          PlacementText(placement), parameters);
+        if (onReward) onReward(earned);
+        StampGameTime();
+    });
+}
+
+void QuorilAdsSdk::ShowAppOpen(std::function<void()> actionComplete) {
+    const RemoteConfig& remote = Remote();
+    if (State().isRemoveAds || remote.GetTimeStartToShowAppOpen() > SecondsSinceFirstOpen() ||
+        remote.IsUpAppVersion()) {
+        if (actionComplete) actionComplete();
+        return;
+    }
+    if (FreeAds()) return;
+    const float last = State().lastTimeShowInter;
+    const float sinceLast = GameTime() - last;
+    if (last > 15.0f && sinceLast < 30.0f) {
+        engine::Log::Info("AppOpen not show: Time diff to last interstitial show time is not enough {}s", sinceLast);
+        if (actionComplete) actionComplete();
+        return;
+    }
+    StampGameTime();
+    QuorilSdk::LogAds(GameLoggerAdsType::OPEN_ADS, GameLoggerAdsState::SHOW, "AppOpen", {});
+    State().placementTemp = "AppOpen";
+    if (!adsManager()) return;
+    adsManager()->ShowAppOpen([actionComplete] {
+        QuorilSdk::LogAds(GameLoggerAdsType::OPEN_ADS, GameLoggerAdsState::COMPLETE, "AppOpen", {});
+        if (actionComplete) actionComplete();
+        StampGameTime();
+    });
+}
+
+bool QuorilAdsSdk::IsBannerOKToShow() {
+    const RemoteConfig& remote = Remote();
+    return !State().isRemoveAds && !remote.IsUpAppVersion() &&
+           remote.GetTimeStartToShowBanner() <= SecondsSinceFirstOpen();
+}
+
+void QuorilAdsSdk::ShowBanner() {
+    if (IsBannerOKToShow() && adsManager()) adsManager()->ShowBanner();
+}
+void QuorilAdsSdk::HideBanner() {
+    if (adsManager()) adsManager()->HideBanner();
+}
+void QuorilAdsSdk::ReloadBanner() {
+    if (adsManager()) adsManager()->ReloadBanner();
+}
+
+bool QuorilAdsSdk::IsMRECOKToShow() {
+    return !State().isRemoveAds && Remote().GetTimeStartToShowMREC() <= SecondsSinceFirstOpen();
+}
+
+bool QuorilAdsSdk::ShowMREC(const Placement& /*placement*/, AdsViewPosition position) {
+    if (FreeAds() || !IsMRECOKToShow() || !adsManager()) return false;
+    adsManager()->ShowMREC(position);
+    return true;
+}
+
+void QuorilAdsSdk::HideMREC() {
+    if (adsManager()) adsManager()->HideMREC();
+}
+
+}  // namespace Quoril

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "sdk/core/SdkSettings.h"
+
+namespace Quoril {
+
+/// Picks the studio logo and the studio's privacy page.
+enum class GameStudio : int { M7R = 0, FERNSTALK = 1 };
+
+/// The SDK's configuration for one build, made from the deployment settings that the game installs
+/// before the start-up. Only the fields the SDK reads are kept.
+struct QuorilConfig {
+    GameStudio studio = GameStudio::FERNSTALK;
+    std::string appToken = "qrtk";
+    bool freeAds = false;
+    std::string maxBanner, maxInterstitial, maxRewarded, maxMREC, maxAppOpen;  // empty: format off
+    std::string adjustAppToken;
+    std::string logServerUrl;
+    std::string caFile;
+    std::map<std::string, std::string> remoteConfig;
+    AdsMode ads = AdsMode::Normal;
+    std::string storePageUrl, privacyUrlM7R, privacyUrlFernStalk;
+    std::string recordPassphrase;
+    std::string appVersion;
+    std::string packageId;
+    float logTimeoutSeconds = 15.0f;  // bounds a log request, so a silent server cannot hold the queue
+
+    static constexpr const char* s_rootFolderName = "QuorilSdk";
+
+    /// The installed configuration, or null when the game installed none.
+    [[nodiscard]] static QuorilConfig* CONFIG();
+    /// Makes the configuration of this launch from the settings (and trims it).
+    static void Install(const SdkSettings& settings);
+    /// Trims the configuration's texts.
+    static void Init();
+    static void TrimAllStringFields(QuorilConfig& cfg);
+};
+
+}  // namespace Quoril

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "sdk/log/LogValue.h"
+#include "sdk/session/Messages.h"
+
+namespace services {
+class SocketIoClient;
+}
+
+namespace Quoril {
+
+template <class T>
+concept HasEventName = requires {
+    T::EventIO;
+};
+
+struct SocketConnectionFields {
+    std::map<std::string, std::string> headers;  // sent as extra query parameters
+    std::string serverAddress = "http://localhost:8888/socket.io/";
+    bool autoConnect = true;
+};
+
+/// A connection to a session server that speaks typed JSON messages, each under its event name.
+class SocketConnection : public engine::Component, protected SocketConnectionFields {
+public:
+    using Fields = SocketConnectionFields;
+    explicit SocketConnection(Fields fields);
+    ~SocketConnection() override;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override { _quitting = true; }
+
+    void InitConnection();
+    void Connect();
+    void Disconnect();
+    [[nodiscard]] bool IsConnected() const noexcept { return _isConnected; }
+    [[nodiscard]] services::SocketIoClient& SocketManager() { return *_socket; }
+
+    /// Hands each message of T's event to `handler`; a reply that cannot be read is logged.
+    template <class T>
+    void AddCallback(const void* owner, std::function<void(const T&)> handler) {
+        AddCallback(owner, T::EventIO,
+                    [handler = std::move(handler)](const nlohmann::json& json) { handler(json.get<T>()); });
+    }
+    void AddCallback(const void* owner, const std::string& eventName, std::function<void(const nlohmann::json&)> fn);
+    void UnRegister(const void* owner);
+
+    template <class T>
+    void Send(const T& message) {
+        if constexpr (HasEventName<T>)
+            Send(T::EventIO, nlohmann::json(message));
+        else
+            engine::Log::Warning("Emit unknown event: {}", typeid(T).name());
+    }
+    void Send(const std::string& eventName, const nlohmann::json& payload);
+
+protected:
+    virtual void OnServerConnect() {}
+    virtual void OnError(const std::string& /*error*/) {}
+    virtual void OnServerDisconnect() {}
+    virtual void OnReconnect() {}
+
+private:
+    std::unique_ptr<services::SocketIoClient> _socket;
+    std::map<const void*, std::vector<std::string>> _callbacks;
+    bool _connect = false;
+    bool _quitting = false;
+    bool _isConnected = false;
+};
+
+/// The game-session and leaderboard client. Nothing in the game places it; a build that does gets
+/// the identity kept in `RemotePref`, session reports on pause and focus changes, and the
+/// leaderboard queries.
+class ServerLogger final : public SocketConnection {
+public:
+    explicit ServerLogger(Fields fields) : SocketConnection(std::move(fields)) {}
+    [[nodiscard]] static ServerLogger* Instance();
+    static void Init();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+
+    void AddGameSession(const std::vector<int>& actions);
+    void SendGameSession();
+    void Log(const std::string& eventName, const std::vector<LogValue>& parameters);
+    void LogAdRevenue(const std::string& source, double revenue, const std::string& currencyCode,
+                      const std::vector<LogValue>& otherParameters);
+    void UpdateProperty(const std::vector<std::string>* properties, const std::vector<LogValue>& keyValues);
+    void GetLeaderBoard(int boardId, int from, int to, std::vector<std::string> properties);
+    void GetMyRank(int boardId, int above, int below, std::vector<std::string> properties);
+    void FetchRank(int boardId, std::string userId);
+    void GetUserInfo(std::string userId, std::vector<std::string> properties);
+
+    engine::Event<const SCLeaderBoard&> OnLeaderBoard;
+    engine::Event<const SCMyRank&> OnMyRank;
+    engine::Event<const SCRangeBoard&> OnRangeBoard;
+    engine::Event<const SCRankNotify&> OnRankNotify;
+    engine::Event<const SCUpdateRank&> OnUpdateRank;
+    engine::Event<const SCUserInfo&> OnUserInfo;
+
+    [[nodiscard]] const std::string& sessionId() const noexcept { return _sessionId; }
+    [[nodiscard]] float sessionTime() const noexcept { return _sessionTime; }
+    int appId = -1;
+    int appVersion = 1;
+    std::vector<std::string> userProperties;
+
+protected:
+    void OnServerConnect() override { SendInitSession(); }
+    void OnReconnect() override { SendInitSession(); }
+
+private:
+    void SendInitSession();
+    void OnInitSession(const SCInitSession& reply);
+    void OnGameSession(const SCGameSession& reply);
+
+    std::vector<int> _sessionActions;
+    float _sessionTime = 0.0f;
+    std::string _sessionId;
+};
+
+}  // namespace Quoril

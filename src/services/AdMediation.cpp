@@ -1,0 +1,249 @@
+#include "services/AdMediation.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace services {
+namespace {
+
+constexpr int kAdSortOrder = 1000;  // over every view of the game
+const engine::Color kDim{0.05f, 0.06f, 0.09f, 0.86f};
+const engine::Color kCard{0.97f, 0.96f, 0.92f, 1.0f};
+const engine::Color kInk{0.12f, 0.14f, 0.2f, 1.0f};
+const engine::Color kAccent{0.95f, 0.55f, 0.2f, 1.0f};
+
+const char* FormatName(AdFormat format) {
+    switch (format) {
+        case AdFormat::Interstitial:
+            return "INTER";
+        case AdFormat::Rewarded:
+            return "REWARDED";
+        case AdFormat::Banner:
+            return "BANNER";
+        case AdFormat::AppOpen:
+            return "APPOPEN";
+        case AdFormat::MREC:
+            return "MREC";
+    }
+    return "UNKNOWN";
+}
+
+double RevenueOf(AdFormat format) {
+    switch (format) {
+        case AdFormat::Rewarded:
+            return 0.012;
+        case AdFormat::Interstitial:
+            return 0.008;
+        case AdFormat::AppOpen:
+            return 0.005;
+        default:
+            return 0.0004;
+    }
+}
+
+double Now() { return engine::GetTime().realtimeSinceStartup(); }
+
+engine::GameObject& Box(const char* name, engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 size,
+                        engine::Vector2 position, engine::Color color) {
+    engine::GameObject& object = engine::GameObject::CreateUI(name, &parent);
+    auto& rect = *object.Get<engine::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    object.Add<engine::Image>({._color = color});
+    return object;
+}
+
+void Label(engine::Transform& parent, const std::string& text, float size, engine::Color color) {
+    engine::GameObject& object = engine::GameObject::CreateUI("Label", &parent);
+    object.Get<engine::RectTransform>()->StretchByParent();
+    object.Add<engine::Text>({._text = text, ._fontSize = size, ._color = color, ._outlineWidth = 0.0f});
+}
+
+}  // namespace
+
+AdMediation::AdMediation() {
+    engine::Application::Current().OnStage(engine::Stage::Update, [this] { Tick(); });
+}
+
+void AdMediation::Initialize(std::function<void()> onInitialized) {
+    _nextFrame.push_back([this, done = std::move(onInitialized)] {
+        _initialized = true;
+        if (done) done();
+    });
+}
+
+void AdMediation::SetEvents(const std::string& unit, AdFormat format, FullScreenAdEvents events) {
+    Unit& entry = _units[unit];
+    entry.format = format;
+    entry.events = std::move(events);
+}
+
+void AdMediation::Load(const std::string& unit) {
+    Unit& entry = _units[unit];
+    if (entry.ready || entry.readyAt >= 0.0) return;
+    entry.readyAt = Now() + kLoadSeconds;
+}
+
+bool AdMediation::IsReady(const std::string& unit) const {
+    const auto found = _units.find(unit);
+    return found != _units.end() && found->second.ready;
+}
+
+void AdMediation::Show(const std::string& unit, const std::string& placement) {
+    const auto found = _units.find(unit);
+    if (found == _units.end() || !found->second.ready || showing()) return;
+    Unit& entry = found->second;
+    entry.ready = false;
+    if (_fill == AdFill::FailDisplay) {
+        _nextFrame.push_back([&entry] {
+            if (entry.events.displayFailed) entry.events.displayFailed();
+        });
+        return;
+    }
+    _showingUnit = unit;
+    _shownAt = Now();
+    _rewardPaid = false;
+    engine::Time& time = engine::GetTime();
+    _timeScaleBefore = time.timeScale();
+    time.SetTimeScale(0.0f);  // the game stands still behind the card
+    BuildCard(entry);
+    if (entry.events.displayed) entry.events.displayed();
+    if (_paid) _paid({unit, kNetwork, FormatName(entry.format), placement, RevenueOf(entry.format)});
+}
+
+void AdMediation::Tick() {
+    auto due = std::move(_nextFrame);
+    _nextFrame.clear();
+    for (auto& fn : due) fn();
+    const double now = Now();
+    FinishLoads(now);
+    AdvanceShow(now);
+}
+
+void AdMediation::FinishLoads(double now) {
+    for (auto& [unit, entry] : _units) {
+        if (entry.readyAt < 0.0 || now < entry.readyAt) continue;
+        entry.readyAt = -1.0;
+        if (_fill == AdFill::NoFill) {
+            if (entry.events.loadFailed) entry.events.loadFailed();
+            continue;
+        }
+        entry.ready = true;
+        if (entry.events.loaded) entry.events.loaded();
+    }
+}
+
+void AdMediation::AdvanceShow(double now) {
+    if (!showing()) return;
+    Unit& entry = _units[_showingUnit];
+    const bool rewarded = entry.format == AdFormat::Rewarded;
+    if (engine::Button* close = _close.Get()) close->SetInteractable(rewarded || now - _shownAt >= kCloseAfterSeconds);
+    if (rewarded && !_rewardPaid && now - _shownAt >= kRewardAfterSeconds) {
+        _rewardPaid = true;
+        if (entry.events.rewarded) entry.events.rewarded();
+    }
+}
+
+void AdMediation::Close() {
+    if (!showing()) return;
+    Unit& entry = _units[_showingUnit];
+    _showingUnit.clear();
+    if (engine::GameObject* card = _card.Get()) engine::Destroy(*card);
+    _card = nullptr;
+    _close = nullptr;
+    engine::GetTime().SetTimeScale(_timeScaleBefore);
+    if (entry.events.hidden) entry.events.hidden();
+}
+
+engine::GameObject& AdMediation::EnsureCanvas() {
+    if (engine::GameObject* existing = _canvas.Get()) return *existing;
+    engine::GameObject& canvas = engine::GameObject::CreateUI("AdCanvas");
+    canvas.Add<engine::Canvas>({._sortOrder = kAdSortOrder});
+    engine::DontDestroyOnLoad(canvas);
+    _canvas = &canvas;
+    return canvas;
+}
+
+void AdMediation::BuildCard(const Unit& unit) {
+    engine::GameObject& dim = engine::GameObject::CreateUI("AdCard", &EnsureCanvas().transform());
+    dim.Get<engine::RectTransform>()->StretchByParent();
+    dim.Add<engine::Image>({._color = kDim});  // also catches taps meant for the game
+    _card = &dim;
+    engine::Transform& card = Box("Card", dim.transform(), {0.5f, 0.5f}, {560, 420}, {0, 0}, kCard).transform();
+    engine::Transform& tag = Box("Tag", card, {0.5f, 1.0f}, {200, 56}, {0, -56}, kAccent).transform();
+    Label(tag, "Test ad", 30, kInk);
+    const bool rewarded = unit.format == AdFormat::Rewarded;
+    engine::Transform& body =
+        Box("Body", card, {0.5f, 0.5f}, {480, 150}, {0, 10}, {0.86f, 0.88f, 0.92f, 1}).transform();
+    Label(body,
+          rewarded ? "Rewarded: watch 3 s to earn" : (unit.format == AdFormat::AppOpen ? "App open" : "Interstitial"),
+          28, kInk);
+    engine::GameObject& close = Box("CloseAd", card, {0.5f, 0.0f}, {220, 64}, {0, 70}, kInk);
+    Label(close.transform(), "Close", 28, kCard);
+    engine::Button& button = close.Add<engine::Button>();
+    button.SetInteractable(rewarded);
+    button.onClick.Add([this] { Close(); });
+    _close = &button;
+}
+
+engine::Button* AdMediation::closeButton() const { return _close.Get(); }
+
+engine::GameObject& AdMediation::Panel(const std::string& unit, const char* label, engine::Vector2 size) {
+    engine::GameObject& panel =
+        Box(label, EnsureCanvas().transform(), {0.5f, 0.0f}, size, {0, size.y / 2}, {0.2f, 0.24f, 0.32f, 0.95f});
+    Label(panel.transform(), std::string(label) + " (test)", 22, kCard);
+    panel.SetActive(false);
+    _panels[unit] = &panel;
+    return panel;
+}
+
+void AdMediation::CreateBanner(const std::string& unit) { Panel(unit, "Banner", {728, 90}); }
+
+void AdMediation::ShowBanner(const std::string& unit) {
+    const auto it = _panels.find(unit);
+    if (it == _panels.end() || !it->second.Get()) return;
+    const bool wasShown = it->second.Get()->activeSelf();
+    it->second.Get()->SetActive(true);
+    if (!wasShown && _paid) _paid({unit, kNetwork, "BANNER", {}, RevenueOf(AdFormat::Banner)});
+}
+
+void AdMediation::HideBanner(const std::string& unit) {
+    if (auto it = _panels.find(unit); it != _panels.end() && it->second.Get()) it->second.Get()->SetActive(false);
+}
+
+void AdMediation::CreateMrec(const std::string& unit) { Panel(unit, "MREC", {300, 250}); }
+
+void AdMediation::ShowMrec(const std::string& unit, int position) {
+    const auto it = _panels.find(unit);
+    if (it == _panels.end() || !it->second.Get()) return;
+    engine::GameObject& panel = *it->second.Get();
+    const engine::Vector2 anchor{0.5f * static_cast<float>(position % 3),
+                                 1.0f - 0.5f * static_cast<float>(position / 3)};
+    auto& rect = *panel.Get<engine::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetAnchoredPosition({(0.5f - anchor.x) * 300.0f, (0.5f - anchor.y) * 250.0f});
+    panel.SetActive(true);
+}
+
+void AdMediation::HideMrec(const std::string& unit) { HideBanner(unit); }
+
+bool AdMediation::bannerVisible() const {
+    for (const auto& [unit, panel] : _panels)
+        if (panel.Get() && panel.Get()->name() == "Banner" && panel.Get()->activeSelf()) return true;
+    return false;
+}
+
+bool AdMediation::mrecVisible() const {
+    for (const auto& [unit, panel] : _panels)
+        if (panel.Get() && panel.Get()->name() == "MREC" && panel.Get()->activeSelf()) return true;
+    return false;
+}
+
+}  // namespace services

@@ -1,0 +1,168 @@
+#include "services/SocketIoClient.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/Url.h"
+
+namespace services {
+namespace {
+
+constexpr char kSeparator = '\x1e';  // between packets of one long-polling payload
+constexpr std::size_t kMaxPayloadBytes = 1 << 20;
+constexpr const char* kContentType = "text/plain;charset=UTF-8";
+
+engine::HttpClient& Http() { return engine::AppStore<engine::HttpClient>(); }
+
+std::vector<std::string> Split(const std::string& payload) {
+    std::vector<std::string> packets;
+    std::size_t start = 0;
+    for (std::size_t at; (at = payload.find(kSeparator, start)) != std::string::npos; start = at + 1)
+        packets.push_back(payload.substr(start, at - start));
+    packets.push_back(payload.substr(start));
+    return packets;
+}
+
+}  // namespace
+
+SocketIoClient::SocketIoClient() = default;
+
+SocketIoClient::~SocketIoClient() {
+    if (_cancel) _cancel->Cancel();
+}
+
+void SocketIoClient::Open(std::string address, std::map<std::string, std::string> query) {
+    Close();
+    _address = std::move(address);
+    for (auto& [key, value] : query) _query[key] = std::move(value);
+    _cancel = std::make_unique<engine::CancellationSource>();
+    Run(_cancel->Token());
+}
+
+void SocketIoClient::Close() {
+    if (!_cancel) return;
+    if (_connected && !_sid.empty())  // leave the namespace and the engine session; nobody waits for the answer
+        (void)Http().Post(Url(), std::string("41") + kSeparator + "1", kContentType, 2.0f, 4096);
+    _cancel->Cancel();
+    _cancel.reset();
+    _connected = false;
+}
+
+void SocketIoClient::On(const std::string& event, Handler handler) { _handlers[event] = std::move(handler); }
+void SocketIoClient::Off(const std::string& event) { _handlers.erase(event); }
+
+void SocketIoClient::Emit(const std::string& event, const nlohmann::json& payload) {
+    std::string packet = "42" + nlohmann::json::array({event, payload}).dump();
+    if (_connected)
+        Queue(std::move(packet));
+    else
+        _unsent.push_back(std::move(packet));
+}
+
+std::string SocketIoClient::Url() const {
+    std::vector<std::pair<std::string, std::string>> pairs(_query.begin(), _query.end());
+    pairs.emplace_back("EIO", "4");
+    pairs.emplace_back("transport", "polling");
+    if (!_sid.empty()) pairs.emplace_back("sid", _sid);
+    return _address + "?" + engine::QueryString(pairs);
+}
+
+void SocketIoClient::Queue(std::string packet) {
+    _outbox.push_back(std::move(packet));
+    if (!_flushing && _cancel) Flush(_cancel->Token());
+}
+
+engine::Task<> SocketIoClient::Flush(engine::CancellationToken /*token*/) {
+    // One POST at a time: the server refuses overlapping ones.
+    _flushing = true;
+    while (!_outbox.empty() && !_sid.empty()) {
+        std::string payload;
+        for (const std::string& packet : _outbox)
+            payload += (payload.empty() ? "" : std::string(1, kSeparator)) + packet;
+        _outbox.clear();
+        const engine::HttpResponse reply = co_await Http().Post(Url(), payload, kContentType, _pollTimeout, 4096);
+        if (!reply.ok()) {
+            if (onError) onError("send failed: " + (reply.error.empty() ? std::to_string(reply.status) : reply.error));
+            break;
+        }
+    }
+    _flushing = false;
+}
+
+bool SocketIoClient::Handle(const std::string& packet) {
+    if (packet.empty()) return true;
+    switch (packet[0]) {
+        case '2':
+            Queue("3");
+            return true;  // ping: pong at once, or the server gives up on us
+        case '1':
+            return false;  // the server closed the engine session
+        case '6':
+            return true;  // noop
+        case '4':
+            break;  // a Socket.IO packet
+        default:
+            return true;
+    }
+    const std::string body = packet.substr(1);
+    if (body.empty()) return true;
+    const char kind = body[0];
+    const std::string data = body.substr(1);
+    if (kind == '0') {  // connected to the namespace
+        const auto json = nlohmann::json::parse(data, nullptr, false);
+        _socketId = json.is_object() ? json.value("sid", "") : "";
+        _connected = true;
+        for (std::string& unsent : _unsent) Queue(std::move(unsent));
+        _unsent.clear();
+        const bool again = std::exchange(_everConnected, true);
+        if (again && onReconnect) onReconnect();
+        if (!again && onConnect) onConnect();
+        return true;
+    }
+    if (kind == '1') return false;  // the server left us
+    if (kind == '4') {
+        if (onError) onError("connect refused: " + data);
+        return true;
+    }
+    if (kind != '2') return true;
+    const auto event = nlohmann::json::parse(data, nullptr, false);
+    if (!event.is_array() || event.empty() || !event[0].is_string()) {
+        if (onError) onError("unreadable event: " + data);
+        return true;
+    }
+    const auto found = _handlers.find(event[0].get<std::string>());
+    if (found != _handlers.end()) found->second(event.size() > 1 ? event[1] : nlohmann::json());
+    return true;
+}
+
+engine::Task<> SocketIoClient::Run(engine::CancellationToken token) {
+    for (;;) {
+        _sid.clear();
+        const engine::HttpResponse open = co_await Http().Get(Url(), 10.0f, kMaxPayloadBytes);
+        const auto handshake = open.ok() && !open.body.empty() && open.body[0] == '0'
+                                   ? nlohmann::json::parse(open.body.substr(1), nullptr, false)
+                                   : nlohmann::json();
+        if (handshake.is_object() && handshake.contains("sid")) {
+            _sid = handshake.value("sid", "");
+            _pollTimeout =
+                (handshake.value("pingInterval", 25000) + handshake.value("pingTimeout", 20000)) / 1000.0f + 1.0f;
+            Queue("40");
+            for (bool open_ = true; open_;) {
+                const engine::HttpResponse poll = co_await Http().Get(Url(), _pollTimeout, kMaxPayloadBytes);
+                if (!poll.ok()) break;
+                for (const std::string& packet : Split(poll.body))
+                    if (!Handle(packet)) open_ = false;
+            }
+        } else if (onError) {
+            onError("handshake failed: " + (open.error.empty() ? std::to_string(open.status) : open.error));
+        }
+        if (std::exchange(_connected, false) && onDisconnect) onDisconnect();
+        _outbox.clear();
+        co_await engine::Delay(kReconnectDelaySeconds, engine::TimeKind::Realtime);
+        if (token.IsCancelled()) co_return;
+    }
+}
+
+}  // namespace services

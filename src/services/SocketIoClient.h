@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Task.h"
+
+namespace services {
+
+/// A Socket.IO client (protocol 5 over Engine.IO 4, long-polling), driven by the frame loop on the
+/// main thread through the engine's HTTP client: every handler runs on the main thread and no
+/// frame waits on the network. It answers the server's pings, buffers what is emitted before the
+/// connection, and reconnects after a lost connection.
+class SocketIoClient {
+public:
+    using Handler = std::function<void(const nlohmann::json& argument)>;
+    static constexpr float kReconnectDelaySeconds = 1.0f;  // real time
+
+    SocketIoClient();
+    ~SocketIoClient();
+    SocketIoClient(const SocketIoClient&) = delete;
+    SocketIoClient& operator=(const SocketIoClient&) = delete;
+
+    /// `address` is the server's engine path, e.g. http://127.0.0.1:8888/socket.io/; `query` goes
+    /// with every request.
+    void Open(std::string address, std::map<std::string, std::string> query);
+    void Close();
+    void SetQuery(const std::string& key, const std::string& value) { _query[key] = value; }
+
+    /// Handlers of named events (the first argument of each event is handed on).
+    void On(const std::string& event, Handler handler);
+    void Off(const std::string& event);
+    std::function<void()> onConnect, onDisconnect, onReconnect;
+    std::function<void(const std::string&)> onError;
+
+    void Emit(const std::string& event, const nlohmann::json& payload);
+    [[nodiscard]] bool connected() const noexcept { return _connected; }
+    [[nodiscard]] const std::string& socketId() const noexcept { return _socketId; }
+
+private:
+    engine::Task<> Run(engine::CancellationToken token);
+    engine::Task<> Flush(engine::CancellationToken token);
+    [[nodiscard]] std::string Url() const;
+    /// False when the connection ended.
+    bool Handle(const std::string& packet);
+    void Queue(std::string packet);
+
+    std::string _address;
+    std::map<std::string, std::string> _query;
+    std::map<std::string, Handler> _handlers;
+    std::unique_ptr<engine::CancellationSource> _cancel;
+    std::string _sid;       // the engine session
+    std::string _socketId;  // the socket in the default namespace
+    float _pollTimeout = 30.0f;
+    bool _connected = false;
+    bool _everConnected = false;
+    bool _flushing = false;
+    std::vector<std::string> _outbox;  // engine packets waiting for the next POST
+    std::vector<std::string> _unsent;  // events emitted before the connection
+};
+
+}  // namespace services

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "sdk/SdkFixture.h"
+#include "sdk/ads/AdsLoading.h"
+#include "sdk/ads/AdsMax.h"
+#include "sdk/ads/QuorilAdsSdk.h"
+#include "sdk/core/QuorilSdk.h"
+#include "sdk/remote/RemoteConfig.h"
+#include "services/AdMediation.h"
+#include "services/Analytics.h"
+
+using namespace Quoril;
+
+namespace {
+
+class AdsTest : public sdk_testing::SdkTest {
+protected:
+    /// As the shipped settings: no app-open ad over the splash.
+    void Start(AdsMode mode,
+               std::map<std::string, std::string> remote = {{"adsConfigStr", R"({"showAppOpenFirst":false})"}}) {
+        Quoril::SdkSettings settings = BaseSettings();
+        settings.logServerUrl = "http://127.0.0.1:9/log/v2";  // nothing listens: logs only queue
+        settings.ads = mode;
+        settings.remoteConfig = std::move(remote);
+        Configure(settings);
+        QuorilSdk::InitOnStartup();
+        Run(1);  // the remote values, the ad network's start and the first loads
+    }
+    services::AdMediation& network() { return engine::AppStore<services::AdMediation>(); }
+    /// Taps the ad's close button, as a player would.
+    bool TapClose() {
+        engine::Button* close = network().closeButton();
+        if (!close) return false;
+        close->OnPointerClick({});
+        return true;
+    }
+    int closed = 0;
+    std::function<void()> CountClose() {
+        return [this] { ++closed; };
+    }
+};
+
+TEST_F(AdsTest, InterstitialPacingOnAFreshInstall) {
+    Start(AdsMode::Normal);
+    EXPECT_TRUE(QuorilAdsSdk::IsInterstitialReady());
+    EXPECT_FALSE(QuorilAdsSdk::ShowInterstitial("Level_End", CountClose(), {}));
+    EXPECT_EQ(closed, 1) << "refused: the caller hears at once";
+    Run(60);
+    ASSERT_TRUE(QuorilAdsSdk::CheckShowInterstitialAble("Level_End"));
+    EXPECT_TRUE(QuorilAdsSdk::ShowInterstitial("Level_End", CountClose(), {"minigame_title", "EasyObby"}));
+    EXPECT_TRUE(network().showing());
+    EXPECT_EQ(engine::GetTime().timeScale(), 0.0f) << "the game stands still behind the card";
+    EXPECT_EQ(QuorilAdsSdk::placementTemp(), "Level_End");
+    Run(0.5);
+    EXPECT_TRUE(TapClose());
+    EXPECT_TRUE(network().showing()) << "the close button waits 1 s";
+    Run(0.6);
+    TapClose();
+    EXPECT_FALSE(network().showing());
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(engine::GetTime().timeScale(), 1.0f);
+    Run(1);
+    EXPECT_FALSE(QuorilAdsSdk::CheckShowInterstitialAble("Level_End")) << "30 s of game time since the close";
+    Run(30);
+    EXPECT_TRUE(QuorilAdsSdk::CheckShowInterstitialAble("Level_End"));
+
+    QuorilAdsSdk::SetRemoveAds(true);
+    EXPECT_FALSE(QuorilAdsSdk::CheckShowInterstitialAble("Level_End"));
+    EXPECT_TRUE(QuorilAdsSdk::IsRewardedReady()) << "remove-ads never stops rewarded ads";
+}
+
+TEST_F(AdsTest, PlacementEntriesAndTheOverlayBeforeTheAd) {
+    Start(AdsMode::Normal, {{"adsConfigStr", R"({"adsBreakEnable":true,"showAppOpenFirst":false,"listInterConfig":[
+                {"placement":"Quick","timeStartShow":0,"timeBetween":5},{"placement":"Off","enable":false}]})"}});
+    BuildAdsLoading();
+    Run(5);
+    EXPECT_FALSE(QuorilAdsSdk::IsInterstitialOKToShow("Other"));
+    EXPECT_FALSE(QuorilAdsSdk::IsInterstitialOKToShow("Off"));
+    ASSERT_TRUE(QuorilAdsSdk::ShowInterstitial("Quick", CountClose(), {}));
+    EXPECT_FALSE(network().showing()) << "the ad break comes first";
+    Run(2.1);
+    EXPECT_TRUE(network().showing());
+    Run(1.1);
+    TapClose();
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(AdsTest, RewardedPaysOnlyAfterThreeSecondsAndBlocksTheNextInterstitial) {
+    Start(AdsMode::Normal);
+    Run(60);
+    std::vector<bool> results;
+    QuorilAdsSdk::ShowRewarded([&](bool earned) { results.push_back(earned); }, "revive", {});
+    ASSERT_TRUE(network().showing());
+    TapClose();  // at once: no reward
+    Run(1);
+    QuorilAdsSdk::ShowRewarded([&](bool earned) { results.push_back(earned); }, "revive", {});
+    Run(3.1);
+    TapClose();
+    EXPECT_EQ(results, (std::vector<bool>{false, true}));
+    Run(10);
+    EXPECT_FALSE(QuorilAdsSdk::IsInterstitialOKToShow(std::nullopt)) << "a rewarded ad 10 s ago";
+    Run(20.5);
+    EXPECT_TRUE(QuorilAdsSdk::IsInterstitialOKToShow(std::nullopt));
+}
+
+TEST_F(AdsTest, NoFillBacksOffAndAnswersCallersAtOnce) {
+    EXPECT_EQ(AdsMax::BackOffSeconds(1), 2.0f);
+    EXPECT_EQ(AdsMax::BackOffSeconds(5), 32.0f);
+    EXPECT_EQ(AdsMax::BackOffSeconds(6), 64.0f);
+    EXPECT_EQ(AdsMax::BackOffSeconds(9), 64.0f);
+    Start(AdsMode::NoFill);
+    auto& max = static_cast<AdsMax&>(*QuorilAdsSdk::adsManager());
+    // Fails at 0.5 s, then after 2 + 0.5, 4 + 0.5, 8 + 0.5 s: four failures by 16 s.
+    EXPECT_EQ(max.interstitialRetryAttempt(), 1);
+    Run(15.2);
+    EXPECT_EQ(max.interstitialRetryAttempt(), 4);
+    engine::GetTime().SetTimeScale(0.0f);
+    Run(17);
+    EXPECT_EQ(max.interstitialRetryAttempt(), 5) << "the back-off ignores the time scale";
+    engine::GetTime().SetTimeScale(1.0f);
+    Run(60);
+    EXPECT_FALSE(QuorilAdsSdk::ShowInterstitial(std::nullopt, CountClose(), {}));
+    int rewards = 0;
+    QuorilAdsSdk::ShowRewarded([&](bool earned) { rewards += earned ? 100 : 1; }, "x", {});
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdsTest, AnAdThatFailsToDisplayAnswersItsCallerOnceWithNotShown) {
+    Start(AdsMode::FailDisplay);
+    Run(60);
+    ASSERT_TRUE(QuorilAdsSdk::ShowInterstitial(std::nullopt, CountClose(), {}));
+    int rewards = 0;
+    QuorilAdsSdk::ShowRewarded([&](bool earned) { rewards += earned ? 100 : 1; }, "x", {});
+    Run(5);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(network().showing());
+    EXPECT_TRUE(QuorilAdsSdk::IsInterstitialReady()) << "loaded again";
+}
+
+TEST_F(AdsTest, AppOpenOnResumeRespectsTheGapAfterAFullScreenAd) {
+    Start(AdsMode::Normal);
+    Run(1);
+    QuorilAdsSdk::ShowRewarded(nullptr, "early", {});
+    TapClose();  // at game time about 1.2 s: not above 15, so no gap applies
+    Run(19);
+    app().SetPaused(true);
+    app().SetPaused(false);
+    EXPECT_TRUE(network().showing()) << "the app-open ad shows on resume";
+    Run(1.1);
+    TapClose();
+    Run(20);
+    app().SetPaused(true);
+    app().SetPaused(false);
+    EXPECT_FALSE(network().showing()) << "20 s after an app-open that closed past 15 s";
+}
+
+TEST_F(AdsTest, PaidImpressionsReachAnalyticsAttributionAndTheLogWithTheirPlacement) {
+    Start(AdsMode::Normal);
+    QuorilAdsSdk::ShowRewarded(nullptr, "revive", {});
+    Run(0.2);
+    EXPECT_FALSE(QuorilAdsSdk::placementTemp()) << "the first paid event takes the placement";
+    const auto& lines = engine::AppStore<services::Analytics>().lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("ad_impression ad_platform=\"AppLovin\""), std::string::npos) << lines.back();
+    EXPECT_EQ(AdsMax::GetAdsType("unit-rewarded"), "REWARDED");
+    EXPECT_EQ(AdsMax::GetAdsType("nothing"), "UNKNOWN");
+}
+
+}  // namespace

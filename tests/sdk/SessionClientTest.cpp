@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/storage/Preferences.h"
+#include "sdk/SdkFixture.h"
+#include "sdk/pref/RemotePref.h"
+#include "sdk/session/ServerLogger.h"
+
+using namespace Quoril;
+
+namespace {
+
+const std::filesystem::path kServerDir = HOPYARD_SESSION_SERVER_DIR;
+
+bool HaveNode() { return std::system("node --version > /dev/null 2>&1") == 0; }
+
+/// The pinned Socket.IO server from npm, run with node on a loopback port for one test. It exits
+/// when its standard input closes.
+class NodeServer {
+public:
+    NodeServer() {
+        if (!std::filesystem::exists(kServerDir / "node_modules" / "socket.io")) {
+            const std::string install =
+                "cd '" + kServerDir.string() + "' && npm ci --no-audit --no-fund >/dev/null 2>&1";
+            EXPECT_EQ(std::system(install.c_str()), 0) << "npm ci in " << kServerDir;
+        }
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        _pid = fork();
+        if (_pid == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            close(in[1]);
+            close(out[0]);
+            if (chdir(kServerDir.c_str()) != 0) _exit(127);
+            execlp("node", "node", "server.js", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        _stdin = in[1];
+        FILE* output = fdopen(out[0], "r");
+        if (output && std::fscanf(output, "%d", &port) != 1) port = 0;
+        if (output) std::fclose(output);
+    }
+    ~NodeServer() {
+        if (_stdin >= 0) close(_stdin);
+        if (_pid > 0) {
+            kill(_pid, SIGTERM);
+            waitpid(_pid, nullptr, 0);
+        }
+    }
+    NodeServer(const NodeServer&) = delete;
+    NodeServer& operator=(const NodeServer&) = delete;
+    int port = 0;
+
+private:
+    pid_t _pid = -1;
+    int _stdin = -1;
+};
+
+class SessionClientTest : public sdk_testing::SdkTest {
+protected:
+    /// Frames until `done` holds, for `seconds` of real time at most (the server runs on the wall clock).
+    bool Until(const std::function<bool()>& done, double seconds = 5.0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (done()) return true;
+            engine::AppStore<engine::HttpClient>().Pump(15);
+            Frames(1);
+        }
+        return done();
+    }
+};
+
+TEST_F(SessionClientTest, HandshakeMessagesPingsAndReconnectAgainstTheRealServer) {
+    if (!HaveNode()) GTEST_SKIP() << "node is not installed: the Socket.IO server cannot run";
+    NodeServer server;
+    ASSERT_GT(server.port, 0);
+    Configure(BaseSettings());
+    std::vector<std::string> lines;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    ServerLogger& client = engine::GameObject::Create("ServerLogger")
+                               .Add<ServerLogger>(SocketConnectionFields{
+                                   .headers = {},
+                                   .serverAddress = "http://127.0.0.1:" + std::to_string(server.port) + "/socket.io/",
+                                   .autoConnect = true});
+    auto initSessions = [&] {
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.starts_with("OnInitSession: "); });
+    };
+    ASSERT_TRUE(Until([&] { return initSessions() == 1; })) << "handshake, connect and the init_session exchange";
+    EXPECT_TRUE(client.IsConnected());
+    EXPECT_EQ(RemotePref::Instance().AccessToken, "token-1");
+    EXPECT_EQ(RemotePref::Instance().userInfo.GetIntProperty("level", 0), 7);
+    for (const auto& l : lines) EXPECT_EQ(l.find("token-1"), std::string::npos) << "the token is masked: " << l;
+
+    // The server pings every 0.3 s and gives up after 0.4 s more without an answer.
+    Until([] { return false; }, 1.5);
+    EXPECT_TRUE(client.IsConnected());
+    EXPECT_EQ(initSessions(), 1) << "no reconnection while pings are answered";
+
+    int boardId = 0;
+    client.OnLeaderBoard.Add([&](const SCLeaderBoard& board) { boardId = board.leaderBoardId; });
+    client.GetLeaderBoard(5, 0, 10, {"name"});
+    ASSERT_TRUE(Until([&] { return boardId == 5; }));
+    app().SetPaused(true);
+    ASSERT_TRUE(Until([&] { return !client.sessionId().empty(); }));
+    EXPECT_TRUE(client.sessionId().starts_with("gs-"));
+
+    client.Send("drop_me", nlohmann::json::object());
+    ASSERT_TRUE(Until([&] { return !client.IsConnected(); }, 3));
+    ASSERT_TRUE(Until([&] { return client.IsConnected() && initSessions() == 2; }, 5))
+        << "reconnects and announces again";
+    engine::Log::RemoveSink(sink);
+}
+
+TEST_F(SessionClientTest, TheRecordIsStoredEncipheredAndADamagedOneReadsEmpty) {
+    Configure(BaseSettings());
+    RemotePref& pref = RemotePref::Instance();
+    pref.AccessToken = "abc";
+    pref.LaunchCount = 4;
+    pref.Save();
+    auto& prefs = engine::AppStore<engine::Preferences>();
+    ASSERT_TRUE(prefs.HasKey("CFKA37LI8B+qLpOUBhRImw==")) << "the record's name, enciphered";
+    EXPECT_EQ(prefs.GetString("CFKA37LI8B+qLpOUBhRImw==").find("abc"), std::string::npos);
+    Relaunch();
+    Configure(BaseSettings());
+    EXPECT_EQ(RemotePref::Instance().LaunchCount, 4);
+    engine::AppStore<engine::Preferences>().SetString("CFKA37LI8B+qLpOUBhRImw==", "not a record");
+    engine::AppStore<engine::Preferences>().Save();
+    Relaunch();
+    Configure(BaseSettings());
+    EXPECT_TRUE(RemotePref::Instance().AccessToken.empty());
+    EXPECT_EQ(RemotePref::Instance().LaunchCount, 0);
+}
+
+}  // namespace
