@@ -5,10 +5,10 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "sdk/SdkFixture.h"
-#include "sdk/core/UrlOpening.h"
 #include "sdk/popups/Popups.h"
 #include "sdk/remote/RemoteConfig.h"
 #include "services/Reachability.h"
+#include "services/UrlOpener.h"
 
 using namespace Quoril;
 
@@ -23,8 +23,11 @@ protected:
         settings.packageId = "com.example.hopyard";
         settings.privacyUrlFernStalk = "https://fernstalk.example.com/privacy-policy/";
         Configure(settings);
-        SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
+        auto recorder = std::make_unique<services::RecordingUrlOpener>();
+        _recorder = recorder.get();
+        services::SetUrlOpener(std::move(recorder));
     }
+    [[nodiscard]] const std::vector<std::string>& opened() const { return _recorder->opened(); }
     static void Tap(engine::GameObject& object) { object.Get<engine::Button>()->OnPointerClick({}); }
     static std::vector<engine::GameObject*> Stars() {
         std::vector<engine::GameObject*> stars;
@@ -32,7 +35,7 @@ protected:
             stars.push_back(&b->gameObject());
         return stars;
     }
-    std::vector<std::string> opened;
+    services::RecordingUrlOpener* _recorder = nullptr;
 };
 
 TEST_F(PopupsTest, RatingPromptKeepsItsIntervalAndTheTopStarEndsIt) {
@@ -53,7 +56,7 @@ TEST_F(PopupsTest, RatingPromptKeepsItsIntervalAndTheTopStarEndsIt) {
     Run(0.5);
     EXPECT_FALSE(popup.IsShown());
     EXPECT_FALSE(PopupRating::isShowRating());
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(opened().empty());
     PopupRating::ShowRate();
     EXPECT_FALSE(popup.IsShown()) << "within 300 s";
     Run(300);
@@ -61,7 +64,7 @@ TEST_F(PopupsTest, RatingPromptKeepsItsIntervalAndTheTopStarEndsIt) {
     ASSERT_TRUE(popup.IsShown());
     Run(0.3);
     Tap(*Stars()[4]);
-    EXPECT_EQ(opened, std::vector<std::string>{"https://store.example.com/details?id=com.example.hopyard"});
+    EXPECT_EQ(opened(), std::vector<std::string>{"https://store.example.com/details?id=com.example.hopyard"});
     Run(1);
     Run(301);
     PopupRating::ShowRate();
@@ -100,7 +103,7 @@ TEST_F(PopupsTest, PrivacyContinuesAtOnceAndItsButtonsDoTheirWork) {
     EXPECT_FALSE(popup.IsShown()) << "never displayed";
     popup.PopupBase::Show();  // a build that did display it: its buttons work
     for (engine::Button* b : popup.gameObject().GetAllInChildren<engine::Button>(true)) Tap(b->gameObject());
-    EXPECT_EQ(opened, std::vector<std::string>{"https://fernstalk.example.com/privacy-policy/"});
+    EXPECT_EQ(opened(), std::vector<std::string>{"https://fernstalk.example.com/privacy-policy/"});
     EXPECT_EQ(engine::AppStore<engine::Preferences>().GetInt("show_privacy_popup"), 1);
     EXPECT_EQ(continued, 2);
 }

@@ -8,10 +8,12 @@ namespace engine {
 void Time::BeginFrame(double realDelta) {
     realDelta = std::max(realDelta, 0.0);
     _realtime += realDelta;
-    _unscaledDeltaTime = static_cast<float>(std::min(realDelta, static_cast<double>(kMaximumDeltaTime)));
+    // The clocks add up in double precision, so a long run on the virtual clock stays on its frames.
+    const double counted = std::min(realDelta, static_cast<double>(kMaximumDeltaTime));
+    _unscaledDeltaTime = static_cast<float>(counted);
     _deltaTime = _unscaledDeltaTime * _timeScale;
-    _unscaledTime += _unscaledDeltaTime;
-    _time += _deltaTime;
+    _unscaledTime += counted;
+    _time += counted * _timeScale;
     ++_frameCount;
 }
 

@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "sdk/core/AppUtils.h"
 #include "sdk/core/QuorilConfig.h"
-#include "sdk/core/UrlOpening.h"
 #include "sdk/remote/RemoteConfig.h"
 #include "services/Reachability.h"
+#include "services/UrlOpener.h"
 
 namespace Quoril {
 namespace {
@@ -108,7 +108,7 @@ void PopupPrivacy::Awake() {
     if (engine::Button* open = btnOpenPrivacy.Get())
         open->onClick.Add(*this, [this] {
             const QuorilConfig* cfg = QuorilConfig::CONFIG();
-            OpenUrl(cfg && cfg->studio == GameStudio::M7R ? privacyUrlM7R : privacyUrlFernStalk);
+            services::UrlOpener().Open(cfg && cfg->studio == GameStudio::M7R ? privacyUrlM7R : privacyUrlFernStalk);
         });
     if (engine::Button* next = btnContinue.Get())
         next->onClick.Add(*this, [this] {
@@ -181,7 +181,7 @@ void PopupRating::OnClickStar(int star) {
     if (star == count && !urlGameBase.empty()) {
         Prefs().SetInt(kPrefHasRated5Star, 1);
         const QuorilConfig* config = QuorilConfig::CONFIG();
-        OpenUrl(urlGameBase + (config ? config->packageId : std::string()));
+        services::UrlOpener().Open(urlGameBase + (config ? config->packageId : std::string()));
     }
     _hideRoutine.Cancel();
     _hideRoutine = HideAfter(std::max(hideDelayAfterClick, 0.0f));
