@@ -11,7 +11,7 @@ int LCollectConfig::GetSpawnCount(int n) const {
     if (n < 1 || in.empty() || out.empty()) return 0;
     const auto first = std::find_if(in.begin(), in.end(), [n](int v) { return v >= n; });
     const int i = first == in.end() ? static_cast<int>(out.size()) - 1 : static_cast<int>(first - in.begin());
-    const auto at = [i](const std::vector<int>& v, int index) {
+    const auto at = [](const std::vector<int>& v, int index) {
         return v[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(v.size()) - 1))];
     };
     const int a = at(in, i - 1);
