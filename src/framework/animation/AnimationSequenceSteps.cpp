@@ -1,5 +1,7 @@
 #include "framework/animation/AnimationSequenceSteps.h"
 
+#include "framework/animation/StepTween.h"
+
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -32,21 +34,7 @@ void AnimationSequenceStepAction<T>::AddToSequence(AnimationSequence& animationS
     // The reset tween serves a scrubbing preview only; the running game has none, so it is not added.
     Tween tween = GetTween(animationSequence);
     if (!tween) return;  // no target: the rest of the sequence is built as usual
-    tween.SetEase(_action._ease)
-        .SetUpdate(_action._updateType, _action._isIndependentUpdate)
-        .SetLoops(_action._loopTime, _action._loopType);
-    engine::Sequence& sequence = animationSequence.sequence();
-    switch (_action._addType) {
-        case AddType::Append:
-            sequence.Append(tween);
-            break;
-        case AddType::Join:
-            sequence.Join(tween);
-            break;
-        case AddType::Insert:
-            sequence.Insert(_action._insertTime, tween);
-            break;
-    }
+    PlaceStepTween(animationSequence.sequence(), tween, _action);
 }
 
 template <class T>

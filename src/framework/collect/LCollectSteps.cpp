@@ -1,5 +1,7 @@
 #include "framework/collect/LCollectSteps.h"
 
+#include "framework/animation/StepTween.h"
+
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -66,21 +68,7 @@ Tween Progress(LCollectItem& item, float duration, Place place) {
 void LCollectStepAction::Apply(LCollectItem& item) {
     Tween tween = GetTween(item);
     if (!tween) return;
-    tween.SetEase(_action._ease)
-        .SetUpdate(_action._updateType, _action._isIndependentUpdate)
-        .SetLoops(_action._loopTime, _action._loopType);
-    engine::Sequence& sequence = item.sequence();
-    switch (_action._addType) {
-        case AddType::Append:
-            sequence.Append(tween);
-            break;
-        case AddType::Join:
-            sequence.Join(tween);
-            break;
-        case AddType::Insert:
-            sequence.Insert(_action._insertTime, tween);
-            break;
-    }
+    PlaceStepTween(item.sequence(), tween, _action);
 }
 
 Tween LCollectStepAction::GetTween(LCollectItem& /*item*/) { return {}; }
