@@ -84,6 +84,8 @@ protected:
 
 TEST_F(QuorilLogTest, QueuesBeforeTheSessionThenSendsExactTypedRequestLines) {
     LogServer server(identity, Granting());
+    int configLoads = 0;
+    ServerConfig::eventLoadConfigComplete().Add([&] { ++configLoads; });
     StartAgainst(server);
     const std::string client = log().clientId();
     EXPECT_EQ(client.size(), 24u);
@@ -110,6 +112,7 @@ TEST_F(QuorilLogTest, QueuesBeforeTheSessionThenSendsExactTypedRequestLines) {
     EXPECT_EQ(log().sessionId(), "s-1");
     EXPECT_TRUE(log().pendingRequests().empty());
     EXPECT_EQ(QuorilLog::serverConfig().testInt, 5);
+    EXPECT_EQ(configLoads, 1) << "the granted session brought the configuration";
     auto& prefs = engine::AppStore<engine::Preferences>();
     EXPECT_EQ(prefs.GetString(QuorilLog::DATE_INSTALL), "2026-01-02");
     EXPECT_EQ(prefs.GetString(QuorilLog::CONFIG_ID), "cfg-7");

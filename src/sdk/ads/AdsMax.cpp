@@ -117,8 +117,10 @@ void AdsMax::SetUpRewarded() {
 }
 
 void AdsMax::SetUpBanner() {
+    // The stand-in service has the banner loaded as soon as it is created.
     Mediation().CreateBanner(_banner);
     _isBannerLoaded = true;
+    _eventBannerLoaded.Raise();
     Mediation().HideBanner(_banner);
 }
 

@@ -20,6 +20,7 @@ namespace {
 struct LogSlot {
     QuorilLog* instance = nullptr;
     ServerConfig serverConfig;
+    engine::Event<> eventLoadConfigComplete;
 };
 
 engine::Preferences& Prefs() { return engine::AppStore<engine::Preferences>(); }
@@ -62,6 +63,7 @@ void QuorilLog::Init() {
 }
 
 QuorilLog* QuorilLog::Instance() { return engine::AppStore<LogSlot>().instance; }
+engine::Event<>& ServerConfig::eventLoadConfigComplete() { return engine::AppStore<LogSlot>().eventLoadConfigComplete; }
 ServerConfig QuorilLog::serverConfig() { return engine::AppStore<LogSlot>().serverConfig; }
 std::string QuorilLog::GetConfigId() { return Instance() ? Instance()->_configId : std::string(); }
 std::string QuorilLog::GetData() { return Instance() ? Instance()->_data : std::string(); }
@@ -166,8 +168,13 @@ void QuorilLog::GrantSession(const SessionStartResponse& reply) {
     Prefs().SetString(DATE_INSTALL, reply.dateInstall);
     Prefs().SetString(DATA, _data);
     if (demoMode()) engine::Log::Info("sessionId: {}", *_sessionId);
+    LoadServerConfigComplete();
+}
+
+void QuorilLog::LoadServerConfigComplete() {
     DecodeServerConfig();
     engine::Log::Info("Load ServerConfig Complete: configId={}, data={}", _configId, ConfigJson(serverConfig()));
+    ServerConfig::eventLoadConfigComplete().Raise();
 }
 
 void QuorilLog::FollowRedirect(const std::string& target) {
@@ -301,12 +308,17 @@ void QuorilLog::ProcessPending() {
 }
 
 std::string QuorilLog::BuildUrl(const std::string& base, const std::string& path, const Params& params) {
+    const std::string query = BuildParams(params);
+    return query.empty() ? fmt::format("{}/{}", base, path) : fmt::format("{}/{}?{}", base, path, query);
+}
+
+std::string QuorilLog::BuildParams(const Params& params) {
     std::string query;
     for (const auto& [key, value] : params) {
         if (!query.empty()) query += '&';
         query += key + "=" + ConvertValue(value);
     }
-    return query.empty() ? fmt::format("{}/{}", base, path) : fmt::format("{}/{}?{}", base, path, query);
+    return query;
 }
 
 engine::Task<> QuorilLog::DoRequest(std::string url, Done done) {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "sdk/log/LogValue.h"
 
@@ -29,6 +30,9 @@ struct SessionStartResponse {
 struct ServerConfig {
     int testInt = 34;
     std::string testStr = "hello34";
+
+    /// Raised each time a session reply has brought a configuration in.
+    [[nodiscard]] static engine::Event<>& eventLoadConfigComplete();
 };
 
 struct UrlEntry {
@@ -76,16 +80,21 @@ public:
 
     void SessionStart();
     void ProcessPending();
+    void LoadServerConfigComplete();
 
     [[nodiscard]] const std::string& baseUrl() const noexcept { return _baseUrl; }
     [[nodiscard]] const std::optional<std::string>& sessionId() const noexcept { return _sessionId; }
     [[nodiscard]] const std::string& clientId() const noexcept { return _clientId; }
     [[nodiscard]] bool disableLog() const noexcept { return _disableLog; }
+    [[nodiscard]] bool processPending() const noexcept { return _processPending; }
+    [[nodiscard]] bool autoStart() const noexcept { return _autoStart; }
     [[nodiscard]] const std::deque<UrlEntry>& pendingRequests() const noexcept { return _pendingRequests; }
     [[nodiscard]] bool demoMode() const noexcept { return _appToken == kDemoToken; }
 
     using Params = std::vector<std::pair<std::string, LogValue>>;
     [[nodiscard]] static std::string BuildUrl(const std::string& base, const std::string& path, const Params& params);
+    /// The query text of `params` in their order, or none for no pairs.
+    [[nodiscard]] static std::string BuildParams(const Params& params);
 
 private:
     using Done = std::function<void(std::optional<SessionStartResponse>)>;
