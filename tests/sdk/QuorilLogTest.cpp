@@ -281,13 +281,14 @@ TEST_F(QuorilLogTest, PropertyUpdatesAndQueries) {
     StartAgainst(server);
     int status = 0;
     std::string message;
-    QuorilLog::GetProperties([&](int s, const std::string& m, const nlohmann::json*) { status = s, message = m; },
-                             {"coins"});
+    QuorilLog::GetProperties(
+        [&](const GetPropertiesResponse<nlohmann::json>& reply) { status = reply.status, message = reply.message; },
+        {"coins"});
     EXPECT_EQ(status, 1);
     EXPECT_EQ(message, "Session null. Call Start first");
     Settle();
     nlohmann::json data;
-    QuorilLog::GetProperties([&](int, const std::string&, const nlohmann::json* d) { data = d ? *d : nullptr; },
+    QuorilLog::GetProperties([&](const GetPropertiesResponse<nlohmann::json>& reply) { data = reply.clientData; },
                              {"coins", "a b"});
     QuorilLog::SetProperties({"coins", 5});
     Settle();

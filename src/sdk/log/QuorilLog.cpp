@@ -244,12 +244,11 @@ void QuorilLog::SetProperties(const std::vector<LogValue>& keyValues) {
     }
 }
 
-void QuorilLog::GetProperties(
-    std::function<void(int status, const std::string& message, const nlohmann::json* clientData)> done,
-    const std::vector<std::string>& keys) {
+void QuorilLog::GetProperties(std::function<void(const GetPropertiesResponse<nlohmann::json>&)> done,
+                              const std::vector<std::string>& keys) {
     QuorilLog* self = Instance();
     if (!self || !self->_sessionId) {
-        if (done) done(1, "Session null. Call Start first", nullptr);
+        if (done) done({{.status = 1, .message = "Session null. Call Start first"}});
         return;
     }
     if (keys.empty()) {
@@ -260,10 +259,9 @@ void QuorilLog::GetProperties(
                                      {{"keys", LogValue(keys)}});
     self->DoRequest(url, [done](std::optional<SessionStartResponse> reply) {
         if (!done) return;
-        if (reply)
-            done(reply->status, reply->message, &reply->clientData);
-        else
-            done(-1, {}, nullptr);
+        GetPropertiesResponse<nlohmann::json> answer{{.status = -1, .message = {}}, nullptr};
+        if (reply) answer = {{reply->status, reply->message}, reply->clientData};
+        done(answer);
     });
 }
 

@@ -15,15 +15,26 @@
 
 namespace Quoril {
 
+/// What every reply of the log server carries.
+struct Response {
+    int status = 0;
+    std::string message;
+};
+
 /// A reply of the log server. Session replies carry the session and the server's configuration.
-struct SessionStartResponse {
+struct SessionStartResponse : Response {
     static constexpr int STATUS_OK = 0;
     static constexpr int STATUS_REDIRECT = 1;
     static constexpr int STATUS_DISABLE_LOG = 2;
     static constexpr int STATUS_DISABLE_LOG_WITH_DATA = 3;
-    int status = 0;
-    std::string message, sessionId, baseUrl, dateInstall, configId, data;
+    std::string sessionId, baseUrl, dateInstall, configId, data;
     nlohmann::json clientData;  // the reply to a property query
+};
+
+/// The reply to a property query: the stored values of the keys asked for.
+template <class T>
+struct GetPropertiesResponse : Response {
+    T clientData{};
 };
 
 /// The small configuration the session reply may carry.
@@ -65,10 +76,9 @@ public:
     static void Log(const std::string& eventName, const std::vector<LogValue>& keyValues);
     /// Property updates and queries of the same server (no callers in the game).
     static void SetProperties(const std::vector<LogValue>& keyValues);
-    /// `done` gets the reply's `clientData` JSON, or none; without a session, status 1 at once.
-    static void GetProperties(
-        std::function<void(int status, const std::string& message, const nlohmann::json* clientData)> done,
-        const std::vector<std::string>& keys);
+    /// `done` gets the reply (status -1 when none came); without a session, status 1 at once.
+    static void GetProperties(std::function<void(const GetPropertiesResponse<nlohmann::json>&)> done,
+                              const std::vector<std::string>& keys);
     /// The server configuration text read as JSON, or `fallback` when empty or unreadable.
     [[nodiscard]] static nlohmann::json GetData(const nlohmann::json& fallback);
     [[nodiscard]] static std::string GetConfigId();
