@@ -38,7 +38,7 @@ public:
     [[nodiscard]] static std::string GetAdsType(const std::string& unitId);
     /// Seconds before the next load after `attempt` failures in a row: 2, 4, ... 64.
     [[nodiscard]] static float BackOffSeconds(int attempt);
-    static void MaxSDK_OnAdRevenuePaidEvent(const services::PaidAd& ad);
+    static void MaxSDK_OnAdRevenuePaidEvent(const services::PaidAd& adInfo);
 
     [[nodiscard]] int interstitialRetryAttempt() const noexcept { return _interstitialRetryAttempt; }
     [[nodiscard]] int rewardedRetryAttempt() const noexcept { return _rewardedRetryAttempt; }
