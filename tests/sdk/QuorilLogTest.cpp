@@ -84,6 +84,8 @@ protected:
 
 TEST_F(QuorilLogTest, QueuesBeforeTheSessionThenSendsExactTypedRequestLines) {
     LogServer server(identity, Granting());
+    int configLoads = 0;
+    ServerConfig::eventLoadConfigComplete().Add([&] { ++configLoads; });
     StartAgainst(server);
     const std::string client = log().clientId();
     EXPECT_EQ(client.size(), 24u);
@@ -110,6 +112,7 @@ TEST_F(QuorilLogTest, QueuesBeforeTheSessionThenSendsExactTypedRequestLines) {
     EXPECT_EQ(log().sessionId(), "s-1");
     EXPECT_TRUE(log().pendingRequests().empty());
     EXPECT_EQ(QuorilLog::serverConfig().testInt, 5);
+    EXPECT_EQ(configLoads, 1) << "the granted session brought the configuration";
     auto& prefs = engine::AppStore<engine::Preferences>();
     EXPECT_EQ(prefs.GetString(QuorilLog::DATE_INSTALL), "2026-01-02");
     EXPECT_EQ(prefs.GetString(QuorilLog::CONFIG_ID), "cfg-7");
@@ -278,13 +281,14 @@ TEST_F(QuorilLogTest, PropertyUpdatesAndQueries) {
     StartAgainst(server);
     int status = 0;
     std::string message;
-    QuorilLog::GetProperties([&](int s, const std::string& m, const nlohmann::json*) { status = s, message = m; },
-                             {"coins"});
+    QuorilLog::GetProperties(
+        [&](const GetPropertiesResponse<nlohmann::json>& reply) { status = reply.status, message = reply.message; },
+        {"coins"});
     EXPECT_EQ(status, 1);
     EXPECT_EQ(message, "Session null. Call Start first");
     Settle();
     nlohmann::json data;
-    QuorilLog::GetProperties([&](int, const std::string&, const nlohmann::json* d) { data = d ? *d : nullptr; },
+    QuorilLog::GetProperties([&](const GetPropertiesResponse<nlohmann::json>& reply) { data = reply.clientData; },
                              {"coins", "a b"});
     QuorilLog::SetProperties({"coins", 5});
     Settle();

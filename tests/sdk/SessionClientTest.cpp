@@ -113,9 +113,13 @@ TEST_F(SessionClientTest, HandshakeMessagesPingsAndReconnectAgainstTheRealServer
     client.OnLeaderBoard.Add([&](const SCLeaderBoard& board) { boardId = board.leaderBoardId; });
     client.GetLeaderBoard(5, 0, 10, {"name"});
     ASSERT_TRUE(Until([&] { return boardId == 5; }));
+    std::string resent;
+    client.AddCallback(&resent, "log_seen", [&](const nlohmann::json& m) { resent = m.value("event", ""); });
+    client.listEventLogOffline.push_back({"kept_while_offline", {"level", 3}});
     app().SetPaused(true);
     ASSERT_TRUE(Until([&] { return !client.sessionId().empty(); }));
     EXPECT_TRUE(client.sessionId().starts_with("gs-"));
+    EXPECT_TRUE(Until([&] { return resent == "kept_while_offline"; })) << "kept logs go out once a session is granted";
 
     client.Send("drop_me", nlohmann::json::object());
     ASSERT_TRUE(Until([&] { return !client.IsConnected(); }, 3));

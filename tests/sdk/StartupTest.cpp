@@ -118,9 +118,12 @@ TEST_F(StartupTest, RemoteValuesArriveAFewFramesLateAndOneThatDoesNotFitKeepsThe
                                   "listInterConfig":[{"placement":"EasyObby_Die","timeBetween":45,"sessionToShow":2},
                                                      {"placement":"EasyObby_Die","timeBetween":5}]})"}};
     Configure(settings);
+    int loads = 0;
+    RemoteConfig::eventLoadConfigComplete().Add([&] { ++loads; });
     QuorilSdk::InitOnStartup();
     EXPECT_TRUE(RemoteConfig::CONFIG()->logEnable) << "defaults until the values arrive";
     Frames(8);
+    EXPECT_EQ(loads, 1) << "raised once the values are in";
     const auto& config = *RemoteConfig::CONFIG();
     EXPECT_FALSE(config.logEnable);
     EXPECT_EQ(config.GetTimeStartToShowInterstitial("EasyObby_Die"), 60.0f);
@@ -135,6 +138,7 @@ TEST_F(StartupTest, RemoteValuesArriveAFewFramesLateAndOneThatDoesNotFitKeepsThe
     engine::AppStore<services::RemoteConfigService>().FetchAndActivate([] { FirebaseManager::LoadRemoteConfig(); });
     Frames(5);
     EXPECT_EQ(RemoteConfig::CONFIG(), previous);
+    EXPECT_EQ(loads, 1) << "a load that failed announces nothing";
 
     RemoteConfig broken;
     broken.adsConfigStr = "{not json";

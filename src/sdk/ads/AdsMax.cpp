@@ -56,7 +56,7 @@ void AdsMax::OnInitialized() {
     if (!_banner.empty()) SetUpBanner();
     if (!_appOpen.empty()) SetUpAppOpen();
     if (!_mrec.empty()) SetUpMrec();
-    Mediation().OnPaid([](const services::PaidAd& ad) { MaxSDK_OnAdRevenuePaidEvent(ad); });
+    Mediation().OnPaid([](const services::PaidAd& adInfo) { MaxSDK_OnAdRevenuePaidEvent(adInfo); });
 }
 
 float AdsMax::BackOffSeconds(int attempt) { return std::pow(2.0f, static_cast<float>(std::min(6, attempt))); }
@@ -117,8 +117,10 @@ void AdsMax::SetUpRewarded() {
 }
 
 void AdsMax::SetUpBanner() {
+    // The stand-in service has the banner loaded as soon as it is created.
     Mediation().CreateBanner(_banner);
     _isBannerLoaded = true;
+    _eventBannerLoaded.Raise();
     Mediation().HideBanner(_banner);
 }
 
@@ -196,25 +198,25 @@ std::string AdsMax::GetAdsType(const std::string& unitId) {
     return "UNKNOWN";
 }
 
-void AdsMax::MaxSDK_OnAdRevenuePaidEvent(const services::PaidAd& ad) {
+void AdsMax::MaxSDK_OnAdRevenuePaidEvent(const services::PaidAd& adInfo) {
     engine::AppStore<services::Analytics>().LogEvent("ad_impression", {{"ad_platform", std::string("AppLovin")},
-                                                                       {"ad_source", ad.network},
-                                                                       {"ad_unit_name", ad.unitId},
-                                                                       {"ad_format", ad.format},
-                                                                       {"value", ad.revenue},
+                                                                       {"ad_source", adInfo.network},
+                                                                       {"ad_unit_name", adInfo.unitId},
+                                                                       {"ad_format", adInfo.format},
+                                                                       {"value", adInfo.revenue},
                                                                        {"currency", std::string("USD")}});
-    engine::AppStore<services::Attribution>().TrackAdRevenue("applovin_max_sdk", ad.revenue, "USD", ad.network,
-                                                             ad.unitId, ad.placement);
+    engine::AppStore<services::Attribution>().TrackAdRevenue("applovin_max_sdk", adInfo.revenue, "USD", adInfo.network,
+                                                             adInfo.unitId, adInfo.placement);
     // The log-server part reads and clears the placement of the last show, a little later.
     engine::Tweens::DelayedCall(
         kRevenueDelaySeconds,
-        [ad] {
-            const std::string type = GetAdsType(ad.unitId);
+        [adInfo] {
+            const std::string type = GetAdsType(adInfo.unitId);
             if (type == "BANNER") {
-                QuorilSdk::LogAdsRevenue(type, ad.revenue, "USD", ad.network, ad.unitId, "Banner");
+                QuorilSdk::LogAdsRevenue(type, adInfo.revenue, "USD", adInfo.network, adInfo.unitId, "Banner");
                 return;
             }
-            QuorilSdk::LogAdsRevenue(type, ad.revenue, "USD", ad.network, ad.unitId,
+            QuorilSdk::LogAdsRevenue(type, adInfo.revenue, "USD", adInfo.network, adInfo.unitId,
                                      QuorilAdsSdk::placementTemp().value_or(""));
             QuorilAdsSdk::placementTemp().reset();
         },

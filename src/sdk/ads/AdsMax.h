@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
 #include "sdk/ads/IAdsManager.h"
 
@@ -37,10 +38,12 @@ public:
     [[nodiscard]] static std::string GetAdsType(const std::string& unitId);
     /// Seconds before the next load after `attempt` failures in a row: 2, 4, ... 64.
     [[nodiscard]] static float BackOffSeconds(int attempt);
-    static void MaxSDK_OnAdRevenuePaidEvent(const services::PaidAd& ad);
+    static void MaxSDK_OnAdRevenuePaidEvent(const services::PaidAd& adInfo);
 
     [[nodiscard]] int interstitialRetryAttempt() const noexcept { return _interstitialRetryAttempt; }
     [[nodiscard]] int rewardedRetryAttempt() const noexcept { return _rewardedRetryAttempt; }
+    /// Raised when the banner has loaded.
+    [[nodiscard]] engine::Event<>& eventBannerLoaded() noexcept { return _eventBannerLoaded; }
 
 private:
     void OnInitialized();
@@ -62,6 +65,7 @@ private:
     std::function<void()> _eventInterstitialClosed;
     std::function<void(bool)> _eventRewarded;
     std::function<void()> _eventAppOpenClosed;
+    engine::Event<> _eventBannerLoaded;
     std::string _interstitial, _rewarded, _banner, _appOpen, _mrec;
 };
 

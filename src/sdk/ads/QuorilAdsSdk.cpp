@@ -16,9 +16,9 @@ namespace Quoril {
 namespace {
 
 struct AdsState {
-    std::unique_ptr<IAdsManager> adsManager;
-    float lastTimeShowInter = 0.0f;
-    bool isRemoveAds = false;
+    std::unique_ptr<IAdsManager> s_adsManager;
+    float s_lastTimeShowInter = 0.0f;
+    bool s_isRemoveAds = false;
     std::optional<std::string> placementTemp;
 };
 
@@ -34,22 +34,22 @@ std::string PlacementText(const std::optional<std::string>& placement) { return 
 }  // namespace
 
 void QuorilAdsSdk::InitAds() {
-    State().lastTimeShowInter = 0.0f;
-    State().adsManager = std::make_unique<AdsMax>();
+    State().s_lastTimeShowInter = 0.0f;
+    State().s_adsManager = std::make_unique<AdsMax>();
     engine::GameObject::Create("QuorilAppOpen").Add<QuorilAppOpenManager>();
-    State().isRemoveAds = engine::AppStore<engine::Preferences>().GetInt(kPrefRemoveAds, 0) == 1;
+    State().s_isRemoveAds = engine::AppStore<engine::Preferences>().GetInt(kPrefRemoveAds, 0) == 1;
 }
 
-void QuorilAdsSdk::SetAdsManager(std::unique_ptr<IAdsManager> manager) { State().adsManager = std::move(manager); }
-IAdsManager* QuorilAdsSdk::adsManager() { return State().adsManager.get(); }
+void QuorilAdsSdk::SetAdsManager(std::unique_ptr<IAdsManager> manager) { State().s_adsManager = std::move(manager); }
+IAdsManager* QuorilAdsSdk::adsManager() { return State().s_adsManager.get(); }
 
 void QuorilAdsSdk::SetRemoveAds(bool removeAds) {
     engine::AppStore<engine::Preferences>().SetInt(kPrefRemoveAds, removeAds ? 1 : 0);
-    State().isRemoveAds = removeAds;
+    State().s_isRemoveAds = removeAds;
 }
 
-bool QuorilAdsSdk::IsRemoveAds() { return State().isRemoveAds; }
-float QuorilAdsSdk::lastTimeShowInter() { return State().lastTimeShowInter; }
+bool QuorilAdsSdk::IsRemoveAds() { return State().s_isRemoveAds; }
+float QuorilAdsSdk::lastTimeShowInter() { return State().s_lastTimeShowInter; }
 std::optional<std::string>& QuorilAdsSdk::placementTemp() { return State().placementTemp; }
 
 float QuorilAdsSdk::SecondsSinceFirstOpen() {
@@ -61,7 +61,7 @@ bool QuorilAdsSdk::FreeAds() {
     return config && config->freeAds;
 }
 
-void QuorilAdsSdk::StampGameTime() { State().lastTimeShowInter = GameTime(); }
+void QuorilAdsSdk::StampGameTime() { State().s_lastTimeShowInter = GameTime(); }
 
 bool QuorilAdsSdk::IsBlockInterstitial(const Placement& placement) {
     const auto& adsConfig = Remote().adsConfig;
@@ -72,10 +72,10 @@ bool QuorilAdsSdk::IsBlockInterstitial(const Placement& placement) {
 
 bool QuorilAdsSdk::IsInterstitialOKToShow(const Placement& placement) {
     const RemoteConfig& remote = Remote();
-    if (State().isRemoveAds || IsBlockInterstitial(placement) || remote.IsUpAppVersion()) return false;
+    if (State().s_isRemoveAds || IsBlockInterstitial(placement) || remote.IsUpAppVersion()) return false;
     if (!remote.CheckInterstitialAvaiableInThisSession(placement)) return false;
     if (remote.GetTimeStartToShowInterstitial(placement) > SecondsSinceFirstOpen()) return false;
-    const float sinceLast = GameTime() - State().lastTimeShowInter;
+    const float sinceLast = GameTime() - State().s_lastTimeShowInter;
     if (remote.GetTimeBetweenShowInterstitial(placement) > sinceLast) {
         engine::Log::Info("Interstitial not show: Time diff to last interstitial show time is not enough {}s",
                           sinceLast);
@@ -85,7 +85,7 @@ bool QuorilAdsSdk::IsInterstitialOKToShow(const Placement& placement) {
 }
 
 bool QuorilAdsSdk::CheckShowInterstitialAble(const Placement& placement) {
-    if (FreeAds() || !IsInterstitialOKToShow(placement) || State().isRemoveAds) return false;
+    if (FreeAds() || !IsInterstitialOKToShow(placement) || State().s_isRemoveAds) return false;
     return IsInterstitialReady();
 }
 
@@ -154,13 +154,13 @@ void QuorilAdsSdk::ShowRewarded(std::function<void(bool)> onReward, const Placem
 
 void QuorilAdsSdk::ShowAppOpen(std::function<void()> actionComplete) {
     const RemoteConfig& remote = Remote();
-    if (State().isRemoveAds || remote.GetTimeStartToShowAppOpen() > SecondsSinceFirstOpen() ||
+    if (State().s_isRemoveAds || remote.GetTimeStartToShowAppOpen() > SecondsSinceFirstOpen() ||
         remote.IsUpAppVersion()) {
         if (actionComplete) actionComplete();
         return;
     }
     if (FreeAds()) return;
-    const float last = State().lastTimeShowInter;
+    const float last = State().s_lastTimeShowInter;
     const float sinceLast = GameTime() - last;
     if (last > 15.0f && sinceLast < 30.0f) {
         engine::Log::Info("AppOpen not show: Time diff to last interstitial show time is not enough {}s", sinceLast);
@@ -180,7 +180,7 @@ void QuorilAdsSdk::ShowAppOpen(std::function<void()> actionComplete) {
 
 bool QuorilAdsSdk::IsBannerOKToShow() {
     const RemoteConfig& remote = Remote();
-    return !State().isRemoveAds && !remote.IsUpAppVersion() &&
+    return !State().s_isRemoveAds && !remote.IsUpAppVersion() &&
            remote.GetTimeStartToShowBanner() <= SecondsSinceFirstOpen();
 }
 
@@ -195,7 +195,7 @@ void QuorilAdsSdk::ReloadBanner() {
 }
 
 bool QuorilAdsSdk::IsMRECOKToShow() {
-    return !State().isRemoveAds && Remote().GetTimeStartToShowMREC() <= SecondsSinceFirstOpen();
+    return !State().s_isRemoveAds && Remote().GetTimeStartToShowMREC() <= SecondsSinceFirstOpen();
 }
 
 bool QuorilAdsSdk::ShowMREC(const Placement& /*placement*/, AdsViewPosition position) {

@@ -54,6 +54,7 @@ public:
     void LogAdRevenue(const std::string& source, double revenue, const std::string& currencyCode,
                       const std::vector<LogValue>& otherParameters);
     void AddLogger(ILogger* logger) { _loggers.push_back(logger); }
+    [[nodiscard]] const std::vector<ILogger*>& loggers() const noexcept { return _loggers; }
 
 private:
     std::vector<ILogger*> _loggers;

@@ -8,7 +8,7 @@ namespace Quoril {
 namespace {
 
 struct ConfigSlot {
-    std::unique_ptr<QuorilConfig> config;
+    std::unique_ptr<QuorilConfig> s_config;
 };
 
 std::string Trimmed(const std::string& text) {
@@ -20,7 +20,7 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-QuorilConfig* QuorilConfig::CONFIG() { return engine::AppStore<ConfigSlot>().config.get(); }
+QuorilConfig* QuorilConfig::CONFIG() { return engine::AppStore<ConfigSlot>().s_config.get(); }
 
 void QuorilConfig::Install(const SdkSettings& settings) {
     auto config = std::make_unique<QuorilConfig>();
@@ -43,7 +43,7 @@ void QuorilConfig::Install(const SdkSettings& settings) {
     config->recordPassphrase = settings.recordPassphrase;
     config->appVersion = settings.appVersion;
     config->packageId = settings.packageId;
-    engine::AppStore<ConfigSlot>().config = std::move(config);
+    engine::AppStore<ConfigSlot>().s_config = std::move(config);
     Init();
 }
 
@@ -53,10 +53,43 @@ void QuorilConfig::Init() {
 
 void QuorilConfig::TrimAllStringFields(QuorilConfig& cfg) {
     // A unit id pasted with a trailing line break would name no unit at all.
-    for (std::string* field :
-         {&cfg.appToken, &cfg.maxBanner, &cfg.maxInterstitial, &cfg.maxRewarded, &cfg.maxMREC, &cfg.maxAppOpen,
-          &cfg.adjustAppToken, &cfg.logServerUrl, &cfg.caFile, &cfg.storePageUrl, &cfg.privacyUrlM7R,
-          &cfg.privacyUrlFernStalk, &cfg.recordPassphrase, &cfg.appVersion, &cfg.packageId})
+    for (std::string* field : {&cfg.appToken,
+                               &cfg.admobBanner,
+                               &cfg.admobBannerCollapsible,
+                               &cfg.admobInterstitial,
+                               &cfg.admobNative,
+                               &cfg.admobRewarded,
+                               &cfg.admobAppOpen,
+                               &cfg.admobBannerIos,
+                               &cfg.admobBannerCollapsibleIos,
+                               &cfg.admobInterstitialIos,
+                               &cfg.admobNativeIos,
+                               &cfg.admobRewardedIos,
+                               &cfg.admobAppOpenIos,
+                               &cfg.maxSdkKey,
+                               &cfg.maxBanner,
+                               &cfg.maxInterstitial,
+                               &cfg.maxRewarded,
+                               &cfg.maxMREC,
+                               &cfg.maxAppOpen,
+                               &cfg.maxBannerIos,
+                               &cfg.maxInterstitialIos,
+                               &cfg.maxRewardedIos,
+                               &cfg.maxMRECIos,
+                               &cfg.maxAppOpenIos,
+                               &cfg.maxBannerBottom,
+                               &cfg.maxBannerBottomIos,
+                               &cfg.ironKey,
+                               &cfg.ironRewarded,
+                               &cfg.adjustAppToken,
+                               &cfg.logServerUrl,
+                               &cfg.caFile,
+                               &cfg.storePageUrl,
+                               &cfg.privacyUrlM7R,
+                               &cfg.privacyUrlFernStalk,
+                               &cfg.recordPassphrase,
+                               &cfg.appVersion,
+                               &cfg.packageId})
         *field = Trimmed(*field);
 }
 

@@ -16,7 +16,16 @@ struct QuorilConfig {
     GameStudio studio = GameStudio::FERNSTALK;
     std::string appToken = "qrtk";
     bool freeAds = false;
+    // Units of other ad networks and platforms: kept so that one asset serves every build; unread here.
+    std::string admobBanner, admobBannerCollapsible, admobInterstitial, admobNative, admobRewarded, admobAppOpen;
+    std::string admobBannerIos, admobBannerCollapsibleIos, admobInterstitialIos, admobNativeIos, admobRewardedIos,
+        admobAppOpenIos;
+    bool admobTestAdsOnDevelopmentBuild = false;
+    std::string maxSdkKey;  // the mediation service takes its key from its own build settings
     std::string maxBanner, maxInterstitial, maxRewarded, maxMREC, maxAppOpen;  // empty: format off
+    std::string maxBannerIos, maxInterstitialIos, maxRewardedIos, maxMRECIos, maxAppOpenIos;
+    std::string maxBannerBottom, maxBannerBottomIos;
+    std::string ironKey, ironRewarded;
     std::string adjustAppToken;
     std::string logServerUrl;
     std::string caFile;

@@ -20,6 +20,7 @@ namespace {
 struct LogSlot {
     QuorilLog* instance = nullptr;
     ServerConfig serverConfig;
+    engine::Event<> eventLoadConfigComplete;
 };
 
 engine::Preferences& Prefs() { return engine::AppStore<engine::Preferences>(); }
@@ -62,6 +63,7 @@ void QuorilLog::Init() {
 }
 
 QuorilLog* QuorilLog::Instance() { return engine::AppStore<LogSlot>().instance; }
+engine::Event<>& ServerConfig::eventLoadConfigComplete() { return engine::AppStore<LogSlot>().eventLoadConfigComplete; }
 ServerConfig QuorilLog::serverConfig() { return engine::AppStore<LogSlot>().serverConfig; }
 std::string QuorilLog::GetConfigId() { return Instance() ? Instance()->_configId : std::string(); }
 std::string QuorilLog::GetData() { return Instance() ? Instance()->_data : std::string(); }
@@ -166,8 +168,13 @@ void QuorilLog::GrantSession(const SessionStartResponse& reply) {
     Prefs().SetString(DATE_INSTALL, reply.dateInstall);
     Prefs().SetString(DATA, _data);
     if (demoMode()) engine::Log::Info("sessionId: {}", *_sessionId);
+    LoadServerConfigComplete();
+}
+
+void QuorilLog::LoadServerConfigComplete() {
     DecodeServerConfig();
     engine::Log::Info("Load ServerConfig Complete: configId={}, data={}", _configId, ConfigJson(serverConfig()));
+    ServerConfig::eventLoadConfigComplete().Raise();
 }
 
 void QuorilLog::FollowRedirect(const std::string& target) {
@@ -237,12 +244,11 @@ void QuorilLog::SetProperties(const std::vector<LogValue>& keyValues) {
     }
 }
 
-void QuorilLog::GetProperties(
-    std::function<void(int status, const std::string& message, const nlohmann::json* clientData)> done,
-    const std::vector<std::string>& keys) {
+void QuorilLog::GetProperties(std::function<void(const GetPropertiesResponse<nlohmann::json>&)> done,
+                              const std::vector<std::string>& keys) {
     QuorilLog* self = Instance();
     if (!self || !self->_sessionId) {
-        if (done) done(1, "Session null. Call Start first", nullptr);
+        if (done) done({{.status = 1, .message = "Session null. Call Start first"}});
         return;
     }
     if (keys.empty()) {
@@ -253,10 +259,9 @@ void QuorilLog::GetProperties(
                                      {{"keys", LogValue(keys)}});
     self->DoRequest(url, [done](std::optional<SessionStartResponse> reply) {
         if (!done) return;
-        if (reply)
-            done(reply->status, reply->message, &reply->clientData);
-        else
-            done(-1, {}, nullptr);
+        GetPropertiesResponse<nlohmann::json> answer{{.status = -1, .message = {}}, nullptr};
+        if (reply) answer = {{reply->status, reply->message}, reply->clientData};
+        done(answer);
     });
 }
 
@@ -301,12 +306,17 @@ void QuorilLog::ProcessPending() {
 }
 
 std::string QuorilLog::BuildUrl(const std::string& base, const std::string& path, const Params& params) {
+    const std::string query = BuildParams(params);
+    return query.empty() ? fmt::format("{}/{}", base, path) : fmt::format("{}/{}?{}", base, path, query);
+}
+
+std::string QuorilLog::BuildParams(const Params& params) {
     std::string query;
     for (const auto& [key, value] : params) {
         if (!query.empty()) query += '&';
         query += key + "=" + ConvertValue(value);
     }
-    return query.empty() ? fmt::format("{}/{}", base, path) : fmt::format("{}/{}?{}", base, path, query);
+    return query;
 }
 
 engine::Task<> QuorilLog::DoRequest(std::string url, Done done) {

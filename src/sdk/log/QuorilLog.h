@@ -9,26 +9,41 @@
 
 #include <nlohmann/json.hpp>
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "sdk/log/LogValue.h"
 
 namespace Quoril {
 
+/// What every reply of the log server carries.
+struct Response {
+    int status = 0;
+    std::string message;
+};
+
 /// A reply of the log server. Session replies carry the session and the server's configuration.
-struct SessionStartResponse {
+struct SessionStartResponse : Response {
     static constexpr int STATUS_OK = 0;
     static constexpr int STATUS_REDIRECT = 1;
     static constexpr int STATUS_DISABLE_LOG = 2;
     static constexpr int STATUS_DISABLE_LOG_WITH_DATA = 3;
-    int status = 0;
-    std::string message, sessionId, baseUrl, dateInstall, configId, data;
+    std::string sessionId, baseUrl, dateInstall, configId, data;
     nlohmann::json clientData;  // the reply to a property query
+};
+
+/// The reply to a property query: the stored values of the keys asked for.
+template <class T>
+struct GetPropertiesResponse : Response {
+    T clientData{};
 };
 
 /// The small configuration the session reply may carry.
 struct ServerConfig {
     int testInt = 34;
     std::string testStr = "hello34";
+
+    /// Raised each time a session reply has brought a configuration in.
+    [[nodiscard]] static engine::Event<>& eventLoadConfigComplete();
 };
 
 struct UrlEntry {
@@ -61,10 +76,9 @@ public:
     static void Log(const std::string& eventName, const std::vector<LogValue>& keyValues);
     /// Property updates and queries of the same server (no callers in the game).
     static void SetProperties(const std::vector<LogValue>& keyValues);
-    /// `done` gets the reply's `clientData` JSON, or none; without a session, status 1 at once.
-    static void GetProperties(
-        std::function<void(int status, const std::string& message, const nlohmann::json* clientData)> done,
-        const std::vector<std::string>& keys);
+    /// `done` gets the reply (status -1 when none came); without a session, status 1 at once.
+    static void GetProperties(std::function<void(const GetPropertiesResponse<nlohmann::json>&)> done,
+                              const std::vector<std::string>& keys);
     /// The server configuration text read as JSON, or `fallback` when empty or unreadable.
     [[nodiscard]] static nlohmann::json GetData(const nlohmann::json& fallback);
     [[nodiscard]] static std::string GetConfigId();
@@ -76,16 +90,21 @@ public:
 
     void SessionStart();
     void ProcessPending();
+    void LoadServerConfigComplete();
 
     [[nodiscard]] const std::string& baseUrl() const noexcept { return _baseUrl; }
     [[nodiscard]] const std::optional<std::string>& sessionId() const noexcept { return _sessionId; }
     [[nodiscard]] const std::string& clientId() const noexcept { return _clientId; }
     [[nodiscard]] bool disableLog() const noexcept { return _disableLog; }
+    [[nodiscard]] bool processPending() const noexcept { return _processPending; }
+    [[nodiscard]] bool autoStart() const noexcept { return _autoStart; }
     [[nodiscard]] const std::deque<UrlEntry>& pendingRequests() const noexcept { return _pendingRequests; }
     [[nodiscard]] bool demoMode() const noexcept { return _appToken == kDemoToken; }
 
     using Params = std::vector<std::pair<std::string, LogValue>>;
     [[nodiscard]] static std::string BuildUrl(const std::string& base, const std::string& path, const Params& params);
+    /// The query text of `params` in their order, or none for no pairs.
+    [[nodiscard]] static std::string BuildParams(const Params& params);
 
 private:
     using Done = std::function<void(std::optional<SessionStartResponse>)>;

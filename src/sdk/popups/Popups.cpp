@@ -49,15 +49,26 @@ void PopupNoInternet::OnDestroy() {
     if (Slots().noInternet == this) Slots().noInternet = nullptr;
 }
 
-void PopupNoInternet::OnEnable() {
-    _monitorRoutine.Cancel();
+void PopupNoInternet::OnEnable() { StartMonitoring(); }
+
+void PopupNoInternet::OnDisable() {
+    StopMonitoring();
+    StopSpin();
+}
+
+void PopupNoInternet::StartMonitoring() {
+    StopMonitoring();
     _monitorRoutine = Monitor();
 }
 
-void PopupNoInternet::OnDisable() {
-    _monitorRoutine.Cancel();
-    _spinRoutine.Cancel();
+void PopupNoInternet::StopMonitoring() { _monitorRoutine.Cancel(); }
+
+void PopupNoInternet::StartSpin() {
+    StopSpin();
+    _spinRoutine = Spin();
 }
+
+void PopupNoInternet::StopSpin() { _spinRoutine.Cancel(); }
 
 engine::Task<> PopupNoInternet::Monitor() {
     co_await engine::NextFrame();
@@ -80,13 +91,12 @@ void PopupNoInternet::EvaluateAndToggle() {
 void PopupNoInternet::Show() {
     const auto& remote = RemoteConfig::CONFIG();
     if (!remote || !remote->checkNoInternetEnable) return;
-    _spinRoutine.Cancel();
-    _spinRoutine = Spin();
+    StartSpin();
     PopupBase::Show();
 }
 
 void PopupNoInternet::Hide() {
-    _spinRoutine.Cancel();
+    StopSpin();
     PopupBase::Hide();
 }
 

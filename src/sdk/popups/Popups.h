@@ -41,6 +41,10 @@ public:
     void EvaluateAndToggle();
 
 private:
+    void StartMonitoring();
+    void StopMonitoring();
+    void StartSpin();
+    void StopSpin();
     engine::Task<> Monitor();
     engine::Task<> Spin();
     bool _lastOffline = false;

@@ -11,7 +11,7 @@ namespace {
 
 template <class T>
 struct RecordSlot {
-    std::unique_ptr<T> record;
+    std::unique_ptr<T> mInstance;
 };
 
 }  // namespace
@@ -29,7 +29,7 @@ std::string BasePref<T>::prefName() {
 template <class T>
 T& BasePref<T>::Instance() {
     auto& slot = engine::AppStore<RecordSlot<T>>();
-    if (!slot.record) {
+    if (!slot.mInstance) {
         const std::string stored = engine::AppStore<engine::Preferences>().GetString(prefName());
         auto record = std::make_unique<T>();
         if (!stored.empty()) {
@@ -46,9 +46,9 @@ T& BasePref<T>::Instance() {
             }
         }
         record->Init();
-        slot.record = std::move(record);
+        slot.mInstance = std::move(record);
     }
-    return *slot.record;
+    return *slot.mInstance;
 }
 
 template <class T>

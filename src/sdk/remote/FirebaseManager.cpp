@@ -46,6 +46,7 @@ void FirebaseManager::LoadRemoteConfig() {
         next->DecodeData();
         RemoteConfig::CONFIG() = next;
         engine::Log::Info("LoadRemoteConfig Complete: {}", next->ToJson());
+        RemoteConfig::eventLoadConfigComplete().Raise();
     } catch (const std::exception& error) {
         // A value that does not fit keeps the configuration we had.
         engine::Log::Warning("LoadRemoteConfig failed, previous configuration kept: {}", error.what());

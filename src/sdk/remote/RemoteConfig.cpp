@@ -17,6 +17,7 @@ namespace {
 struct RemoteSlot {
     std::shared_ptr<RemoteConfig> config = std::make_shared<RemoteConfig>();
     bool testMode = false;
+    engine::Event<> eventLoadConfigComplete;
 };
 
 bool ToBool(const std::string& key, const std::string& text) {
@@ -91,6 +92,9 @@ bool AdsConfig::IsAdsBreakEnable(const std::optional<std::string>& placement) co
 std::shared_ptr<RemoteConfig>& RemoteConfig::CONFIG() { return engine::AppStore<RemoteSlot>().config; }
 bool RemoteConfig::isTestMode() { return engine::AppStore<RemoteSlot>().testMode; }
 void RemoteConfig::SetTestMode() { engine::AppStore<RemoteSlot>().testMode = true; }
+engine::Event<>& RemoteConfig::eventLoadConfigComplete() {
+    return engine::AppStore<RemoteSlot>().eventLoadConfigComplete;
+}
 
 RemoteConfig RemoteConfig::FromRemoteValues(const std::map<std::string, std::string>& values) {
     RemoteConfig config;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 namespace Quoril {
 
 /// The interstitial rules of one placement.
@@ -55,6 +57,8 @@ public:
     [[nodiscard]] static std::shared_ptr<RemoteConfig>& CONFIG();
     [[nodiscard]] static bool isTestMode();
     static void SetTestMode();
+    /// Raised after each load of the remote values, once `CONFIG` holds them.
+    [[nodiscard]] static engine::Event<>& eventLoadConfigComplete();
 
     /// A new configuration from remote key texts; keys that name no field are ignored. Throws
     /// `std::invalid_argument` for a text that does not fit its field.

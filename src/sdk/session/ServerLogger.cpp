@@ -41,7 +41,7 @@ std::string Masked(const std::string& token) {
 // --- connection ---
 
 SocketConnection::SocketConnection(Fields fields)
-    : SocketConnectionFields(std::move(fields)), _socket(std::make_unique<services::SocketIoClient>()) {}
+    : SocketConnectionFields(std::move(fields)), _socketManager(std::make_unique<services::SocketIoClient>()) {}
 
 SocketConnection::~SocketConnection() = default;
 
@@ -54,36 +54,36 @@ void SocketConnection::Start() {
 void SocketConnection::OnDestroy() { Disconnect(); }
 
 void SocketConnection::InitConnection() {
-    _socket->onConnect = [this] {
-        _socket->SetQuery("session", _socket->socketId());
-        headers["session"] = _socket->socketId();
+    _socketManager->onConnect = [this] {
+        _socketManager->SetQuery("session", _socketManager->socketId());
+        headers["session"] = _socketManager->socketId();
         _isConnected = true;
         OnServerConnect();
     };
-    _socket->onReconnect = [this] {
+    _socketManager->onReconnect = [this] {
         _isConnected = true;
         OnReconnect();
     };
-    _socket->onDisconnect = [this] {
+    _socketManager->onDisconnect = [this] {
         _isConnected = false;
         OnServerDisconnect();
     };
-    _socket->onError = [this](const std::string& error) { OnError(error); };
+    _socketManager->onError = [this](const std::string& error) { OnError(error); };
 }
 
 void SocketConnection::Connect() {
     _connect = true;
-    _socket->Open(serverAddress, headers);
+    _socketManager->Open(serverAddress, headers);
 }
 
 void SocketConnection::Disconnect() {
-    _socket->Close();
+    _socketManager->Close();
     _isConnected = false;
 }
 
 void SocketConnection::AddCallback(const void* owner, const std::string& eventName,
                                    std::function<void(const nlohmann::json&)> fn) {
-    _socket->On(eventName, [eventName, fn = std::move(fn)](const nlohmann::json& json) {
+    _socketManager->On(eventName, [eventName, fn = std::move(fn)](const nlohmann::json& json) {
         try {
             fn(json);
         } catch (const std::exception& error) {
@@ -96,12 +96,12 @@ void SocketConnection::AddCallback(const void* owner, const std::string& eventNa
 void SocketConnection::UnRegister(const void* owner) {
     const auto found = _callbacks.find(owner);
     if (found == _callbacks.end()) return;
-    for (const std::string& name : found->second) _socket->Off(name);
+    for (const std::string& name : found->second) _socketManager->Off(name);
     _callbacks.erase(found);
 }
 
 void SocketConnection::Send(const std::string& eventName, const nlohmann::json& payload) {
-    _socket->Emit(eventName, payload);
+    _socketManager->Emit(eventName, payload);
 }
 
 // --- session client ---
@@ -182,6 +182,7 @@ void ServerLogger::OnInitSession(const SCInitSession& reply) {
 void ServerLogger::OnGameSession(const SCGameSession& reply) {
     engine::Log::Info("ServerLogger: OnGameSession, sessionId={}", reply.id);
     _sessionId = reply.id;
+    for (const EventCache& cached : listEventLogOffline) Log(cached.eventName, cached.parameters);
 }
 
 void ServerLogger::AddGameSession(const std::vector<int>& actions) {
@@ -223,6 +224,18 @@ void ServerLogger::GetMyRank(int boardId, int above, int below, std::vector<std:
 
 void ServerLogger::FetchRank(int boardId, std::string userId) {
     Send(CSFetchRank{.leaderBoardId = boardId, .userId = std::move(userId)});
+}
+
+void ServerLogger::GetRangeBoard(int boardId, double startScore, bool startScoreInclusive, double endScore,
+                                 bool endScoreInclusive, int offset, int count, std::vector<std::string> properties) {
+    Send(CSRangeBoard{.leaderBoardId = boardId,
+                      .startScore = startScore,
+                      .startScoreInclusive = startScoreInclusive,
+                      .endScore = endScore,
+                      .endScoreInclusive = endScoreInclusive,
+                      .offset = offset,
+                      .count = count,
+                      .properties = std::move(properties)});
 }
 
 void ServerLogger::GetUserInfo(std::string userId, std::vector<std::string> properties) {

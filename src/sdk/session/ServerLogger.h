@@ -19,6 +19,12 @@ class SocketIoClient;
 
 namespace Quoril {
 
+/// A log event kept until the server can take it.
+struct EventCache {
+    std::string eventName;
+    std::vector<LogValue> parameters;
+};
+
 template <class T>
 concept HasEventName = requires {
     T::EventIO;
@@ -46,7 +52,7 @@ public:
     void Connect();
     void Disconnect();
     [[nodiscard]] bool IsConnected() const noexcept { return _isConnected; }
-    [[nodiscard]] services::SocketIoClient& SocketManager() { return *_socket; }
+    [[nodiscard]] services::SocketIoClient& SocketManager() { return *_socketManager; }
 
     /// Hands each message of T's event to `handler`; a reply that cannot be read is logged.
     template <class T>
@@ -73,7 +79,7 @@ protected:
     virtual void OnReconnect() {}
 
 private:
-    std::unique_ptr<services::SocketIoClient> _socket;
+    std::unique_ptr<services::SocketIoClient> _socketManager;
     std::map<const void*, std::vector<std::string>> _callbacks;
     bool _connect = false;
     bool _quitting = false;
@@ -105,6 +111,8 @@ public:
     void GetLeaderBoard(int boardId, int from, int to, std::vector<std::string> properties);
     void GetMyRank(int boardId, int above, int below, std::vector<std::string> properties);
     void FetchRank(int boardId, std::string userId);
+    void GetRangeBoard(int boardId, double startScore, bool startScoreInclusive, double endScore,
+                       bool endScoreInclusive, int offset, int count, std::vector<std::string> properties);
     void GetUserInfo(std::string userId, std::vector<std::string> properties);
 
     engine::Event<const SCLeaderBoard&> OnLeaderBoard;
@@ -116,9 +124,12 @@ public:
 
     [[nodiscard]] const std::string& sessionId() const noexcept { return _sessionId; }
     [[nodiscard]] float sessionTime() const noexcept { return _sessionTime; }
+    [[nodiscard]] const std::vector<int>& sessionActions() const noexcept { return _sessionActions; }
     int appId = -1;
     int appVersion = 1;
     std::vector<std::string> userProperties;
+    /// Logs kept for the server; each is sent again once the server has granted a game session.
+    std::vector<EventCache> listEventLogOffline;
 
 protected:
     void OnServerConnect() override { SendInitSession(); }

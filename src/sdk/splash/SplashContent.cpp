@@ -60,6 +60,7 @@ void BuildSplashScene() {
     FadeView& fade = fadeObject.Add<FadeView>({.fadeImage = fadeObject.Get<engine::Image>()});
 
     engine::GameObject::Create("Splash").Add<SplashScene>({.viewStudioLoading = &studio,
+                                                           .viewPrivacy = {},  // no consent step on this road
                                                            .viewGameLoading = &loading,
                                                            .imgLoadingFill = fill,
                                                            .fadeView = &fade,

@@ -13,11 +13,13 @@ class Image;
 namespace Quoril {
 
 class FadeView;
+class PopupPrivacy;
 
 struct SplashSceneFields {
     float timeStudioLoading = 2.0f;  // seconds of scaled time the logo shows before the fade
     float timeGameLoading = 5.0f;    // seconds of scaled time the bar takes to fill
     engine::Ref<engine::GameObject> viewStudioLoading;
+    engine::Ref<PopupPrivacy> viewPrivacy;  // the launch never stops for a consent, so it stays closed
     engine::Ref<engine::GameObject> viewGameLoading;
     engine::Ref<engine::Image> imgLoadingFill;
     engine::Ref<FadeView> fadeView;
@@ -25,6 +27,9 @@ struct SplashSceneFields {
     engine::Ref<engine::Image> iconGame;
     engine::Sprite iconM7R;
     engine::Sprite iconFernStalk;
+    // The looks the popups of this scene are authored with; their motion is the popups' own.
+    float popupZoomDuration = 0.25f;
+    float popupStartScale = 0.8f;
 };
 
 /// The first scene: the studio logo while the SDK starts, then a loading bar, then build scene 1.
