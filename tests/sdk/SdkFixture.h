@@ -33,9 +33,11 @@ protected:
     /// Runs frames until no request has been in flight for a few frames, for five real seconds at most.
     void Settle() {
         auto& client = engine::AppStore<engine::HttpClient>();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        // A bound for a hung server, not a timing: a busy machine under the sanitizers is slow to
+        // shake hands. Ten frames without a request in flight mean the chain has ended.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         int quiet = 0;
-        while (quiet < 3 && std::chrono::steady_clock::now() < deadline) {
+        while (quiet < 10 && std::chrono::steady_clock::now() < deadline) {
             client.Pump(client.inFlight() > 0 ? 10 : 0);
             Frames(1);
             quiet = client.inFlight() > 0 ? 0 : quiet + 1;
