@@ -153,10 +153,10 @@ TEST_F(QuorilLogTest, StatusesOfTheSessionReply) {
         EXPECT_EQ(server.Count("queued"), c.flushed ? 1 : 0);
         if (c.status == 7) {
             EXPECT_EQ(server.Count("session_start"), 1);
-            Run(29.9);
+            Run(29.5);  // the settles around it add a few frames
             Settle();
             EXPECT_EQ(server.Count("session_start"), 1);
-            Run(0.2);
+            Run(0.5);
             Settle();
             EXPECT_EQ(server.Count("session_start"), 2) << "an unknown status retries after 30 s";
         }
