@@ -26,7 +26,8 @@ namespace engine::detail {
 
 namespace {
 
-constexpr int kSoftwareShadowSize = 1024;  // what a software rasteriser affords at 90 frames a second
+constexpr float kShadowDepthBias = 0.0006f;  // clip-space depth: a few steps of a 16-bit map
+constexpr int kSoftwareShadowSize = 1024;    // what a software rasteriser affords at 90 frames a second
 constexpr int kHardwareShadowSize = 2048;
 constexpr float kShadowReach = 60.0f;  // metres towards the sun beyond the view that still cast
 
@@ -290,17 +291,17 @@ void SceneDrawer::DrawShadows(RenderStats& stats) {
     _shadow->BeginPass();
     _depth->Use();
     glUniformMatrix4fv(_depth->Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(_shadow->viewProjection()));
+    // A constant bias from the vertex shader, with the receivers' normal offset doing the rest: the
+    // software rasteriser pays about a millisecond a frame for polygon offset.
+    glUniform1f(_depth->Uniform("uDepthBias"), kShadowDepthBias);
     // Only faces turned to the sun: half the triangles, and single-sided planes that face up cast.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
     for (const Batch& b : _casterBatches) {
         DrawBatch(b);
         ++stats.drawCalls;
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void SceneDrawer::DrawLit(const Frame& frame, const std::vector<Batch>& batches, RenderStats& stats) {

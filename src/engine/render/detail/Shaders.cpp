@@ -111,7 +111,11 @@ const char* const kDepthVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProj;
-void main() { gl_Position = uViewProj * (aModel * vec4(aPosition, 1.0)); }
+uniform float uDepthBias;  // pushes casters away from the sun, in clip units
+void main() {
+    gl_Position = uViewProj * (aModel * vec4(aPosition, 1.0));
+    gl_Position.z += uDepthBias * gl_Position.w;
+}
 )";
 
 const char* const kDepthFragment = R"(#version 300 es
