@@ -120,6 +120,7 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     Transform* _transform = nullptr;
     const Template* _source = nullptr;
+    std::size_t _slot = 0;  // place in the world's list, so destroying one object is not a search
     std::string _tag = "Untagged";
     SceneId _scene;
     int _layer = 0;

@@ -13,7 +13,7 @@ std::unique_ptr<Transform> (*World::rectTransformFactory)() = nullptr;
 World::World() = default;
 
 World::~World() {
-    // Tear down without hooks into a half-destroyed world: deepest objects first.
+    // Newest roots first, each with its subtree; their hooks still see the older objects.
     for (auto it = _objects.rbegin(); it != _objects.rend(); ++it) {
         if (*it && (*it)->transform().parent() == nullptr) DestroyNow(**it);
     }
@@ -51,6 +51,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent, bool ui) {
     GameObject& ref = *object;
     ref._transform->_sequence = ++_sequence;
     ref._scene = parent ? parent->gameObject().scene() : _active.id;
+    ref._slot = _objects.size();
     _objects.push_back(std::move(object));
     if (parent != nullptr) {
         ref._transform->SetParent(parent, false);
@@ -253,8 +254,8 @@ void World::DestroyNow(GameObject& root) {
     root.transform().Detach();
     // Deepest first, so no object outlives its parent's transform.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        auto slot = std::find_if(_objects.begin(), _objects.end(), [&](const auto& p) { return p.get() == *it; });
-        if (slot != _objects.end()) slot->reset();
+        const std::size_t slot = (*it)->_slot;
+        if (slot < _objects.size() && _objects[slot].get() == *it) _objects[slot].reset();
     }
 }
 
@@ -268,7 +269,10 @@ void World::DestroyComponentNow(Component& c) {
     if (it != list.end()) list.erase(it);
 }
 
-void World::Compact() { std::erase(_objects, nullptr); }
+void World::Compact() {
+    std::erase(_objects, nullptr);
+    for (std::size_t i = 0; i < _objects.size(); ++i) _objects[i]->_slot = i;
+}
 
 Scene World::BeginScene(std::string name, int buildIndex) {
     std::vector<GameObject*> doomed;
