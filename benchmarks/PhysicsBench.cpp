@@ -34,15 +34,6 @@ public:
             v += Vector3(0, -30, 0) * dt;
         }
     }
-    void BeforeStep(float) override {}
-    void AfterGrounding(float) override {}
-    void AfterStep(float) override {}
-    bool IsColliderValidForCollisions(const Collider&) override { return true; }
-    void OnGroundHit(Collider&, const Vector3&, const Vector3&, HitStabilityReport&) override {}
-    void OnMovementHit(Collider&, const Vector3&, const Vector3&, HitStabilityReport&) override {}
-    void ProcessHitStability(Collider&, const Vector3&, const Vector3&, const Vector3&, const Quaternion&,
-                             HitStabilityReport&) override {}
-    void OnDiscreteCollision(Collider&) override {}
 
 private:
     KinematicCharacterMotor* _motor = nullptr;

@@ -64,15 +64,6 @@ public:
         }
         _jump = false;
     }
-    void BeforeStep(float) override {}
-    void AfterGrounding(float) override {}
-    void AfterStep(float) override {}
-    bool IsColliderValidForCollisions(const Collider&) override { return true; }
-    void OnGroundHit(Collider&, const Vector3&, const Vector3&, HitStabilityReport&) override {}
-    void OnMovementHit(Collider&, const Vector3&, const Vector3&, HitStabilityReport&) override {}
-    void ProcessHitStability(Collider&, const Vector3&, const Vector3&, const Vector3&, const Quaternion&,
-                             HitStabilityReport&) override {}
-    void OnDiscreteCollision(Collider&) override {}
 
     int jumps = 0;
 

@@ -34,20 +34,21 @@ public:
 
     virtual void UpdateRotation(Quaternion& currentRotation, float dt) = 0;
     virtual void UpdateVelocity(Vector3& currentVelocity, float dt) = 0;
-    virtual void BeforeStep(float dt) = 0;
-    virtual void AfterGrounding(float dt) = 0;
-    virtual void AfterStep(float dt) = 0;
+    // The rest have a do-nothing default: most controllers need only a few of them.
+    virtual void BeforeStep(float /*dt*/) {}
+    virtual void AfterGrounding(float /*dt*/) {}
+    virtual void AfterStep(float /*dt*/) {}
     /// False lets the capsule pass through `collider`.
-    virtual bool IsColliderValidForCollisions(const Collider& collider) = 0;
-    virtual void OnGroundHit(Collider& collider, const Vector3& normal, const Vector3& point,
-                             HitStabilityReport& report) = 0;
-    virtual void OnMovementHit(Collider& collider, const Vector3& normal, const Vector3& point,
-                               HitStabilityReport& report) = 0;
-    virtual void ProcessHitStability(Collider& collider, const Vector3& normal, const Vector3& point,
-                                     const Vector3& atPosition, const Quaternion& atRotation,
-                                     HitStabilityReport& report) = 0;
+    virtual bool IsColliderValidForCollisions(const Collider& /*collider*/) { return true; }
+    virtual void OnGroundHit(Collider& /*collider*/, const Vector3& /*normal*/, const Vector3& /*point*/,
+                             HitStabilityReport& /*report*/) {}
+    virtual void OnMovementHit(Collider& /*collider*/, const Vector3& /*normal*/, const Vector3& /*point*/,
+                               HitStabilityReport& /*report*/) {}
+    virtual void ProcessHitStability(Collider& /*collider*/, const Vector3& /*normal*/, const Vector3& /*point*/,
+                                     const Vector3& /*atPosition*/, const Quaternion& /*atRotation*/,
+                                     HitStabilityReport& /*report*/) {}
     /// The capsule was found overlapping `collider` and pushed out of it.
-    virtual void OnDiscreteCollision(Collider& collider) = 0;
+    virtual void OnDiscreteCollision(Collider& /*collider*/) {}
 };
 
 }  // namespace engine

@@ -62,8 +62,6 @@ public:
     void OnMovementHit(Collider&, const Vector3&, const Vector3&, HitStabilityReport&) override {
         Note("movement hit");
     }
-    void ProcessHitStability(Collider&, const Vector3&, const Vector3&, const Vector3&, const Quaternion&,
-                             HitStabilityReport&) override {}
     void OnDiscreteCollision(Collider&) override { Note("overlap"); }
 
     void Note(const char* what) {

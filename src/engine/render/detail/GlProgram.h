@@ -25,4 +25,7 @@ private:
     std::unordered_map<std::string, int> _uniforms;
 };
 
+/// A 1x1 white texture: what plain surfaces and panels sample. The caller deletes it.
+[[nodiscard]] unsigned MakeWhiteTexture();
+
 }  // namespace engine::detail

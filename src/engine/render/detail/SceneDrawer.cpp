@@ -132,12 +132,7 @@ SceneDrawer::SceneDrawer(bool hardware) : _softShadows(hardware), _generation(gp
     glGenBuffers(1, &_particleVbo);
     glGenBuffers(1, &_particleIbo);
     _cloudNoise = MakeCloudNoise();
-    glGenTextures(1, &_white);
-    glBindTexture(GL_TEXTURE_2D, _white);
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    _white = MakeWhiteTexture();
 }
 
 SceneDrawer::~SceneDrawer() {
