@@ -30,7 +30,7 @@ struct UiDrawing {
 
 Runtime::Runtime(const RuntimeOptions& options, const GameSetup& setup) : _options(options) {
     _application = std::make_unique<engine::Application>(engine::ApplicationOptions{
-        .dataDir = options.dataDir, .seed = options.seed, .calendarStart = options.calendarStart});
+        .dataDir = options.dataDir, .assetDir = HOPYARD_ASSET_DIR, .seed = options.seed, .calendarStart = options.calendarStart});
     auto& display = engine::AppStore<engine::Display>();
     engine::DisplayOptions window;
     window.width = options.width;

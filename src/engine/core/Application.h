@@ -35,7 +35,8 @@ enum class Stage {
 };
 
 struct ApplicationOptions {
-    std::filesystem::path dataDir;  // the persistent data folder
+    std::filesystem::path dataDir;   // the persistent data folder
+    std::filesystem::path assetDir;  // the authored data: levels, catalogues, tunables
     std::uint64_t seed = 1;
     double calendarStart = 0.0;  // seconds since the epoch; 0 takes the system clock
 };
@@ -78,6 +79,7 @@ public:
     [[nodiscard]] Assets& assets() noexcept { return *_assets; }
     [[nodiscard]] detail::Scheduler& scheduler() noexcept { return *_scheduler; }
     [[nodiscard]] const std::filesystem::path& dataDir() const noexcept { return _options.dataDir; }
+    [[nodiscard]] const std::filesystem::path& assetDir() const noexcept { return _options.assetDir; }
     [[nodiscard]] const ApplicationOptions& options() const noexcept { return _options; }
 
     /// Frames a second the host loop holds to; 0 or less runs as fast as it can.
