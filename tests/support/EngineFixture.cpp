@@ -8,7 +8,8 @@ void EngineTest::SetUp() {
     std::random_device device;
     _dataDir = std::filesystem::temp_directory_path() / ("hopyard-test-" + std::to_string(device()));
     std::filesystem::create_directories(_dataDir);
-    _app = std::make_unique<engine::Application>(engine::ApplicationOptions{.dataDir = _dataDir, .assetDir = HOPYARD_ASSET_DIR, .seed = 7});
+    _app = std::make_unique<engine::Application>(
+        engine::ApplicationOptions{.dataDir = _dataDir, .seed = 7, .assetDir = HOPYARD_ASSET_DIR});
 }
 
 void EngineTest::TearDown() {
@@ -27,7 +28,8 @@ void EngineTest::Frames(int count, double dt) {
 
 void EngineTest::Relaunch() {
     _app.reset();
-    _app = std::make_unique<engine::Application>(engine::ApplicationOptions{.dataDir = _dataDir, .assetDir = HOPYARD_ASSET_DIR, .seed = 7});
+    _app = std::make_unique<engine::Application>(
+        engine::ApplicationOptions{.dataDir = _dataDir, .seed = 7, .assetDir = HOPYARD_ASSET_DIR});
 }
 
 }  // namespace testing_support
