@@ -37,8 +37,8 @@ enum class Stage {
 struct ApplicationOptions {
     std::filesystem::path dataDir;  // the persistent data folder
     std::uint64_t seed = 1;
-    double calendarStart = 0.0;      // seconds since the epoch; 0 takes the system clock
-    std::filesystem::path assetDir;  // the authored data: levels, catalogues, tunables
+    double calendarStart = 0.0;        // seconds since the epoch; 0 takes the system clock
+    std::filesystem::path assetDir{};  // the authored data: levels, catalogues, tunables
 };
 
 /// One launch of the game. Owns the scene, the clocks, randomness, the per-application store and
