@@ -8,8 +8,8 @@
 namespace Game {
 
 struct CharacterSfxFields {
-    engine::Ref<LFramework::AudioConfig> _sfxFootsteps;
-    engine::Ref<LFramework::AudioConfig> _sfxJump;
+    engine::Ref<LFramework::AudioConfig> _sfxFootsteps{};
+    engine::Ref<LFramework::AudioConfig> _sfxJump{};
 };
 
 /// The avatar's own sounds.
