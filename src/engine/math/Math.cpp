@@ -76,8 +76,9 @@ Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
     Vector3 relative = nb - na * dot;
     if (SqrMagnitude(relative) < 1e-12f) {
         if (dot > 0) return Lerp(a, b, t);
-        // Opposite directions: turn about any perpendicular.
-        relative = std::abs(na.x) < 0.9f ? Cross(na, Vector3(1, 0, 0)) : Cross(na, Vector3(0, 1, 0));
+        // Opposite directions: any perpendicular will do, so take one that keeps a level direction
+        // level. A figure about-facing must turn about the vertical, not tip over through it.
+        relative = std::abs(na.y) < 0.9f ? Cross(Vector3(0, 1, 0), na) : Cross(na, Vector3(1, 0, 0));
     }
     relative = glm::normalize(relative);
     return (na * std::cos(theta) + relative * std::sin(theta)) * LerpUnclamped(la, lb, t);

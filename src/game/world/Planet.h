@@ -17,10 +17,10 @@ class CharacterKC;
 class Teleporter;
 
 struct PlanetFields {
-    engine::Ref<engine::PhysicsMover> _mover;
-    engine::Ref<engine::SphereCollider> _gravityField;  // marks the reach; not read
-    engine::Ref<Teleporter> _teleporterIn;
-    engine::Ref<Teleporter> _teleporterOut;
+    engine::Ref<engine::PhysicsMover> _mover{};
+    engine::Ref<engine::SphereCollider> _gravityField{};  // marks the reach; not read
+    engine::Ref<Teleporter> _teleporterIn{};
+    engine::Ref<Teleporter> _teleporterOut{};
     float _gravityStrength = 10.0f;                // m/s², towards the centre
     engine::Vector3 _orbitAxis{0.0f, 0.0f, 1.0f};  // world axis it turns about
     float _orbitSpeed = 10.0f;                     // degrees a second

@@ -26,7 +26,7 @@ struct PlatformBreakableFields {
     float destroyPhysicsTime = 5.0f;         // seconds before a splinter freezes where it lies
     bool destroyColliderWithPhysics = true;  // not read
     float destroySplintersTime = 0.0f;       // seconds before a splinter goes; 0 keeps it
-    engine::Ref<engine::AudioClip> breakingSound;
+    engine::Ref<engine::AudioClip> breakingSound{};
 };
 
 /// A pane of glass, the unit square of its object, that shatters into triangles: a grid of

@@ -17,10 +17,10 @@ struct Material;
 namespace Game {
 
 struct PlatformFadeFields {
-    engine::Ref<engine::MeshRenderer> _renderer;
-    float _fadeDuration = 0.75f;                                    // seconds
-    float _appearDelay = 2.0f;                                      // seconds spent hidden
-    std::vector<engine::Ref<LFramework::AudioConfig>> _sfxTrigger;  // must not be empty
+    engine::Ref<engine::MeshRenderer> _renderer{};
+    float _fadeDuration = 0.75f;                                      // seconds
+    float _appearDelay = 2.0f;                                        // seconds spent hidden
+    std::vector<engine::Ref<LFramework::AudioConfig>> _sfxTrigger{};  // must not be empty
 };
 
 /// A platform that fades away under whoever touches it, and comes back. Successive fades anywhere

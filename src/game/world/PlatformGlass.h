@@ -16,10 +16,10 @@ namespace Game {
 class PlatformBreakable;
 
 struct PlatformGlassFields {
-    bool _isBreakable = true;             // a trigger that shatters when entered, or solid glass
-    engine::Ref<engine::Template> _pane;  // holds a PlatformBreakable and a box collider
-    float _respawnDelay = 2.0f;           // seconds of real time before a new pane
-    std::vector<engine::Ref<LFramework::AudioConfig>> _sfxBroken;
+    bool _isBreakable = true;               // a trigger that shatters when entered, or solid glass
+    engine::Ref<engine::Template> _pane{};  // holds a PlatformBreakable and a box collider
+    float _respawnDelay = 2.0f;             // seconds of real time before a new pane
+    std::vector<engine::Ref<LFramework::AudioConfig>> _sfxBroken{};
 };
 
 /// Keeps a pane in place: when it shatters, a new one is put up after a while, even while the

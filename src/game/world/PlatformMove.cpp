@@ -7,6 +7,7 @@ namespace Game {
 
 void PlatformMove::Start() {
     _animationSequence = gameObject().GetInChildren<LFramework::AnimationSequence>();
+    if (_animationSequence) _driven = _animationSequence->sequence();
     if (auto* mover = gameObject().Get<engine::PhysicsMover>()) mover->SetController(this);
 }
 
@@ -14,7 +15,7 @@ void PlatformMove::UpdateMovement(engine::Vector3& goalPosition, engine::Quatern
     engine::Transform& platform = transform();
     const engine::Vector3 position = platform.position();
     const engine::Quaternion rotation = platform.rotation();
-    if (_animationSequence) _animationSequence->sequence().ManualUpdate(dt);
+    _driven.ManualUpdate(dt);
     goalPosition = platform.position();
     goalRotation = platform.rotation();
     // The mover itself takes the platform there, carrying whoever stands on it.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/motor/PhysicsMover.h"
+#include "engine/tween/Tween.h"
 #include "framework/core/MonoCached.h"
 
 namespace LFramework {
@@ -19,6 +20,7 @@ public:
 
 private:
     engine::Ref<LFramework::AnimationSequence> _animationSequence;
+    engine::Tween _driven;  // taken once: asking the sequence again after it ends would build a new one
 };
 
 }  // namespace Game

@@ -9,7 +9,7 @@ namespace Game {
 class CharacterKC;
 
 struct TeleporterFields {
-    engine::Ref<class Teleporter> _otherTeleporter;  // where it sends avatars
+    engine::Ref<class Teleporter> _otherTeleporter{};  // where it sends avatars
 };
 
 /// Sends an avatar that steps in to its partner. The arrival does not send it straight back:
