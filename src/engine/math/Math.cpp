@@ -84,6 +84,16 @@ Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
     return (na * std::cos(theta) + relative * std::sin(theta)) * LerpUnclamped(la, lb, t);
 }
 
+Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadians, float maxMagnitudeDelta) {
+    const float lc = glm::length(current);
+    const float lt = glm::length(target);
+    if (lc < kEpsilonNormal || lt < kEpsilonNormal) return MoveTowards(current, target, maxRadians);
+    const float angle = std::acos(Clamp(Dot(current / lc, target / lt), -1.0f, 1.0f));
+    const float t = angle > 0.0f ? std::min(1.0f, maxRadians / angle) : 1.0f;
+    const Vector3 direction = glm::normalize(Slerp(current / lc, target / lt, t));
+    return direction * MoveTowards(lc, lt, maxMagnitudeDelta);
+}
+
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) {
     const Vector3 delta = target - current;
     const float distance = glm::length(delta);

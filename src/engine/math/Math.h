@@ -57,6 +57,9 @@ inline const Quaternion kIdentity{1, 0, 0, 0};
 [[nodiscard]] Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
 /// Spherical interpolation of directions, magnitudes interpolated linearly.
 [[nodiscard]] Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
+/// Turns `current` towards `target` by at most `maxRadians`, and its length by at most `maxMagnitudeDelta`.
+[[nodiscard]] Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadians,
+                                    float maxMagnitudeDelta);
 [[nodiscard]] Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance);
 [[nodiscard]] Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
                                  float dt);

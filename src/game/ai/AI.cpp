@@ -1,0 +1,104 @@
+#include "game/ai/AI.h"
+
+#include "engine/core/Application.h"
+#include "engine/motor/KinematicCharacterMotor.h"
+#include "game/ai/AIAvoidance.h"
+#include "game/character/Character.h"
+#include "game/character/CharacterKC.h"
+
+namespace Game {
+
+AI::AI(Fields fields) : AIFields(fields) {}
+
+AI::~AI() = default;
+
+Character& AI::character() const { return *_character; }
+
+engine::Transform& AI::characterFoward() const { return *_characterFoward; }
+
+AIAvoidance& AI::avoidance() const { return *_avoidance; }
+
+engine::Vector3 AI::positionGoal() const { return _targetTransform ? _targetTransform->position() : _targetPosition; }
+
+void AI::Start() {
+    _avoidance = gameObject().Get<AIAvoidance>();
+    _inputAI = {};
+    _character->eventDie.Add(*this, [this] { Stop(); });
+    // Revived: idle with whatever was last set, which completes at once on ground if nothing was.
+    _character->eventRevive.Add(*this, [this] { _stateMachine.ChangeState(State::Idle); });
+    _stateMachine.AddState(State::Idle, _stateIdle);
+    _stateMachine.AddState(State::Chase, _stateChase);
+    _stateMachine.AddState(State::Stop);
+    _stateIdle.eventComplete.Add(*this, [this] { eventIdleComplete.Raise(); });
+    _stateChase.eventComplete.Add(*this, [this] { eventChaseComplete.Raise(); });
+    _stateMachine.ChangeState(State::Stop);
+}
+
+void AI::Update() {
+    _stateMachine.Update();
+    if (CharacterKC* controller = _character->controller()) controller->SetInputs(_inputAI);
+}
+
+void AI::Stop() { _stateMachine.ChangeState(State::Stop); }
+
+void AI::Idle() {
+    _stateIdle.SetTimeOut(engine::GetRandom().Range(_idleDurationRange.x, _idleDurationRange.y));
+    _stateMachine.ChangeState(State::Idle);
+}
+
+void AI::IdleWaitForDistance(engine::Transform& target, float distance) {
+    _stateIdle.SetTargetDistance(&target, distance);
+    _stateMachine.ChangeState(State::Idle);
+}
+
+void AI::Chase(engine::Transform& target) {
+    _targetTransform = &target;
+    _targetPosition = target.position();
+    _stateMachine.ChangeState(State::Chase);
+}
+
+void AI::Chase(const engine::Vector3& targetPosition) {
+    _targetTransform = nullptr;
+    _targetPosition = targetPosition;
+    _stateMachine.ChangeState(State::Chase);
+}
+
+void AI::Win() {
+    Stop();
+    _character->Win();
+}
+
+bool AI::MoveTo(const engine::Vector3& destination) {
+    const engine::Vector3 position = _character->transform().position();
+    if (std::abs(position.x - destination.x) < s_distanceThreshold &&
+        std::abs(position.z - destination.z) < s_distanceThreshold) {
+        _inputAI.moveVector = engine::Vector3(0.0f);
+        return true;
+    }
+    const engine::Vector3 offset = destination - position;
+    const float length = engine::Magnitude(offset);
+    const engine::Vector3 direction = length > 1e-5f ? offset / length : engine::Vector3(0.0f);
+    const float turn = _turnSpeed * engine::GetTime().deltaTime();
+    engine::Vector3 move =
+        engine::Normalize(engine::RotateTowards(_character->motor()->characterForward(), direction, turn, 0.0f));
+    move.y = 0.0f;
+    _inputAI.moveVector = move;
+    _inputAI.lookVector = move;
+    return false;
+}
+
+void AI::JumpIfNecessery() {
+    const engine::KinematicCharacterMotor& motor = *_character->motor();
+    const auto& ground = motor.groundingStatus();
+    if (!ground.isStableOnGround) {
+        _inputAI.jump = false;
+        return;
+    }
+    const engine::Vector3 along = engine::ProjectOnPlane(motor.characterForward(), ground.groundNormal);
+    if (engine::SqrMagnitude(along) > 0.0f) {
+        _characterFoward->SetRotation(engine::LookRotation(engine::Normalize(along), motor.characterUp()));
+    }
+    _inputAI.jump = _avoidance->IsObstacleAhead() || _avoidance->IsFallAhead();
+}
+
+}  // namespace Game
