@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -22,6 +23,9 @@ enum class PieceKind {
     Hint,        // a sign floating over the route
 };
 
+/// The palette slots a piece may name; a theme gives each its colour.
+inline constexpr std::string_view kPaletteSlots[] = {"ground", "path", "accent", "trim", "foliage", "glass"};
+
 struct PieceData {
     PieceKind kind = PieceKind::Block;
     engine::Vector3 at{0.0f};           // centre, metres, in the stage's frame
@@ -35,6 +39,8 @@ struct PieceData {
     bool deadly = false;                // spinner: a sweeper that kills
     bool breakable = true;              // glass: shatters when entered
     int link = -1;                      // teleporter: index of its partner among the pieces
+    int in = -1;                        // planet: the teleporter that sends avatars onto it
+    int out = -1;                       // planet: the teleporter that sends them back
     std::string decor;                  // decor: "tree", "arch", "flag", "island", ...
     std::string text;                   // hint: the words shown
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/std.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -50,7 +51,12 @@ PieceData ReadPiece(const JsonCursor& piece, std::size_t pieceCount) {
     data.at = piece["at"].Vec3();
     if (piece.Has("size")) data.size = ReadSize(piece["size"]);
     if (piece.Has("rotation")) data.rotation = piece["rotation"].Vec3();
-    if (piece.Has("color")) data.color = piece["color"].Text();
+    if (piece.Has("color")) {
+        JsonCursor color = piece["color"];
+        data.color = color.Text();
+        if (std::find(std::begin(kPaletteSlots), std::end(kPaletteSlots), data.color) == std::end(kPaletteSlots))
+            color.Fail(fmt::format("'{}' is not a palette slot", data.color));
+    }
     switch (data.kind) {
         case PieceKind::Mover: {
             piece.OnlyKeys({"kind", "at", "size", "rotation", "color", "path", "legSeconds", "pauseSeconds"});
@@ -71,12 +77,14 @@ PieceData ReadPiece(const JsonCursor& piece, std::size_t pieceCount) {
             if (piece.Has("breakable")) data.breakable = piece["breakable"].Bool();
             break;
         case PieceKind::Teleporter:
-        case PieceKind::Planet: {
             piece.OnlyKeys({"kind", "at", "size", "rotation", "color", "link"});
-            JsonCursor link = piece["link"];
-            data.link = link.Integer(0, static_cast<int>(pieceCount) - 1);
+            data.link = piece["link"].Integer(0, static_cast<int>(pieceCount) - 1);
             break;
-        }
+        case PieceKind::Planet:
+            piece.OnlyKeys({"kind", "at", "size", "rotation", "color", "in", "out"});
+            data.in = piece["in"].Integer(0, static_cast<int>(pieceCount) - 1);
+            data.out = piece["out"].Integer(0, static_cast<int>(pieceCount) - 1);
+            break;
         case PieceKind::Decor:
             piece.OnlyKeys({"kind", "at", "size", "rotation", "color", "decor"});
             data.decor = piece["decor"].Text();
@@ -92,7 +100,7 @@ PieceData ReadPiece(const JsonCursor& piece, std::size_t pieceCount) {
     return data;
 }
 
-/// Teleporters link in pairs, both ways; a planet links to its entry teleporter.
+/// Teleporters link in pairs, both ways; a planet names the two that take avatars on and off it.
 void CheckLinks(const JsonCursor& pieces, const std::vector<PieceData>& data) {
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (data[i].kind != PieceKind::Teleporter) continue;
@@ -102,9 +110,11 @@ void CheckLinks(const JsonCursor& pieces, const std::vector<PieceData>& data) {
             pieces.At(i)["link"].Fail("a teleporter must link to a teleporter that links back");
     }
     for (std::size_t i = 0; i < data.size(); ++i) {
-        if (data[i].kind == PieceKind::Planet &&
-            data[static_cast<std::size_t>(data[i].link)].kind != PieceKind::Teleporter)
-            pieces.At(i)["link"].Fail("a planet must link to the teleporter that leads onto it");
+        if (data[i].kind != PieceKind::Planet) continue;
+        for (const auto& [key, index] : {std::pair{"in", data[i].in}, std::pair{"out", data[i].out}}) {
+            if (data[static_cast<std::size_t>(index)].kind != PieceKind::Teleporter)
+                pieces.At(i)[key].Fail("a planet is entered and left by teleporters");
+        }
     }
 }
 

@@ -126,15 +126,12 @@ void PlatformBreakable::GenerateSplinter(int t0, int t1, int t2, engine::Transfo
     const engine::Vector3 b = v[static_cast<std::size_t>(t1)] - origin;
     const engine::Vector3 c = v[static_cast<std::size_t>(t2)] - origin;
     const engine::Transform& pane = transform();
-    const engine::Vector3 scale = pane.localScale();
-    const engine::Vector3 panePosition = pane.position();
 
+    // Laid on the pane as it stands in the world, tilt and parents' scale included: a glass floor
+    // breaks where it lies, not in an upright square beside it.
     engine::GameObject& splinter = engine::GameObject::Create("Glass Splinter");
-    splinter.transform().SetPosition(
-        {origin.x * scale.x + panePosition.x, origin.y * scale.y + panePosition.y, panePosition.z});
-    splinter.transform().RotateAround(panePosition, pane.up(), pane.eulerAngles().y);
-    splinter.transform().SetLocalScale(scale);
-    splinter.transform().SetRotation(pane.rotation());
+    splinter.transform().SetPositionAndRotation(pane.TransformPoint(origin), pane.rotation());
+    splinter.transform().SetLocalScale(pane.lossyScale());
     splinter.SetLayer(layer);
     if (destroySplintersTime > 0.0f) engine::Destroy(splinter, destroySplintersTime);
     if (parent) splinter.transform().SetParent(parent, true);

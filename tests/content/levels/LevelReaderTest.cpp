@@ -56,6 +56,7 @@ TEST(LevelReaderTest, RefusesABrokenStageNamingTheFileAndField) {
         {R"("kind": "block")", R"("kind": "blok")", "pieces[0].kind: 'blok' is not a kind of piece"},
         {R"("size": [2, 1, 4])", R"("size": [2, 0, 4])", "pieces[0].size: every extent must be above 0"},
         {R"("color": "ground")", R"("colour": "ground")", "pieces[0].colour: unknown field"},
+        {R"("color": "ground")", R"("color": "red")", "pieces[0].color: 'red' is not a palette slot"},
         {R"("path": [[0, 0, 8]])", R"("path": [])", "pieces[1].path: a mover needs"},
         {R"("legSeconds": 3)", R"("legSeconds": -1)", "pieces[1].legSeconds: -1 is outside"},
         {R"("link": 3})", R"("link": 4})", "pieces[2].link: a teleporter must link"},

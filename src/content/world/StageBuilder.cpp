@@ -1,0 +1,329 @@
+#include "content/world/StageBuilder.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "content/world/Layers.h"
+#include "content/world/WorldSounds.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/motor/PhysicsMover.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilders.h"
+#include "engine/render/MeshRenderer.h"
+#include "framework/animation/AnimationSequence.h"
+#include "framework/animation/AnimationSequenceSteps.h"
+#include "game/data/GameConstants.h"
+#include "game/world/Ladder.h"
+#include "game/world/Planet.h"
+#include "game/world/PlatformBreakable.h"
+#include "game/world/PlatformFade.h"
+#include "game/world/PlatformGlass.h"
+#include "game/world/PlatformKill.h"
+#include "game/world/PlatformMove.h"
+#include "game/world/Teleporter.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kGlassPane = "World/GlassPane";
+const Color kKillRed = Color::FromHex(0xff3b30);
+const Color kKillGlow{0.55f, 0.07f, 0.04f, 1.0f};
+
+GameObject& Child(const std::string& name, Transform& parent, const Vector3& at, const Vector3& euler = {}) {
+    GameObject& object = GameObject::Create(name, &parent);
+    object.transform().SetLocalPositionAndRotation(at, Euler(euler));
+    return object;
+}
+
+void Draw(GameObject& object, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, bool shadows = true) {
+    object.Add<MeshFilter>({._mesh = std::move(mesh)});
+    object.Add<MeshRenderer>({._material = std::move(material), ._castShadows = shadows});
+}
+
+Color Lighter(const Color& c, float amount) {
+    return {c.r + (1 - c.r) * amount, c.g + (1 - c.g) * amount, c.b + (1 - c.b) * amount, c.a};
+}
+
+/// A manually driven, endless sequence: the platform's mover steps it once per physics step.
+LFramework::AnimationSequence::Fields Endless(std::vector<std::shared_ptr<LFramework::AnimationSequenceStep>> steps,
+                                              LoopType loop) {
+    return {._steps = std::move(steps), ._loopCount = -1, ._loopType = loop, ._updateType = UpdateType::Manual};
+}
+
+void RegisterGlassPane(Assets& assets, std::shared_ptr<Material> look) {
+    if (assets.Contains(kGlassPane)) return;
+    assets.RegisterTemplate(kGlassPane, [look](GameObject& pane) {
+        // The unit square in the pane's own x and y; thick enough to be entered, not walked through.
+        Draw(pane, meshes::Box({1.0f, 1.0f, 0.06f}), look, false);
+        pane.Add<BoxCollider>({._size = {1.0f, 1.0f, 0.3f}});
+        pane.Add<Game::PlatformBreakable>({.layer = layers::kSplinter});
+    });
+}
+
+}  // namespace
+
+StageBuilder::StageBuilder(Assets& assets, const Theme& theme) : _assets(assets), _theme(theme) {
+    world::RegisterWorldSounds(assets);
+}
+
+StageBuilder::~StageBuilder() = default;
+
+std::shared_ptr<Mesh> StageBuilder::BlockMesh(const Vector3& size) {
+    auto key = std::make_tuple(size.x, size.y, size.z);
+    auto& mesh = _blocks[key];
+    if (!mesh) mesh = meshes::BevelledBox(size, std::min({0.08f, size.x * 0.2f, size.y * 0.2f, size.z * 0.2f}));
+    return mesh;
+}
+
+std::shared_ptr<Material> StageBuilder::SlotMaterial(std::string_view slot) {
+    auto found = _materials.find(slot);
+    if (found != _materials.end()) return found->second;
+    Material look{.color = _theme.Slot(slot), .topPattern = 1.0f};
+    if (look.color.a < 0.999f) look.blend = BlendMode::Transparent;
+    return _materials.emplace(std::string(slot), Material::Make(look)).first->second;
+}
+
+GameObject& StageBuilder::Build(const StageData& stage, const Vector3& origin, float yaw, Transform* parent) {
+    GameObject& root = GameObject::Create("Stage_" + stage.name, parent);
+    root.transform().SetLocalPositionAndRotation(origin, Euler(0, yaw, 0));
+    std::vector<GameObject*> objects;
+    objects.reserve(stage.pieces.size());
+    for (const PieceData& piece : stage.pieces) objects.push_back(&Piece(piece, root.transform()));
+    LinkPieces(stage, objects);
+    return root;
+}
+
+GameObject& StageBuilder::Piece(const PieceData& piece, Transform& stage) {
+    switch (piece.kind) {
+        case PieceKind::Block:
+            return Solid(piece, stage, SlotMaterial(piece.color));
+        case PieceKind::Kill: {
+            GameObject& object = Solid(piece, stage, Material::Make({.color = kKillRed, .emissive = kKillGlow}));
+            Kill(object);
+            return object;
+        }
+        case PieceKind::Fade: {
+            // See-through already, so that a player reads it as something that will not hold.
+            const Color look =
+                Lighter(_theme.Slot(piece.color.empty() ? "accent" : piece.color), 0.2f).WithAlpha(0.72f);
+            GameObject& object = Solid(
+                piece, stage, Material::Make({.color = look, .blend = BlendMode::Transparent, .topPattern = 1.0f}));
+            Fade(object);
+            return object;
+        }
+        case PieceKind::Glass:
+            return Glass(piece, stage);
+        case PieceKind::Ladder:
+            return Ladder(piece, stage);
+        case PieceKind::Mover: {
+            GameObject& object = Solid(piece, stage, SlotMaterial(piece.color.empty() ? "accent" : piece.color));
+            Mover(piece, object);
+            return object;
+        }
+        case PieceKind::Spinner: {
+            auto look = piece.deadly ? Material::Make({.color = kKillRed, .emissive = kKillGlow})
+                                     : SlotMaterial(piece.color.empty() ? "accent" : piece.color);
+            GameObject& object = Solid(piece, stage, look);
+            Spinner(piece, object);
+            return object;
+        }
+        case PieceKind::Teleporter:
+            return TeleporterPad(piece, stage);
+        case PieceKind::Planet:
+            return Planet(piece, stage);
+        case PieceKind::Decor:
+        case PieceKind::Hint:
+            return Decor(piece, stage);
+    }
+    throw std::logic_error("a kind of piece without a builder");
+}
+
+GameObject& StageBuilder::Solid(const PieceData& piece, Transform& stage, const std::shared_ptr<Material>& look) {
+    GameObject& object = Child("Block", stage, piece.at, piece.rotation);
+    object.Add<BoxCollider>({._size = piece.size});
+    Draw(object, BlockMesh(piece.size), look);
+    return object;
+}
+
+void StageBuilder::Kill(GameObject& object) {
+    object.SetName("Kill");
+    object.SetTag(std::string(Game::GameConstants::tagKill));
+    object.Add<Game::PlatformKill>();
+}
+
+void StageBuilder::Fade(GameObject& object) {
+    object.SetName("Fade");
+    object.Add<Game::PlatformFade>(
+        {._renderer = object.Get<MeshRenderer>(), ._sfxTrigger = world::FadeChimes(_assets)});
+}
+
+GameObject& StageBuilder::Glass(const PieceData& piece, Transform& stage) {
+    RegisterGlassPane(_assets, SlotMaterial("glass"));
+    // The pane's square stands in its own x and y: laid flat, it makes a tile of the bridge.
+    GameObject& holder =
+        Child(piece.breakable ? "GlassWeak" : "GlassStrong", stage, piece.at, piece.rotation + Vector3(90, 0, 0));
+    holder.transform().SetLocalScale({piece.size.x, piece.size.z, 1.0f});
+    holder.Add<Game::PlatformGlass>({._isBreakable = piece.breakable,
+                                     ._pane = _assets.Load<Template>(kGlassPane),
+                                     ._sfxBroken = world::GlassBreaks(_assets)});
+    return holder;
+}
+
+GameObject& StageBuilder::Ladder(const PieceData& piece, Transform& stage) {
+    const float height = piece.size.y;
+    const float width = piece.size.x;
+    GameObject& ladder = Child("Ladder", stage, piece.at, piece.rotation);
+    ladder.SetLayer(layers::kLadder);
+    ladder.Add<BoxCollider>({._center = {0, height * 0.5f, 0.1f}, ._size = {width, height, 0.2f}});
+    ladder.Add<Game::Ladder>({._height = height});
+    auto trim = SlotMaterial("trim");
+    for (float side : {-0.5f, 0.5f}) {
+        GameObject& rail = Child("Rail", ladder.transform(), {side * (width - 0.12f), height * 0.5f, 0.0f});
+        Draw(rail, BlockMesh({0.12f, height, 0.12f}), trim);
+    }
+    const int rungs = std::max(2, static_cast<int>(height / 0.35f));
+    for (int i = 1; i < rungs; ++i) {
+        GameObject& rung = Child("Rung", ladder.transform(), {0.0f, height * static_cast<float>(i) / rungs, 0.0f});
+        Draw(rung, BlockMesh({width - 0.12f, 0.08f, 0.08f}), trim);
+    }
+    return ladder;
+}
+
+void StageBuilder::Mover(const PieceData& piece, GameObject& object) {
+    object.SetName("Mover");
+    object.Add<Rigidbody>({._isKinematic = true});
+    object.Add<PhysicsMover>();
+    using Move = LFramework::AnimationSequenceStepTransformMove;
+    using Interval = LFramework::AnimationSequenceStepInterval;
+    std::vector<std::shared_ptr<LFramework::AnimationSequenceStep>> steps;
+    for (const Vector3& offset : piece.path) {
+        steps.push_back(std::make_shared<Interval>(piece.pauseSeconds));
+        LFramework::StepTransformFields leg{
+            ._action = {._duration = piece.legSeconds, ._ease = Ease::InOutSine, ._relative = false},
+            ._value = piece.at + offset};
+        steps.push_back(std::make_shared<Move>(leg));
+    }
+    steps.push_back(std::make_shared<Interval>(piece.pauseSeconds));
+    object.Add<LFramework::AnimationSequence>(Endless(std::move(steps), LoopType::Yoyo));
+    object.Add<Game::PlatformMove>();
+    Arrow(object, piece.path.front());
+}
+
+void StageBuilder::Spinner(const PieceData& piece, GameObject& object) {
+    object.SetName(piece.deadly ? "Sweeper" : "Turntable");
+    if (piece.deadly) Kill(object);
+    object.Add<Rigidbody>({._isKinematic = true});
+    object.Add<PhysicsMover>();
+    using Rotate = LFramework::AnimationSequenceStepTransformRotate;
+    LFramework::StepTransformFields turn{._action = {._duration = 360.0f / std::abs(piece.spin)},
+                                         ._value = {0.0f, piece.spin > 0 ? 360.0f : -360.0f, 0.0f},
+                                         ._rotateMode = RotateMode::LocalAxisAdd};
+    object.Add<LFramework::AnimationSequence>(Endless({std::make_shared<Rotate>(turn)}, LoopType::Incremental));
+    object.Add<Game::PlatformMove>();
+    if (!piece.deadly) Arrow(object, {1, 0, 0});
+}
+
+/// A white chevron lying on top of a moving piece, pointing the way it goes first.
+void StageBuilder::Arrow(GameObject& object, const Vector3& direction) {
+    const Vector3 flat = Normalize(Vector3(direction.x, 0.0f, direction.z));
+    const float heading = (flat == Vector3(0.0f)) ? 0.0f : std::atan2(flat.x, flat.z) * kRad2Deg;
+    const Vector3 size = object.Get<BoxCollider>()->size();
+    GameObject& arrow = Child("Arrow", object.transform(), {0, size.y * 0.5f + 0.01f, 0}, {0, heading, 0});
+    auto white = Material::Make({.color = {1, 1, 1, 0.9f}, .blend = BlendMode::Transparent, .unlit = true});
+    const float arm = std::min(size.x, size.z) * 0.35f;
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& stroke = Child("Stroke", arrow.transform(), {side * arm * 0.3f, 0, 0}, {0, side * -45.0f, 0});
+        Draw(stroke, meshes::Box({arm * 0.18f, 0.02f, arm}), white, false);
+    }
+}
+
+GameObject& StageBuilder::TeleporterPad(const PieceData& piece, Transform& stage) {
+    GameObject& pad = Child("Teleporter", stage, piece.at, piece.rotation);
+    const float radius = std::max(piece.size.x, piece.size.z) * 0.5f;
+    GameObject& ring = Child("Ring", pad.transform(), {0, 0.05f, 0});
+    Draw(ring, meshes::Cylinder(radius, 0.1f, 24),
+         Material::Make({.color = Lighter(_theme.accent, 0.3f), .emissive = _theme.accent}));
+    GameObject& glow = Child("Glow", pad.transform(), {0, 1.0f, 0});
+    Draw(glow, meshes::Cylinder(radius * 0.85f, 2.0f, 24),
+         Material::Make({.color = _theme.accent.WithAlpha(0.25f), .blend = BlendMode::Additive, .unlit = true}), false);
+    pad.Add<BoxCollider>({._isTrigger = true, ._center = {0, 1, 0}, ._size = {radius * 1.6f, 2.0f, radius * 1.6f}});
+    pad.Add<Game::Teleporter>();
+    return pad;
+}
+
+GameObject& StageBuilder::Planet(const PieceData& piece, Transform& stage) {
+    GameObject& planet = Child("Planet", stage, piece.at, piece.rotation);
+    const float radius = piece.size.x * 0.5f;
+    Draw(planet, meshes::Sphere(radius, 32, 20), SlotMaterial(piece.color.empty() ? "ground" : piece.color));
+    planet.Add<SphereCollider>({._radius = radius});
+    planet.Add<Rigidbody>({._isKinematic = true});
+    planet.Add<PhysicsMover>();
+    return planet;
+}
+
+GameObject& StageBuilder::Decor(const PieceData& piece, Transform& stage) {
+    GameObject& root =
+        Child(piece.kind == PieceKind::Hint ? "Hint" : "Decor_" + piece.decor, stage, piece.at, piece.rotation);
+    root.SetLayer(layers::kDecoration);
+    const float s = piece.size.y;
+    if (piece.kind == PieceKind::Hint || piece.decor == "sign") {
+        Draw(Child("Post", root.transform(), {0, s * 0.4f, 0}), BlockMesh({0.15f, s * 0.8f, 0.15f}),
+             SlotMaterial("trim"));
+        Draw(Child("Board", root.transform(), {0, s * 0.85f, 0}), BlockMesh({s * 0.9f, s * 0.45f, 0.12f}),
+             SlotMaterial("accent"));
+    } else if (piece.decor == "tree") {
+        Draw(Child("Trunk", root.transform(), {0, s * 0.25f, 0}), meshes::Cylinder(s * 0.08f, s * 0.5f, 10),
+             SlotMaterial("trim"));
+        Draw(Child("Crown", root.transform(), {0, s * 0.65f, 0}), meshes::Sphere(s * 0.3f, 14, 10),
+             SlotMaterial("foliage"));
+    } else if (piece.decor == "pine") {
+        Draw(Child("Trunk", root.transform(), {0, s * 0.15f, 0}), meshes::Cylinder(s * 0.06f, s * 0.3f, 8),
+             SlotMaterial("trim"));
+        for (int i = 0; i < 3; ++i) {
+            const float k = 1.0f - 0.25f * i;
+            Draw(Child("Tier", root.transform(), {0, s * (0.3f + 0.2f * i), 0}),
+                 meshes::Cone(s * 0.28f * k, s * 0.35f, 12), SlotMaterial("foliage"));
+        }
+    } else if (piece.decor == "arch") {
+        const float w = piece.size.x;
+        for (float side : {-0.5f, 0.5f})
+            Draw(Child("Pillar", root.transform(), {side * w, s * 0.5f, 0}), BlockMesh({0.6f, s, 0.6f}),
+                 SlotMaterial("trim"));
+        Draw(Child("Lintel", root.transform(), {0, s + 0.3f, 0}), BlockMesh({w + 0.6f, 0.6f, 0.6f}),
+             SlotMaterial("accent"));
+    } else if (piece.decor == "flag") {
+        Draw(Child("Pole", root.transform(), {0, s * 0.5f, 0}), meshes::Cylinder(0.06f, s, 8), SlotMaterial("trim"));
+        Draw(Child("Cloth", root.transform(), {0.45f, s * 0.85f, 0}), BlockMesh({0.9f, s * 0.25f, 0.04f}),
+             SlotMaterial("accent"));
+    } else {  // an island: a grassy top over a rocky underside, floating in the distance
+        Draw(Child("Top", root.transform(), {0, 0, 0}), BlockMesh({piece.size.x, 0.8f, piece.size.z}),
+             SlotMaterial("ground"));
+        Draw(Child("Rock", root.transform(), {0, -0.4f - s * 0.5f, 0}, {180, 0, 0}),
+             meshes::Cone(std::min(piece.size.x, piece.size.z) * 0.5f, s, 8), SlotMaterial("trim"));
+    }
+    return root;
+}
+
+void StageBuilder::LinkPieces(const StageData& stage, const std::vector<GameObject*>& objects) {
+    for (std::size_t i = 0; i < stage.pieces.size(); ++i) {
+        const PieceData& piece = stage.pieces[i];
+        if (piece.kind == PieceKind::Teleporter) {
+            auto* other = objects[static_cast<std::size_t>(piece.link)]->Get<Game::Teleporter>();
+            objects[i]->Get<Game::Teleporter>()->SetOther(*other);
+        } else if (piece.kind == PieceKind::Planet) {
+            GameObject& planet = *objects[i];
+            planet.Add<Game::Planet>(
+                {._mover = planet.Get<PhysicsMover>(),
+                 ._teleporterIn = objects[static_cast<std::size_t>(piece.in)]->Get<Game::Teleporter>(),
+                 ._teleporterOut = objects[static_cast<std::size_t>(piece.out)]->Get<Game::Teleporter>()});
+        }
+    }
+}
+
+}  // namespace content
