@@ -1,0 +1,67 @@
+#include "content/character/CharacterContent.h"
+
+#include <memory>
+
+#include "content/character/AvatarBody.h"
+#include "content/character/AvatarBoosters.h"
+#include "content/character/AvatarClips.h"
+#include "content/character/AvatarKit.h"
+#include "content/character/AvatarLooks.h"
+#include "content/character/AvatarPortraits.h"
+#include "content/character/AvatarSounds.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
+#include "game/character/CharacterSkin.h"
+#include "game/skins/FactoryCharacter.h"
+
+namespace content {
+
+using namespace engine;
+
+std::string SkinTemplatePath(const std::string& skin) { return "Character/Skin/" + skin; }
+std::string SkinConfigPath(const std::string& skin) { return "Character/SkinConfig/" + skin; }
+
+namespace {
+
+void BuildSkin(GameObject& root, const avatar::Look& look, avatar::Kit& kit) {
+    avatar::Rig rig = avatar::BuildBody(root, look, kit);
+    GameObject& jetPack = avatar::BuildJetPack(rig, kit, look.palette);
+    auto shoes = avatar::BuildBoosterShoes(rig, kit, look.palette);
+    root.Add<Game::CharacterSkin>({._objJetPack = &jetPack, ._objShoes = {shoes[0], shoes[1]}});
+    rig.rig->gameObject().Add<Animator>({._controller = GetAssets().Load<AnimatorController>(avatar::kAnimatorPath)});
+}
+
+void RegisterSkin(Assets& assets, const avatar::Look& look, const std::shared_ptr<avatar::Kit>& kit,
+                  const std::shared_ptr<avatar::PortraitPainter>& painter) {
+    const std::string name = look.name;
+    assets.RegisterTemplate(SkinTemplatePath(name), [&look, kit](GameObject& root) { BuildSkin(root, look, *kit); });
+    assets.Register(SkinConfigPath(name), [&look, name, painter] {
+        const avatar::Portraits pictures = painter->Paint(look);
+        return std::make_unique<Game::CharacterSkinConfig>(
+            name, Game::CharacterSkinConfig::Fields{
+                      ._thumbnail = pictures.thumbnail, ._avatar = pictures.face, ._prefab = {SkinTemplatePath(name)}});
+    });
+}
+
+void RegisterCatalogue(Assets& assets) {
+    assets.Register(Game::FactoryCharacter::path(), [&assets] {
+        Game::FactoryCharacter::Fields fields;
+        for (const avatar::Look& look : avatar::Looks()) {
+            fields._skinNormal.emplace_back(assets.Load<Game::CharacterSkinConfig>(SkinConfigPath(look.name)));
+        }
+        return std::make_unique<Game::FactoryCharacter>(std::move(fields));
+    });
+}
+
+}  // namespace
+
+void InstallCharacter(Assets& assets) {
+    avatar::RegisterAnimations(assets);
+    avatar::RegisterSounds(assets);
+    auto kit = std::make_shared<avatar::Kit>();
+    auto painter = std::make_shared<avatar::PortraitPainter>(kit);
+    for (const avatar::Look& look : avatar::Looks()) RegisterSkin(assets, look, kit, painter);
+    RegisterCatalogue(assets);
+}
+
+}  // namespace content
