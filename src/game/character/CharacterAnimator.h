@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "framework/core/MonoCached.h"
 
 namespace engine {
 class Animator;
@@ -17,7 +17,7 @@ struct CharacterAnimatorFields {
 /// The one place where game code talks to the avatar's animator. The animator lives in the skin,
 /// which comes and goes, so it is looked up again whenever the cached one is gone; every call does
 /// nothing while there is none.
-class CharacterAnimator final : public engine::Component, private CharacterAnimatorFields {
+class CharacterAnimator final : public LFramework::MonoCached, private CharacterAnimatorFields {
 public:
     using Fields = CharacterAnimatorFields;
     CharacterAnimator() = default;
