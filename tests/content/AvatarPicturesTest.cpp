@@ -12,6 +12,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Light.h"
@@ -49,6 +50,7 @@ protected:
         ground.Add<MeshFilter>({._mesh = meshes::BevelledBox({40, 1, 40})});
         ground.Add<MeshRenderer>(
             {._material = Material::Make({.color = Color::FromHex(0x8fd46a), .topPattern = 0.3f})});
+        ground.Add<BoxCollider>({._size = {40, 1, 40}});
         GameObject& sun = GameObject::Create("Sun");
         sun.transform().SetRotation(Euler(55, -35, 0));
         sun.Add<Light>();
@@ -76,13 +78,28 @@ protected:
 TEST_F(AvatarPicturesTest, TwelveSkinsSideBySide) {
     const auto looks = content::avatar::Looks();
     for (std::size_t i = 0; i < looks.size(); ++i) {
+        // Two rows, the back one standing in the front one's gaps.
         const float row = i < 6 ? 0.0f : 1.0f;
         const float column = static_cast<float>(i % 6);
-        Spawn(looks[i].name, {(column - 2.5f) * 1.35f + row * 0.6f, 0, row * 2.2f}, 180.0f + 12.0f * (column - 2.5f));
+        Spawn(looks[i].name, {(column - 2.5f) * 1.5f + (row - 0.5f) * 0.75f, 0, row * 2.0f},
+              180.0f + 8.0f * (column - 2.5f));
     }
     Frames(30);
-    LookFrom({0.0f, 3.4f, -12.5f}, {0.3f, 0.9f, 1.0f});
+    LookFrom({0.0f, 6.0f, -10.5f}, {0.0f, 0.6f, 1.0f});
     Shot("skins");
+}
+
+TEST_F(AvatarPicturesTest, BoostersOnThreeSkins) {
+    const auto looks = content::avatar::Looks();
+    for (int i = 0; i < 3; ++i) {
+        GameObject& avatar = Spawn(looks[static_cast<std::size_t>(i * 3 + 1)].name, {(1.0f - i) * 1.6f, 0, 0}, 20.0f);
+        auto* skin = avatar.Get<Game::CharacterSkin>();
+        skin->objJetPack()->SetActive(true);
+        for (const auto& shoe : skin->objShoes()) shoe->SetActive(true);
+    }
+    Frames(10);
+    LookFrom({2.0f, 2.4f, -6.0f}, {0.0f, 0.9f, 0.0f});
+    Shot("boosters");
 }
 
 TEST_F(AvatarPicturesTest, EachClipAtThreeMoments) {

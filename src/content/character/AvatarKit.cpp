@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace content::avatar {
 
@@ -36,6 +40,31 @@ std::shared_ptr<Material> Kit::Glow(unsigned rgb, float strength) {
 std::shared_ptr<Material> Kit::Glass(unsigned rgb, float alpha) {
     auto& paint = _paints[fmt::format("glass{:06x}/{}", rgb, alpha)];
     if (!paint) paint = Material::Make({.color = Color::FromHex(rgb, alpha), .blend = BlendMode::Transparent});
+    return paint;
+}
+
+std::shared_ptr<Material> Kit::ShadowPaint() {
+    auto& paint = _paints["shadow"];
+    if (paint) return paint;
+    constexpr int kSize = 64;
+    auto texture = std::make_shared<Texture>(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+            // Dense in the middle, fading smoothly to nothing at the rim.
+            const float t = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            const auto i = static_cast<std::size_t>((y * kSize + x) * 4);
+            texture->pixels()[i] = texture->pixels()[i + 1] = texture->pixels()[i + 2] = 0;
+            texture->pixels()[i + 3] = static_cast<std::uint8_t>(255.0f * t * t * (3.0f - 2.0f * t));
+        }
+    }
+    texture->wrap = TextureWrap::Clamp;
+    texture->MarkDirty();
+    paint = Material::Make({.color = Color{0.06f, 0.05f, 0.12f, 0.62f},
+                            .blend = BlendMode::Transparent,
+                            .texture = std::move(texture),
+                            .unlit = true});
     return paint;
 }
 

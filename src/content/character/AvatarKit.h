@@ -29,6 +29,8 @@ public:
     std::shared_ptr<engine::Material> Glow(unsigned rgb, float strength = 1.0f);
     /// See-through: glass domes.
     std::shared_ptr<engine::Material> Glass(unsigned rgb, float alpha);
+    /// The soft round shadow drawn under every avatar.
+    std::shared_ptr<engine::Material> ShadowPaint();
 
 private:
     std::map<std::string, std::shared_ptr<engine::Mesh>> _meshes;

@@ -8,9 +8,13 @@
 #include "content/character/AvatarKit.h"
 #include "content/character/AvatarLooks.h"
 #include "content/character/AvatarPortraits.h"
+#include "content/character/AvatarRagdoll.h"
 #include "content/character/AvatarSounds.h"
+#include "content/character/GroundShadow.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/MeshBuilders.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/character/CharacterSkin.h"
 #include "game/skins/FactoryCharacter.h"
 
@@ -23,11 +27,27 @@ std::string SkinConfigPath(const std::string& skin) { return "Character/SkinConf
 
 namespace {
 
+/// A unit square on the ground with the whole picture across it, facing up from either winding.
+std::shared_ptr<Mesh> ShadowQuad() {
+    return meshes::FromArrays({{-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}},
+                              {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2}, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, {},
+                              {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}});
+}
+
+void BuildShadow(GameObject& root, avatar::Kit& kit) {
+    GameObject& shadow = GameObject::Create("Shadow", &root.transform());
+    shadow.Add<MeshFilter>({._mesh = kit.Mesh("shadowDisc", ShadowQuad)});
+    shadow.Add<MeshRenderer>({._material = kit.ShadowPaint(), ._castShadows = false});
+    shadow.Add<GroundShadow>();
+}
+
 void BuildSkin(GameObject& root, const avatar::Look& look, avatar::Kit& kit) {
     avatar::Rig rig = avatar::BuildBody(root, look, kit);
     GameObject& jetPack = avatar::BuildJetPack(rig, kit, look.palette);
     auto shoes = avatar::BuildBoosterShoes(rig, kit, look.palette);
     root.Add<Game::CharacterSkin>({._objJetPack = &jetPack, ._objShoes = {shoes[0], shoes[1]}});
+    BuildShadow(root, kit);
+    avatar::BuildRagdoll(rig);
     rig.rig->gameObject().Add<Animator>({._controller = GetAssets().Load<AnimatorController>(avatar::kAnimatorPath)});
 }
 

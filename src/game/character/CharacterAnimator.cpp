@@ -11,11 +11,15 @@ constexpr int kSwordLayer = 1;
 }
 
 engine::Animator* CharacterAnimator::animator() {
-    if (!_animator) _animator = gameObject().GetInChildren<engine::Animator>(true);
+    if (!_animator) {
+        _animator = gameObject().GetInChildren<engine::Animator>(true);
+        if (_animator) _animator->SetSpeed(_speed);
+    }
     return _animator.Get();
 }
 
 void CharacterAnimator::SetSpeed(float speed) {
+    _speed = speed;
     if (auto* a = animator()) a->SetSpeed(speed);
 }
 

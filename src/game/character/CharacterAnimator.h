@@ -16,7 +16,8 @@ struct CharacterAnimatorFields {
 
 /// The one place where game code talks to the avatar's animator. The animator lives in the skin,
 /// which comes and goes, so it is looked up again whenever the cached one is gone; every call does
-/// nothing while there is none.
+/// nothing while there is none. The playback speed outlives the skin: a new skin's animator gets
+/// the speed the avatar's size asked for.
 class CharacterAnimator final : public LFramework::MonoCached, private CharacterAnimatorFields {
 public:
     using Fields = CharacterAnimatorFields;
@@ -37,6 +38,9 @@ public:
     void PlayBlock();
     void TurnOnBladeBallLayer();
     void SetAnimator(engine::AnimatorController* controller);
+
+private:
+    float _speed = 1.0f;  // kept for the next skin's animator, so a new skin plays at the avatar's size
 };
 
 }  // namespace Game
