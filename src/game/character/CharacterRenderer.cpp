@@ -9,6 +9,7 @@ namespace Game {
 void CharacterRenderer::Awake() { _character = gameObject().Get<Character>(); }
 
 void CharacterRenderer::Start() {
+    if (!_character) _character = gameObject().Get<Character>();  // added after this part
     if (Character* character = _character.Get())
         character->eventBoosterUpdate.Add(this, &CharacterRenderer::UpdateBoosterModels);
 }

@@ -15,7 +15,7 @@ class Character;
 /// Loads may overlap (a runner picks a random skin while the player's choice arrives): the latest
 /// request wins, whatever order the loads finish in, and every other instance is released, so the
 /// avatar never wears two bodies. A skin that arrives takes the avatar's current size.
-class CharacterRenderer final : public LFramework::MonoCached {
+class CharacterRenderer : public LFramework::MonoCached {
 public:
     /// The loaded skin, or null while none is.
     [[nodiscard]] CharacterSkin* skin() const noexcept { return _skin.Get(); }
@@ -31,13 +31,15 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+protected:
+    engine::Ref<CharacterSkin> _skin;  // tests may dress an avatar without the asset loader
+
 private:
     void ReleaseSkin();
     void Wear(engine::GameObject& instance);
     void UpdateBoosterModels();
 
     engine::Ref<Character> _character;
-    engine::Ref<CharacterSkin> _skin;
     engine::Ref<CharacterSkinConfig> _skinConfig;
     int _request = 0;  // bumped by every load; only the newest may wear its instance
     int _pending = 0;

@@ -13,8 +13,8 @@ namespace Game {
 class CharacterKC;
 
 struct CharacterSfxFields {
-    engine::Ref<LFramework::AudioConfig> _sfxFootsteps;  // a loop, heard while running on the ground
-    engine::Ref<LFramework::AudioConfig> _sfxJump;
+    engine::Ref<LFramework::AudioConfig> _sfxFootsteps{};  // a loop, heard while running on the ground
+    engine::Ref<LFramework::AudioConfig> _sfxJump{};
     float _footstepThreshold = 0.5f;  // m/s: slower than this is standing, and silent
 };
 
