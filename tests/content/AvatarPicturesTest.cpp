@@ -23,6 +23,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UiBatch.h"
+#include "game/character/CharacterRagdoll.h"
 #include "game/character/CharacterSkin.h"
 #include "game/skins/FactoryCharacter.h"
 #include "support/EngineFixture.h"
@@ -145,6 +146,18 @@ TEST_F(AvatarPicturesTest, EachClipAtThreeMoments) {
         for (Animator* a : animators) Destroy(a->gameObject().transform().root()->gameObject());
         Frames(1);
     }
+}
+
+TEST_F(AvatarPicturesTest, DeathScattersTheLimbs) {
+    const auto looks = content::avatar::Looks();
+    for (int i = 0; i < 3; ++i) {
+        GameObject& avatar = Spawn(looks[static_cast<std::size_t>(i * 4 + 2)].name, {(1.0f - i) * 2.2f, 0, 0}, 150.0f);
+        Frames(1);
+        avatar.GetInChildren<Game::CharacterRagdoll>()->Explode();
+        Run(0.12 + 0.25 * i);
+    }
+    LookFrom({2.0f, 3.0f, -7.5f}, {0.0f, 0.6f, 0.0f});
+    Shot("clip_death");
 }
 
 TEST_F(AvatarPicturesTest, PortraitSheet) {

@@ -111,8 +111,8 @@ void BuildLeg(Rig& rig, Kit& kit, const Palette& palette, float side) {
 Rig BuildBody(GameObject& root, const Look& look, Kit& kit) {
     Rig rig;
     rig.shell = look.shell;
-    rig.rig = &Joint(root.transform(), "Rig", Vector3(0.0f)).transform();
-    rig.hips = &Joint(*rig.rig, "Hips", {0.0f, 0.78f, 0.0f}).transform();
+    rig.rig = &Joint(root.transform(), "Rig", kRigOrigin).transform();
+    rig.hips = &Joint(*rig.rig, "Hips", kHipsRest).transform();
     rig.torso = &Joint(*rig.hips, "Torso", {0.0f, 0.04f, 0.0f}).transform();
     rig.head = &Joint(*rig.torso, "Head", {0.0f, 0.42f, 0.0f}).transform();
     rig.armL = &Joint(*rig.torso, "ArmL", {-0.37f, 0.34f, 0.0f}).transform();

@@ -31,6 +31,13 @@ struct HeadShell {
     [[nodiscard]] engine::Vector3 Surface(const engine::Vector3& direction) const;
 };
 
+/// Where the rig root sits in the skin: at the belly rather than the feet, because the ragdoll
+/// bursts from its root, and a burst from the belly throws the head up, the legs down and the arms
+/// out, where one from the feet would only lift the trunk and drop it back in a heap.
+inline constexpr engine::Vector3 kRigOrigin{0.0f, 0.55f, -0.12f};
+/// Where the hips joint rests, in the rig root's space: 0.78 m above the feet.
+inline constexpr engine::Vector3 kHipsRest{0.0f, 0.78f - kRigOrigin.y, -kRigOrigin.z};
+
 /// The joints of a built figure. The paths below the rig are what the clips name.
 struct Rig {
     engine::Transform* rig = nullptr;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "content/character/AvatarBody.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Assets.h"
@@ -21,7 +22,6 @@ constexpr std::array<const char*, kJointCount> kPaths{
     "Hips",      "Hips/Torso", "Hips/Torso/Head", "Hips/Torso/ArmL", "Hips/Torso/ArmR",
     "Hips/LegL", "Hips/LegR",  "Hips/LegL/ShinL", "Hips/LegR/ShinR",
 };
-const Vector3 kHipsRest{0.0f, 0.78f, 0.0f};
 
 /// One moment of the figure: each joint's turn in degrees, and how far the hips rise.
 struct Pose {

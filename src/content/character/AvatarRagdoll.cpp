@@ -12,12 +12,12 @@ using namespace engine;
 
 namespace {
 
-// The burst is a force over one physics step (0.02 s): about 6 m/s for a 1 kg limb near the
-// root, enough to scatter the pieces over a few metres without flinging them off the level.
-constexpr float kExplodeForce = 420.0f;  // N
-constexpr float kExplodeRadius = 3.0f;   // m
+// The burst is a force over one physics step (0.02 s): about 4 m/s for a limb near the root,
+// enough to scatter the pieces over a few metres without flinging them off the level.
+constexpr float kExplodeForce = 260.0f;  // N
+constexpr float kExplodeRadius = 2.5f;   // m
 
-// Light limbs tumble; a heavier trunk stays near where the avatar died.
+// Masses close together, so the burst sends every piece about as far.
 void Body(Transform& joint, float mass) {
     joint.gameObject().Add<Rigidbody>({._mass = mass, ._isKinematic = true, ._drag = 0.2f, ._angularDrag = 0.6f});
 }
@@ -30,13 +30,13 @@ void Limb(Transform& joint, float radius, float height, float centreY, float mas
 }  // namespace
 
 void BuildRagdoll(Rig& rig) {
-    Body(*rig.hips, 2.0f);
+    Body(*rig.hips, 1.2f);
     rig.hips->gameObject().Add<BoxCollider>({._size = {0.54f, 0.26f, 0.38f}});
-    Body(*rig.torso, 3.0f);
+    Body(*rig.torso, 1.4f);
     rig.torso->gameObject().Add<BoxCollider>({._center = {0, 0.2f, 0}, ._size = {0.6f, 0.48f, 0.42f}});
-    Body(*rig.head, 1.5f);
+    Body(*rig.head, 1.0f);
     rig.head->gameObject().Add<SphereCollider>({._center = rig.shell.centre, ._radius = 0.3f});
-    for (Transform* arm : {rig.armL, rig.armR}) Limb(*arm, 0.095f, 0.52f, -0.2f, 0.6f);
+    for (Transform* arm : {rig.armL, rig.armR}) Limb(*arm, 0.095f, 0.52f, -0.2f, 0.8f);
     for (Transform* leg : {rig.legL, rig.legR}) Limb(*leg, 0.115f, 0.38f, -0.15f, 1.0f);
     for (Transform* shin : {rig.shinL, rig.shinR}) Limb(*shin, 0.1f, 0.36f, -0.17f, 0.8f);
     auto& ragdoll = rig.rig->gameObject().Add<Game::CharacterRagdoll>(

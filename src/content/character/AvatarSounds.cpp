@@ -1,5 +1,6 @@
 #include "content/character/AvatarSounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -35,6 +36,14 @@ void AddStep(std::vector<float>& out, float start, float pitch, unsigned seed) {
     }
 }
 
+/// Brings the last `seconds` down to silence, so a sound never ends on a click.
+std::vector<float> FadeOut(std::vector<float> samples, float seconds = 0.015f) {
+    const auto n = std::min(samples.size(), static_cast<std::size_t>(seconds * kRate));
+    for (std::size_t i = 0; i < n; ++i)
+        samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);
+    return samples;
+}
+
 /// Two steps per run cycle, silent at both ends so the loop has no seam.
 std::vector<float> Footsteps() {
     std::vector<float> out(static_cast<std::size_t>(0.5f * kRate), 0.0f);
@@ -55,7 +64,7 @@ std::vector<float> JumpBoing() {
         const float envelope = std::min(t / 0.005f, 1.0f) * std::exp(-t * 9.0f);
         out[i] = 0.45f * envelope * (std::sin(phase) + 0.25f * std::sin(2.0f * phase));
     }
-    return out;
+    return FadeOut(std::move(out));
 }
 
 /// A pop, then a falling "womp" as the pieces fly.
@@ -73,7 +82,7 @@ std::vector<float> DeathPop() {
         const float pop = white(noise) * std::exp(-t * 60.0f);
         out[i] = 0.5f * womp + 0.45f * pop;
     }
-    return out;
+    return FadeOut(std::move(out));
 }
 
 void Register(Assets& assets, const char* config, const char* name, std::vector<float> (*make)(), float volume) {
