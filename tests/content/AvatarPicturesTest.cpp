@@ -141,7 +141,15 @@ TEST_F(AvatarPicturesTest, EachClipAtThreeMoments) {
             if (clip.name == std::string("climb")) animators[static_cast<std::size_t>(i)]->SetFloat("ClimbY", 0.1f * i);
             Run(clip.spacing > 0 ? clip.spacing : 0.3);
         }
-        LookFrom({1.5f, 2.0f, -6.5f}, {0.0f, 0.95f, 0.0f});
+        if (std::string(clip.name) == "jump" || std::string(clip.name) == "fall") {
+            // Lifted as if in the air, so the shadow straight below shows the landing spot.
+            for (int i = 0; i < 3; ++i)
+                animators[static_cast<std::size_t>(i)]->transform().root()->SetPosition(
+                    {(1.0f - i) * 1.6f, 0.5f + 0.6f * i, 0});
+            Frames(1);
+        }
+        const bool airborne = clip.name == std::string("jump") || clip.name == std::string("fall");
+        LookFrom({1.5f, airborne ? 2.6f : 2.0f, -7.0f}, {0.0f, airborne ? 1.3f : 0.95f, 0.0f});
         Shot(std::string("clip_") + clip.name);
         for (Animator* a : animators) Destroy(a->gameObject().transform().root()->gameObject());
         Frames(1);
