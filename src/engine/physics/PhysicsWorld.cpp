@@ -147,6 +147,8 @@ struct PhysicsWorld::Impl {
     bool stepping = false;       // inside the steppers: queries sync bodies only
     std::unordered_map<PairKey, Pair, PairHash> pairs;
     std::vector<Event> events;
+    std::vector<Event> delivered;  // the batch being delivered, kept for its capacity
+    bool delivering = false;
     std::vector<std::function<void(float)>> steppers;
     std::vector<std::pair<Proxy*, RenderPoses::Pose>> before;  // reused every step
     std::uint32_t ignore[kLayerCount] = {};                    // bit b of ignore[a]: layers a and b pass through
@@ -155,6 +157,8 @@ struct PhysicsWorld::Impl {
 
     Impl() {
         pairFilter.impl = this;
+        events.reserve(64);  // a busy step's contacts, so play rarely grows the lists
+        delivered.reserve(64);
         world.getPairCache()->setOverlapFilterCallback(&pairFilter);
         world.getDispatchInfo().m_allowedCcdPenetration = 0.0f;
         // Bounding boxes are brought up to date by our own sync, for what moved; refreshing every
@@ -538,8 +542,11 @@ struct PhysicsWorld::Impl {
                 ++it;
                 continue;
             }
-            if (it->second.trigger) QueueLeft(it->second);
-            it = pairs.erase(it);
+            // Kept, emptied, so that touching again reuses the entry instead of allocating one.
+            if (it->second.a && it->second.trigger) QueueLeft(it->second);
+            it->second.a.Reset();
+            it->second.b.Reset();
+            ++it;
         }
     }
 
@@ -573,9 +580,16 @@ struct PhysicsWorld::Impl {
     }
 
     void DeliverAll() {
-        std::vector<Event> batch;
+        // The two lists trade places, keeping their capacity, so steady play delivers without
+        // allocating; a delivery started from inside a listener gets a list of its own.
+        std::vector<Event> own;
+        std::vector<Event>& batch = delivering ? own : delivered;
         batch.swap(events);
+        const bool outer = !delivering;
+        delivering = true;
         for (const Event& e : batch) Deliver(e);
+        if (outer) delivering = false;
+        batch.clear();
     }
 
     static void Deliver(const Event& e) {

@@ -14,8 +14,8 @@ enum class BoosterType : std::int32_t {
 
 struct BoosterConfigFields {
     BoosterType _type = BoosterType::JetPack;
-    engine::AssetReference _model;  // the pickup's look; nothing reads it at run time
-    float _duration = 0.0f;         // seconds the booster lasts
+    engine::AssetReference _model{};  // the pickup's look; nothing reads it at run time
+    float _duration = 0.0f;           // seconds the booster lasts
 };
 
 /// One kind of booster: what it does and for how long.

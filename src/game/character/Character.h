@@ -29,12 +29,12 @@ enum class CharacterState : std::int32_t {
 /// The avatar's parts, wired by the template; any left empty are found on the same object when
 /// the character wakes.
 struct CharacterFields {
-    engine::Ref<engine::KinematicCharacterMotor> _motor;
-    engine::Ref<CharacterKC> _controller;
-    engine::Ref<CharacterRenderer> _renderer;
-    engine::Ref<CharacterAnimator> _animator;
-    engine::Ref<CharacterScale> _scale;
-    engine::Ref<CharacterFallDetector> _fallDetector;
+    engine::Ref<engine::KinematicCharacterMotor> _motor{};
+    engine::Ref<CharacterKC> _controller{};
+    engine::Ref<CharacterRenderer> _renderer{};
+    engine::Ref<CharacterAnimator> _animator{};
+    engine::Ref<CharacterScale> _scale{};
+    engine::Ref<CharacterFallDetector> _fallDetector{};
     bool _isPlayer = false;  // checkpoints and trackers listen only to the player's avatar
 };
 

@@ -10,8 +10,8 @@ namespace Game {
 class Character;
 
 struct CharacterDieFields {
-    engine::Ref<LFramework::AudioConfig> _sfx;  // the death sound
-    engine::Ref<engine::Template> _vfx;         // death effect, used when the skin has no ragdoll
+    engine::Ref<LFramework::AudioConfig> _sfx{};  // the death sound
+    engine::Ref<engine::Template> _vfx{};         // death effect, used when the skin has no ragdoll
 };
 
 /// Shows a death, with the skin swapped for an exploding ragdoll copy (or an effect) and a sound,

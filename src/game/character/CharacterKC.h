@@ -35,8 +35,8 @@ enum class CharacterKCOrientationBonusMethod : std::int32_t {
 /// The controller's tunables. Speeds in m/s, accelerations in m/s², times in seconds; the
 /// sharpness values are rates of exponential smoothing per second (1000: reached in one step).
 struct CharacterKCFields {
-    engine::Ref<engine::KinematicCharacterMotor> _motor;  // found on the object when empty
-    float _stableMoveSpeedMax = 4.5f;                     // ground speed limit
+    engine::Ref<engine::KinematicCharacterMotor> _motor{};  // found on the object when empty
+    float _stableMoveSpeedMax = 4.5f;                       // ground speed limit
     float _stableMoveSharpness = 1000.0f;
     CharacterKCOrientationMethod _orientationMethod = CharacterKCOrientationMethod::TowardsMovement;
     CharacterKCOrientationBonusMethod _orientationBonusMethod = CharacterKCOrientationBonusMethod::TowardsGravity;
@@ -58,9 +58,9 @@ struct CharacterKCFields {
     float _jetpackDuration = 3.0f;        // seconds of thrust in a full tank
     float _jetpackRefuelDuration = 1.0f;  // seconds to refill an empty tank
     float _jetpackJumpMagnitude = 0.3f;   // hop off the ground, as a fraction of the jump speed
-    std::vector<engine::Ref<engine::Collider>> _ignoredColliders;  // passed through
+    std::vector<engine::Ref<engine::Collider>> _ignoredColliders{};  // passed through
     engine::Vector3 _gravity{0.0f, -30.0f, 0.0f};
-    engine::Ref<engine::Transform> _meshRoot;  // not read at run time
+    engine::Ref<engine::Transform> _meshRoot{};  // not read at run time
 };
 
 /// The avatar's movement brain: turns the frame's input into the motor's facing and velocity in

@@ -21,7 +21,7 @@ struct CharacterRagdollPart {
 };
 
 struct CharacterRagdollFields {
-    std::vector<CharacterRagdollPart> _parts;
+    std::vector<CharacterRagdollPart> _parts{};
     float _explodeForce = 0.0f;   // N of the burst at the rig's root
     float _explodeRadius = 0.0f;  // metres the burst reaches
 };

@@ -13,12 +13,18 @@
 namespace Game {
 
 void CharacterScale::Start() {
+    if (!_character) RecordOrigins();
+}
+
+/// Also on a resize that comes before the first frame, so an early size never scales zeros.
+void CharacterScale::RecordOrigins() {
     _character = gameObject().Get<Character>();
     const Character& character = *_character;
-    const engine::KinematicCharacterMotor& motor = *character.motor();
-    _originCapsuleRadius = motor.capsuleRadius();
-    _originCapsuleHeight = motor.capsuleHeight();
-    _originCapsuleYOffset = motor.capsuleYOffset();
+    if (const engine::KinematicCharacterMotor* motor = character.motor()) {
+        _originCapsuleRadius = motor->capsuleRadius();
+        _originCapsuleHeight = motor->capsuleHeight();
+        _originCapsuleYOffset = motor->capsuleYOffset();
+    }
     if (const CharacterKC* kc = character.controller()) {
         _originStableMoveSpeedMax = kc->stableMoveSpeedMax();
         _originAirMoveSpeedMax = kc->airMoveSpeedMax();
@@ -30,10 +36,12 @@ void CharacterScale::Start() {
 }
 
 void CharacterScale::SetScale(float scale) {
+    if (!_character) RecordOrigins();
     if (scale > _scaleCurrent && !HasHeadRoom(scale)) return;
     Character& character = *_character;
-    character.motor()->SetCapsuleDimensions(_originCapsuleRadius * scale, _originCapsuleHeight * scale,
-                                            _originCapsuleYOffset * scale);
+    if (engine::KinematicCharacterMotor* motor = character.motor())
+        motor->SetCapsuleDimensions(_originCapsuleRadius * scale, _originCapsuleHeight * scale,
+                                    _originCapsuleYOffset * scale);
     if (CharacterFallDetector* detector = character.fallDetector())
         detector->SetThreshold(_originFallThreshold * scale);
     ApplyToSkin(scale);

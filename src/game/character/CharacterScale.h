@@ -23,6 +23,7 @@ public:
     void Start() override;
 
 private:
+    void RecordOrigins();
     bool HasHeadRoom(float scale) const;
     void ApplyToController(float movement, float jump);
     void ApplyToSkin(float scale);

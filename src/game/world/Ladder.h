@@ -12,11 +12,11 @@ namespace Game {
 
 /// The ladder's model is built by content from these; the game reads only `_height`.
 struct LadderFields {
-    float _height = 3.0f;                   // metres climbable above the foot, along local +y
-    engine::Ref<engine::Transform> _model;  // the visible rungs
-    engine::Ref<engine::Object> _material;  // their material
-    float _modelHeight = 0.0f;              // metres the model was built for
-    engine::Ref<engine::Object> _modelTemplate;
+    float _height = 3.0f;                     // metres climbable above the foot, along local +y
+    engine::Ref<engine::Transform> _model{};  // the visible rungs
+    engine::Ref<engine::Object> _material{};  // their material
+    float _modelHeight = 0.0f;                // metres the model was built for
+    engine::Ref<engine::Object> _modelTemplate{};
 };
 
 /// A climbable piece of level. Its origin is at the foot, its +y runs up the ladder, and its

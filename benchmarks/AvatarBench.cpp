@@ -1,0 +1,169 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/motor/KinematicCharacterMotor.h"
+#include "engine/physics/Collider.h"
+#include "game/character/Character.h"
+#include "game/character/CharacterDie.h"
+#include "game/character/CharacterFallDetector.h"
+#include "game/character/CharacterKC.h"
+#include "game/character/CharacterScale.h"
+#include "game/data/FactoryConfig.h"
+#include "game/world/Ladder.h"
+
+// The replaced operators below pair malloc with free themselves; GCC, seeing the library's new
+// matched with our delete after inlining, warns about a mismatch that is not there.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+// Every allocation of this binary is counted, so the benchmark can show that steady play makes none.
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace engine;
+using namespace Game;
+
+constexpr int kCharacterLayer = 9;
+constexpr int kLadderLayer = 10;
+
+/// Runs an avatar round a closed square over the steps, jumping at the corners: the player's record
+/// for the first avatar, the runners' record for the others, handed over every frame as in play.
+/// Steering for fixed corners keeps every lap on the same ground.
+class Driver final : public Component {
+public:
+    Driver(bool player, float phase) : _player(player), _phase(phase) {}
+    void Update() override {
+        const Vector3 corner = Corner(_corner);
+        Vector3 to = corner - transform().position();
+        to.y = 0.0f;
+        // A jump at every corner, so every lap is the same lap.
+        const bool jump = Magnitude(to) < 1.0f;
+        if (jump) {
+            _corner = (_corner + 1) % 4;
+            ++corners;
+        }
+        const Vector3 wish = Normalize(to);
+        CharacterKC& kc = *gameObject().Get<CharacterKC>();
+        if (_player) {
+            _input.moveAxisRight = wish.x;
+            _input.moveAxisForward = wish.z;
+            _input.jumpDown = jump;
+            kc.SetInputs(_input);
+        } else {
+            _ai.moveVector = wish;
+            _ai.lookVector = wish;
+            _ai.jump = jump;
+            kc.SetInputs(_ai);
+        }
+    }
+
+    long long corners = 0;
+
+private:
+    [[nodiscard]] Vector3 Corner(int i) const {
+        const float a = _phase + static_cast<float>(i) * 1.5708f;
+        return {std::cos(a) * 14.0f, 0.0f, std::sin(a) * 14.0f};
+    }
+
+    CharacterKCInputPlayer _input;
+    CharacterKCInputAI _ai;
+    bool _player;
+    float _phase;
+    int _corner = 0;
+};
+
+void Box(const Vector3& center, const Vector3& size) {
+    GameObject& object = GameObject::Create("box");
+    object.transform().SetPosition(center);
+    object.Add<BoxCollider>({._size = size});
+}
+
+void BuildLevel() {
+    Box({0, -0.5f, 0}, {120, 1, 120});
+    for (int i = 0; i < 12; ++i) {
+        const float a = static_cast<float>(i) * 0.52f;
+        Box({std::cos(a) * 14, 0.2f, std::sin(a) * 14}, {2, 0.4f, 2});  // steps on the runners' circles
+    }
+    GameObject& ladder = GameObject::Create("ladder");
+    ladder.SetLayer(kLadderLayer);
+    ladder.transform().SetPosition({30, 0, 0});
+    ladder.Add<BoxCollider>({._center = {0, 1.5f, 0.1f}, ._size = {1, 3, 0.2f}});
+    ladder.Add<Ladder>({._height = 3});
+}
+
+void RegisterAssets() {
+    Assets& assets = GetAssets();
+    assets.Register(FactoryConfig::path(), [] {
+        return std::make_unique<FactoryConfig>(
+            FactoryConfig::Fields{._layerMaskDefault = kAllLayers & ~(1 << kCharacterLayer) & ~(1 << kLadderLayer),
+                                  ._layerMaskLadder = 1 << kLadderLayer});
+    });
+    assets.RegisterTemplate("Bench/Avatar", [](GameObject& root) {
+        root.SetLayer(kCharacterLayer);
+        root.Add<KinematicCharacterMotor>({._capsuleRadius = 0.4f, ._capsuleHeight = 1.8f, ._capsuleYOffset = 0.9f});
+        root.Add<CharacterKC>();
+        root.Add<Character>();
+        root.Add<CharacterFallDetector>();
+        root.Add<CharacterScale>();
+        root.Add<CharacterDie>();
+    });
+}
+
+// One frame of play at 60 frames a second with the player and five runners: input, the motor
+// steps with the controller's rules, contacts, fall checks. Nothing is drawn without a window.
+void PlayerAndFiveRunners(benchmark::State& state) {
+    Application app({.dataDir = std::filesystem::temp_directory_path() / "hopyard-avatar-bench"});
+    RegisterAssets();
+    BuildLevel();
+    const Template& avatar = *GetAssets().Load<Template>("Bench/Avatar");
+    std::vector<Driver*> drivers;
+    for (int i = 0; i < 6; ++i) {
+        const float phase = static_cast<float>(i) * 1.05f;
+        const Vector3 at(std::cos(phase) * 12, 0, std::sin(phase) * 12);
+        GameObject& object = Instantiate(avatar, at, kIdentity);
+        drivers.push_back(&object.Add<Driver>(i == 0, phase));
+        object.Get<Character>()->Revive(at, kIdentity);
+    }
+    // Warm for 40 s: every lap's contacts have been met once, and the contact lists have grown to
+    // what a lap needs.
+    for (int i = 0; i < 2400; ++i) app.Frame(1.0 / 60.0);
+    long long corners = 0;
+    for (const Driver* driver : drivers) corners -= driver->corners;
+    const long long before = g_allocations.load();
+    for (auto _ : state) app.Frame(1.0 / 60.0);
+    const long long allocations = g_allocations.load() - before;
+    for (const Driver* driver : drivers) corners += driver->corners;
+    // Shows that the avatars really run their laps: about one corner each per 4 s.
+    state.counters["corners_per_avatar"] = static_cast<double>(corners) / static_cast<double>(drivers.size());
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    if (allocations != 0) state.SkipWithError("steady play allocated");
+}
+
+}  // namespace
+
+BENCHMARK(PlayerAndFiveRunners)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
