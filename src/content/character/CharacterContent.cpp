@@ -13,8 +13,19 @@
 #include "content/character/GroundShadow.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/motor/KinematicCharacterMotor.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/audio/AudioConfig.h"
+#include "game/character/Character.h"
+#include "game/character/CharacterAnimator.h"
+#include "game/character/CharacterDie.h"
+#include "game/character/CharacterFallDetector.h"
+#include "game/character/CharacterKC.h"
+#include "game/character/CharacterRenderer.h"
+#include "game/character/CharacterScale.h"
+#include "game/character/CharacterSfx.h"
 #include "game/character/CharacterSkin.h"
 #include "game/skins/FactoryCharacter.h"
 
@@ -73,7 +84,22 @@ void RegisterCatalogue(Assets& assets) {
     });
 }
 
+LFramework::AudioConfig* Sound(const char* path) { return GetAssets().Load<LFramework::AudioConfig>(path); }
+
 }  // namespace
+
+void BuildAvatar(GameObject& root) {
+    root.Add<Rigidbody>({._isKinematic = true});
+    root.Add<KinematicCharacterMotor>({._capsuleRadius = 0.4f, ._capsuleHeight = 1.8f, ._capsuleYOffset = 0.9f});
+    root.Add<Game::CharacterKC>();
+    root.Add<Game::CharacterRenderer>();
+    root.Add<Game::CharacterAnimator>();
+    root.Add<Game::CharacterSfx>({._sfxFootsteps = Sound(avatar::kSfxFootsteps), ._sfxJump = Sound(avatar::kSfxJump)});
+    root.Add<Game::CharacterScale>();
+    root.Add<Game::CharacterFallDetector>();
+    root.Add<Game::CharacterDie>({._sfx = Sound(avatar::kSfxDie)});
+    root.Add<Game::Character>();
+}
 
 void InstallCharacter(Assets& assets) {
     avatar::RegisterAnimations(assets);
@@ -82,6 +108,7 @@ void InstallCharacter(Assets& assets) {
     auto painter = std::make_shared<avatar::PortraitPainter>(kit);
     for (const avatar::Look& look : avatar::Looks()) RegisterSkin(assets, look, kit, painter);
     RegisterCatalogue(assets);
+    assets.RegisterTemplate(kAvatarTemplate, BuildAvatar);
 }
 
 }  // namespace content
