@@ -12,6 +12,15 @@ class RenderTexture;
 
 enum class CameraClear { Sky, Color, DepthOnly };
 
+/// Extra pictures a camera is asked to keep of its view, for effects that read them (soft
+/// particles, water edges). Flags; the forward renderer keeps depth in its own buffer regardless.
+enum DepthTextureMode : std::uint32_t {
+    kDepthTextureNone = 0,
+    kDepthTextureDepth = 1u << 0,
+    kDepthTextureDepthNormals = 1u << 1,
+    kDepthTextureMotionVectors = 1u << 2,
+};
+
 struct CameraFields {
     bool _orthographic = false;
     float _fieldOfView = 60.0f;      // vertical, degrees
@@ -23,6 +32,7 @@ struct CameraFields {
     std::uint32_t _cullingMask = ~0u;                 // bit n draws layer n
     int _depth = 0;                                   // lower draws first
     std::shared_ptr<RenderTexture> _targetTexture{};  // none: the screen
+    std::uint32_t _depthTextureMode = kDepthTextureNone;
 };
 
 /// A view of the world: perspective or orthographic, left-handed (+z forward).
@@ -57,6 +67,8 @@ public:
     [[nodiscard]] int depth() const noexcept { return _depth; }
     [[nodiscard]] const std::shared_ptr<RenderTexture>& targetTexture() const noexcept { return _targetTexture; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { _targetTexture = std::move(texture); }
+    [[nodiscard]] std::uint32_t depthTextureMode() const noexcept { return _depthTextureMode; }
+    void SetDepthTextureMode(std::uint32_t mode) noexcept { _depthTextureMode = mode; }
 
     /// Width over height of what it draws into (16:9 before any display exists).
     [[nodiscard]] float aspect() const;

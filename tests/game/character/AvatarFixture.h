@@ -94,14 +94,18 @@ protected:
                 FactoryConfig::Fields{._layerMaskDefault = kAllLayers & ~(1 << kCharacterLayer) & ~(1 << kLadderLayer),
                                       ._layerMaskLadder = 1 << kLadderLayer});
         });
-        assets.RegisterTemplate("Test/Avatar", [](GameObject& root) {
+        RegisterAvatar("Test/Avatar", {});
+    }
+
+    static void RegisterAvatar(const std::string& path, CharacterFallDetector::Fields fall) {
+        GetAssets().RegisterTemplate(path, [fall](GameObject& root) {
             root.SetLayer(kCharacterLayer);
             root.Add<KinematicCharacterMotor>(
                 {._capsuleRadius = 0.4f, ._capsuleHeight = 1.8f, ._capsuleYOffset = 0.9f});
             root.Add<CharacterKC>();
             root.Add<TestRenderer>();
             root.Add<Character>();
-            root.Add<CharacterFallDetector>();
+            root.Add<CharacterFallDetector>(fall);
             root.Add<CharacterScale>();
             root.Add<CharacterDie>();
             root.Add<InputFeeder>();
@@ -140,8 +144,8 @@ protected:
         return object.Add<Ladder>({._height = height});
     }
 
-    Avatar Spawn(const Vector3& feet, const Quaternion& rotation = kIdentity) {
-        GameObject& object = Instantiate(*GetAssets().Load<Template>("Test/Avatar"), feet, rotation);
+    Avatar Spawn(const Vector3& feet, const Quaternion& rotation = kIdentity, const char* path = "Test/Avatar") {
+        GameObject& object = Instantiate(*GetAssets().Load<Template>(path), feet, rotation);
         Avatar a{object.Get<Character>(), object.Get<CharacterKC>(), object.Get<KinematicCharacterMotor>(),
                  object.Get<InputFeeder>(), object.Get<StepProbe>()};
         a.character->Revive(feet, rotation);

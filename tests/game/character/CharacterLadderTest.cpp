@@ -87,6 +87,17 @@ TEST_P(LadderTest, GrabsOnlyWhenWalkingIntoTheFace) {
     }
 }
 
+TEST_P(LadderTest, GrabsInMidAir) {
+    Avatar a = Settled({0, 0, 0.5f});
+    a.feeder->Press();
+    Advance(0.15);
+    a.feeder->Stick(0, 1);
+    ASSERT_TRUE(AdvanceUntil([&] { return a.climbing(); }, 1.0));
+    EXPECT_GT(a.feet().y, 0.5f);
+    Advance(0.3);
+    EXPECT_TRUE(a.climbing());  // held, not falling
+}
+
 /// An avatar killed or moved while climbing comes back in normal movement, collisions on, at rest.
 TEST_P(LadderTest, ReviveLeavesTheLadderAndRestoresCollisions) {
     for (const bool dies : {true, false}) {

@@ -104,6 +104,34 @@ TEST_P(LifeTest, FallsOfMoreThanTenMetresTimesTheSizeKill) {
     }
 }
 
+struct ForgivenCase {
+    float drop;
+    bool dies;
+};
+
+/// With the ground check on, a long drop with ground near below is forgiven.
+TEST_P(LifeTest, GroundCloseBelowForgivesALongDrop) {
+    RegisterAvatar("Test/Forgiving", {._raycastCheckGround = true});
+    const ForgivenCase cases[] = {{20, false}, {30, true}};  // ground 10 m or 20 m below at the limit
+    for (const ForgivenCase& c : cases) {
+        SCOPED_TRACE(c.drop);
+        Floor();
+        Avatar a = Spawn({0, c.drop, 0}, kIdentity, "Test/Forgiving");
+        Advance(3.0);
+        EXPECT_EQ(a.character->state() == Character::State::Die, c.dies);
+        DestroyImmediate(a.character->gameObject());
+    }
+}
+
+TEST_P(LifeTest, FallsStopKillingWhenSwitchedOff) {
+    Floor();
+    Avatar a = Spawn({0, 30, 0});
+    a.character->DisableDieByFalling();
+    Advance(3.0);
+    EXPECT_EQ(a.character->state(), Character::State::Normal);
+    EXPECT_TRUE(a.grounded());
+}
+
 TEST_P(LifeTest, AJumpNeverCountsAsAFall) {
     Floor();
     Avatar a = Settled({0, 0, 0});

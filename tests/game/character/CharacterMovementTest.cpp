@@ -94,6 +94,21 @@ TEST_P(MovementTest, JumpPressedBeforeLandingFiresOnLandingWithinItsGraceTime) {
     }
 }
 
+/// Steering in the air holds the planar speed to the air limit, even after a faster push.
+TEST_P(MovementTest, AirSteeringCutsAFastPushBackToTheLimit) {
+    Floor();
+    Avatar a = Settled({0, 0, 0});
+    a.feeder->Press();
+    Advance(0.1);
+    a.kc->AddVelocity({9, 0, 0});
+    Advance(0.1);
+    const auto planar = [&] { return Magnitude(ProjectOnPlane(a.motor->velocity(), {0, 1, 0})); };
+    EXPECT_GT(planar(), 8.9f);  // no input: the push carries, less a little drag
+    a.feeder->Stick(0, 1);
+    Advance(0.1);
+    EXPECT_NEAR(planar(), 4.5f, 0.02f);
+}
+
 /// Thrust pulls the vertical speed towards 30 m/s at a rate of one per second while gravity pulls
 /// 30 m/s² down: after the hop off the ground the avatar all but hangs in the air.
 TEST_P(MovementTest, FullTankHoversThenRunsDryJustBelowEmpty) {

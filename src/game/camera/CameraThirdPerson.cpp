@@ -1,0 +1,47 @@
+#include "game/camera/CameraThirdPerson.h"
+
+#include "engine/core/Transform.h"
+#include "engine/physics/RenderPose.h"
+
+namespace Game {
+
+void CameraThirdPerson::Start() {
+    _followOffsetOrigin = _followOffset;
+    if (engine::FreeLookCamera* rig = _freeLook.Get()) _orbitOrigin = rig->orbits();
+}
+
+void CameraThirdPerson::LateTick() {
+    engine::Transform* follow = _followTransform.Get();
+    const engine::Transform* target = _followTarget.Get();
+    if (follow == nullptr || target == nullptr) return;
+    // Follow the avatar where it is drawn, between physics steps, not where the last step left
+    // it: otherwise the camera judders whenever the frame rate is not the step rate.
+    const engine::Matrix4 drawn = engine::RenderMatrix(*target);
+    const engine::Vector3 point = engine::Vector3(drawn * engine::Vector4(_followOffset, 1.0f));
+    const engine::Quaternion turn = glm::quat_cast(glm::mat3(
+        glm::normalize(glm::vec3(drawn[0])), glm::normalize(glm::vec3(drawn[1])), glm::normalize(glm::vec3(drawn[2]))));
+    follow->SetPositionAndRotation(point, turn);
+}
+
+void CameraThirdPerson::Zoom(float zoom) {
+    engine::FreeLookCamera* rig = _freeLook.Get();
+    if (!_orbitOrigin || rig == nullptr) return;
+    for (std::size_t i = 0; i < rig->orbits().size(); ++i) {
+        rig->orbits()[i] = {(*_orbitOrigin)[i].height * zoom, (*_orbitOrigin)[i].radius * zoom};
+    }
+    _followOffset = _followOffsetOrigin * zoom;
+}
+
+engine::Task<> CameraThirdPerson::SetPositionAndRotation(engine::Vector3 position, engine::Quaternion rotation) {
+    co_await engine::NextFrame();
+    if (engine::FreeLookCamera* rig = _freeLook.Get()) rig->ForceCameraPosition(position, rotation);
+}
+
+void CameraThirdPerson::UpdateInput(const engine::Vector3& input) {
+    engine::FreeLookCamera* rig = _freeLook.Get();
+    if (rig == nullptr) return;
+    rig->xAxis().inputValue = input.x;
+    rig->yAxis().inputValue = input.y;
+}
+
+}  // namespace Game
