@@ -20,9 +20,15 @@ float Approach(float sharpness, float dt) { return 1.0f - std::exp(-sharpness * 
 void CharacterKC::RotateDefault(Quaternion& rotation, float dt) {
     const engine::KinematicCharacterMotor& m = *_motor;
     if (_lookInputVector != Vector3(0.0f) && _orientationSharpness > 0.0f) {
-        const Vector3 facing = engine::Normalize(
-            engine::Slerp(m.characterForward(), _lookInputVector, Approach(_orientationSharpness, dt)));
-        rotation = engine::LookRotation(facing, m.characterUp());
+        // Turned about the avatar's own up axis, so that an about-face on a sideways up (the
+        // planet) never tips the figure over through its head.
+        const Vector3 up = m.characterUp();
+        const Vector3 forward = m.characterForward();
+        const Vector3 look = engine::ProjectOnPlane(_lookInputVector, up);
+        if (engine::SqrMagnitude(look) > 1e-8f) {
+            const float degrees = engine::SignedAngle(forward, look, up) * Approach(_orientationSharpness, dt);
+            rotation = engine::LookRotation(engine::AngleAxis(degrees, up) * forward, up);
+        }
     }
     AlignUpAxis(rotation, dt);
 }
