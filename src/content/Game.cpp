@@ -1,6 +1,7 @@
 #include "content/Game.h"
 
 #include "content/character/CharacterContent.h"
+#include "content/world/WorldContent.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
@@ -15,6 +16,7 @@ namespace content {
 void InstallGame(engine::Application& application, const nlohmann::json& settings) {
     LFramework::RegisterFrameworkContent(application.assets());
     InstallCharacter(application.assets());
+    InstallWorld(application.assets());
     Quoril::QuorilSdk::Configure(Quoril::ReadSdkSettings(settings));
     services::SetUrlOpener(std::make_unique<services::SystemBrowserOpener>());
     // Build scene 0 is the publisher's splash; it moves on to build scene 1, the home screen.

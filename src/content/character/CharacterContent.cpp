@@ -11,6 +11,7 @@
 #include "content/character/AvatarRagdoll.h"
 #include "content/character/AvatarSounds.h"
 #include "content/character/GroundShadow.h"
+#include "content/world/Layers.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/motor/KinematicCharacterMotor.h"
@@ -89,6 +90,7 @@ LFramework::AudioConfig* Sound(const char* path) { return GetAssets().Load<LFram
 }  // namespace
 
 void BuildAvatar(GameObject& root) {
+    root.SetLayer(layers::kCharacter);
     root.Add<Rigidbody>({._isKinematic = true});
     root.Add<KinematicCharacterMotor>({._capsuleRadius = 0.4f, ._capsuleHeight = 1.8f, ._capsuleYOffset = 0.9f});
     root.Add<Game::CharacterKC>();

@@ -68,9 +68,7 @@ void RegisterGlassPane(Assets& assets, std::shared_ptr<Material> look) {
 
 }  // namespace
 
-StageBuilder::StageBuilder(Assets& assets, const Theme& theme) : _assets(assets), _theme(theme) {
-    world::RegisterWorldSounds(assets);
-}
+StageBuilder::StageBuilder(Assets& assets, const Theme& theme) : _assets(assets), _theme(theme) {}
 
 StageBuilder::~StageBuilder() = default;
 

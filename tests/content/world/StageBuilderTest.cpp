@@ -5,6 +5,7 @@
 #include "content/levels/LevelReader.h"
 #include "content/world/Layers.h"
 #include "content/world/StageBuilder.h"
+#include "content/world/WorldContent.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/motor/PhysicsMover.h"
@@ -59,6 +60,7 @@ constexpr const char* kShowcase = R"({
 class StageBuilderTest : public testing_support::EngineTest {
 protected:
     GameObject& BuildShowcase(const char* theme = "summer") {
+        content::InstallWorld(GetAssets());
         builder = std::make_unique<StageBuilder>(GetAssets(), content::FindTheme(theme));
         content::StageData stage = content::LevelReader::ParseStage("stages/showcase.json", kShowcase);
         return builder->Build(stage, {0, 0, 0}, 0.0f);
