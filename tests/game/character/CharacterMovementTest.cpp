@@ -30,6 +30,22 @@ TEST_P(MovementTest, RunsAtFourAndAHalfMetresASecondStraightAndDiagonally) {
     }
 }
 
+/// The stick is read in the camera's frame, flattened; a camera looking straight down steers by
+/// its up axis.
+TEST_P(MovementTest, StickSteersRelativeToTheCamera) {
+    Floor();
+    Avatar a = Settled({0, 0, 0});
+    a.feeder->input.cameraRotation = Euler(0, 90, 0);  // looking along +x
+    a.feeder->Stick(0, 1);
+    Advance(0.5);
+    EXPECT_NEAR(a.motor->velocity().x, 4.5f, 1e-3f);
+    EXPECT_NEAR(a.character->transform().forward().x, 1.0f, 0.01f);  // faces where it runs
+    a.feeder->input.cameraRotation = Euler(90, 0, 0);                // straight down
+    Advance(0.5);
+    EXPECT_NEAR(a.speed(), 4.5f, 1e-3f);
+    EXPECT_NEAR(a.motor->velocity().y, 0.0f, 1e-3f);
+}
+
 TEST_P(MovementTest, JumpPeaksAtTwoPointOhEightMetresAndOnlyOncePerPress) {
     Floor();
     Avatar a = Settled({0, 0, 0});
