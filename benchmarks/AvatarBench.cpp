@@ -147,8 +147,8 @@ void PlayerAndFiveRunners(benchmark::State& state) {
         drivers.push_back(&object.Add<Driver>(i == 0, phase));
         object.Get<Character>()->Revive(at, kIdentity);
     }
-    // Warm for 40 s: every lap's contacts have been met once, and the contact lists have grown to
-    // what a lap needs.
+    // Warm for 40 s: several laps, so the contact pools and lists have grown to the most that a lap
+    // has touching at once.
     for (int i = 0; i < 2400; ++i) app.Frame(1.0 / 60.0);
     long long corners = 0;
     for (const Driver* driver : drivers) corners -= driver->corners;

@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <memory_resource>
 #include <unordered_map>
 
 #include "engine/core/Application.h"
@@ -145,7 +146,10 @@ struct PhysicsWorld::Impl {
     std::vector<Proxy*> all;     // every proxy, for the full sync
     std::vector<Proxy*> bodies;  // proxies of rigid bodies, the only ones moved by code during a step
     bool stepping = false;       // inside the steppers: queries sync bodies only
-    std::unordered_map<PairKey, Pair, PairHash> pairs;
+    // Parted pairs give their nodes back to the pool, where the next touch finds them: steady play
+    // allocates only when more pairs touch at once than ever before.
+    std::pmr::unsynchronized_pool_resource pairPool;
+    std::pmr::unordered_map<PairKey, Pair, PairHash> pairs{&pairPool};
     std::vector<Event> events;
     std::vector<Event> delivered;  // the batch being delivered, kept for its capacity
     bool delivering = false;
@@ -542,11 +546,8 @@ struct PhysicsWorld::Impl {
                 ++it;
                 continue;
             }
-            // Kept, emptied, so that touching again reuses the entry instead of allocating one.
-            if (it->second.a && it->second.trigger) QueueLeft(it->second);
-            it->second.a.Reset();
-            it->second.b.Reset();
-            ++it;
+            if (it->second.trigger) QueueLeft(it->second);
+            it = pairs.erase(it);
         }
     }
 

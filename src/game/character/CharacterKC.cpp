@@ -53,25 +53,23 @@ void CharacterKC::Update() {
     AnimatorSetVelocityZ(engine::InverseLerp(-_stableMoveSpeedMax, _stableMoveSpeedMax, z) * 2.0f - 1.0f);
 }
 
-Vector3 CharacterKC::MoveInputTowardsCamera(const CharacterKCInputPlayer& inputs) const {
-    const Vector3 move = engine::ClampMagnitude(Vector3(inputs.moveAxisRight, 0.0f, inputs.moveAxisForward), 1.0f);
+/// The camera's forward flattened onto the avatar's ground plane; a camera looking straight down
+/// still has a sense of forward: its up axis.
+Vector3 CharacterKC::CameraPlanarDirection(const CharacterKCInputPlayer& inputs) const {
     const Vector3 up = _motor->characterUp();
-    Vector3 planar = engine::Normalize(engine::ProjectOnPlane(inputs.cameraRotation * Vector3(0, 0, 1), up));
-    // A camera looking straight down still has a sense of forward: its up axis.
-    if (planar == Vector3(0.0f))
-        planar = engine::Normalize(engine::ProjectOnPlane(inputs.cameraRotation * Vector3(0, 1, 0), up));
-    return engine::LookRotation(planar, up) * move;
+    const Vector3 planar = engine::Normalize(engine::ProjectOnPlane(inputs.cameraRotation * Vector3(0, 0, 1), up));
+    if (planar != Vector3(0.0f)) return planar;
+    return engine::Normalize(engine::ProjectOnPlane(inputs.cameraRotation * Vector3(0, 1, 0), up));
 }
 
 void CharacterKC::SetInputs(const CharacterKCInputPlayer& inputs) {
-    _moveInputVector = MoveInputTowardsCamera(inputs);
+    // A diagonal stick is as fast as a straight one.
+    const Vector3 move = engine::ClampMagnitude(Vector3(inputs.moveAxisRight, 0.0f, inputs.moveAxisForward), 1.0f);
+    const Vector3 planar = CameraPlanarDirection(inputs);
+    _moveInputVector = engine::LookRotation(planar, _motor->characterUp()) * move;
     _jetPackEnable = inputs.jetpackDown;
-    if (_orientationMethod == OrientationMethod::TowardsCamera) {
-        const Vector3 up = _motor->characterUp();
-        _lookInputVector = engine::Normalize(engine::ProjectOnPlane(inputs.cameraRotation * Vector3(0, 0, 1), up));
-    } else {
-        _lookInputVector = engine::Normalize(_moveInputVector);
-    }
+    _lookInputVector =
+        _orientationMethod == OrientationMethod::TowardsCamera ? planar : engine::Normalize(_moveInputVector);
     if (inputs.jumpDown && _jumpEnabled) {
         _jumpTimeSinceRequested = 0.0f;
         _jumpRequested = true;

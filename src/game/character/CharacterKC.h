@@ -121,7 +121,7 @@ private:
     // CharacterKC.cpp: input, state, bookkeeping.
     void OnStateChanged();
     bool OnJumpableGround() const;
-    engine::Vector3 MoveInputTowardsCamera(const CharacterKCInputPlayer& inputs) const;
+    engine::Vector3 CameraPlanarDirection(const CharacterKCInputPlayer& inputs) const;
     // CharacterKCMove.cpp: the Default state's rules.
     void RotateDefault(engine::Quaternion& rotation, float dt);
     void AlignUpAxis(engine::Quaternion& rotation, float dt);

@@ -97,8 +97,9 @@ protected:
         RegisterAvatar("Test/Avatar", {});
     }
 
-    static void RegisterAvatar(const std::string& path, CharacterFallDetector::Fields fall) {
-        GetAssets().RegisterTemplate(path, [fall](GameObject& root) {
+    static void RegisterAvatar(const std::string& path, CharacterFallDetector::Fields fall,
+                               CharacterDie::Fields die = {}) {
+        GetAssets().RegisterTemplate(path, [fall, die](GameObject& root) {
             root.SetLayer(kCharacterLayer);
             root.Add<KinematicCharacterMotor>(
                 {._capsuleRadius = 0.4f, ._capsuleHeight = 1.8f, ._capsuleYOffset = 0.9f});
@@ -107,7 +108,7 @@ protected:
             root.Add<Character>();
             root.Add<CharacterFallDetector>(fall);
             root.Add<CharacterScale>();
-            root.Add<CharacterDie>();
+            root.Add<CharacterDie>(die);
             root.Add<InputFeeder>();
             root.Add<StepProbe>();
         });

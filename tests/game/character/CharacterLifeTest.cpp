@@ -84,6 +84,29 @@ TEST_P(LifeTest, KillScattersARagdollCopyAndReviveLeavesNoPieces) {
     EXPECT_EQ(deaths, 2);
 }
 
+/// A skin without a rig falls back to the death effect, which revival clears away too.
+TEST_P(LifeTest, DeathEffectStandsInForARiglessSkin) {
+    GetAssets().RegisterTemplate("Test/Vfx", [](GameObject& root) { root.SetName("burst"); });
+    GetAssets().RegisterTemplate("Test/PlainSkin", [](GameObject& root) { root.Add<CharacterSkin>(); });
+    RegisterAvatar("Test/WithVfx", {}, {._vfx = GetAssets().Load<Template>("Test/Vfx")});
+    Floor();
+    Avatar a = Spawn({2, 0, 1}, kIdentity, "Test/WithVfx");
+    Advance(0.5);
+    GameObject& skin = Instantiate(*GetAssets().Load<Template>("Test/PlainSkin"), &a.character->transform());
+    a.character->gameObject().Get<TestRenderer>()->Wear(*skin.Get<CharacterSkin>());
+    const std::size_t before = Objects();
+    a.character->Kill();
+    const CharacterDie& die = *a.character->gameObject().Get<CharacterDie>();
+    ASSERT_NE(die.vfx(), nullptr);
+    EXPECT_EQ(die.ragdoll(), nullptr);
+    EXPECT_FALSE(skin.activeSelf());
+    EXPECT_NEAR(Distance(die.vfx()->transform().position(), a.feet() + Vector3(0, 1, 0)), 0.0f, 1e-4f);
+    a.character->Revive({0, 0, 0}, kIdentity);
+    Advance(0.1);
+    EXPECT_EQ(Objects(), before);
+    EXPECT_TRUE(skin.activeSelf());
+}
+
 struct FallCase {
     float drop;
     float scale;

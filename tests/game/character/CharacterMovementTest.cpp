@@ -30,6 +30,61 @@ TEST_P(MovementTest, RunsAtFourAndAHalfMetresASecondStraightAndDiagonally) {
     }
 }
 
+/// The stick is read in the camera's frame, flattened; a camera looking straight down steers by
+/// its up axis.
+TEST_P(MovementTest, StickSteersRelativeToTheCamera) {
+    Floor();
+    Avatar a = Settled({0, 0, 0});
+    a.feeder->input.cameraRotation = Euler(0, 90, 0);  // looking along +x
+    a.feeder->Stick(0, 1);
+    Advance(0.5);
+    EXPECT_NEAR(a.motor->velocity().x, 4.5f, 1e-3f);
+    EXPECT_NEAR(a.character->transform().forward().x, 1.0f, 0.01f);  // faces where it runs
+    a.feeder->input.cameraRotation = Euler(90, 0, 0);                // straight down
+    Advance(0.5);
+    EXPECT_NEAR(a.speed(), 4.5f, 1e-3f);
+    EXPECT_NEAR(a.motor->velocity().y, 0.0f, 1e-3f);
+}
+
+TEST_P(MovementTest, ReachesFullSpeedInOneStepAndKeepsItsFacingWhenLetGo) {
+    Floor();
+    Avatar a = Settled({0, 0, 0});
+    a.feeder->Stick(1, 0);
+    ASSERT_TRUE(AdvanceUntil([&] { return a.speed() > 0.0f; }, 0.2));
+    EXPECT_NEAR(a.speed(), 4.5f, 1e-3f);  // the first step with the stick already runs
+    Advance(0.5);
+    a.feeder->Stick(0, 0);
+    Advance(0.5);
+    EXPECT_EQ(a.speed(), 0.0f);
+    EXPECT_NEAR(a.character->transform().forward().x, 1.0f, 1e-3f);
+}
+
+/// A runner restates its jump every frame: taking it back before a step runs cancels it, which a
+/// player's later frames do not.
+TEST_P(MovementTest, RunnerWithdrawsAJumpByNotRepeatingIt) {
+    Floor();
+    Avatar a = Settled({0, 0, 0});
+    CharacterKCInputAI wish{.jump = true};
+    CharacterKCInputAI none{};
+    a.kc->SetInputs(wish);
+    a.kc->SetInputs(none);
+    Advance(0.5);
+    EXPECT_EQ(a.probe->jumps, 0);
+    a.kc->SetInputs(wish);
+    Advance(0.5);  // the feeder's player records leave the request standing
+    EXPECT_EQ(a.probe->jumps, 1);
+}
+
+TEST_P(MovementTest, JetpackFromAnEmptyTankWaitsOneStepThenFiresOnTheFirstFuel) {
+    Floor();
+    Avatar a = Spawn({0, 0, 0});
+    a.feeder->input.jetpackDown = true;
+    Advance(0.02);
+    ASSERT_TRUE(AdvanceUntil([&] { return !a.grounded(); }, 0.2));
+    EXPECT_GT(a.kc->jetPackFuel(), 0.0f);
+    EXPECT_LT(a.kc->jetPackFuel(), 0.05f);  // a step or two of refuelling, then thrust
+}
+
 TEST_P(MovementTest, JumpPeaksAtTwoPointOhEightMetresAndOnlyOncePerPress) {
     Floor();
     Avatar a = Settled({0, 0, 0});
