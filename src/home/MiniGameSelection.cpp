@@ -60,8 +60,8 @@ std::vector<MiniGameConfig*> MiniGameSelection::Filter(const std::vector<MiniGam
     std::vector<MiniGameConfig*> kept;
     for (MiniGameConfig* config : configs) {
         const std::string_view name = ToString(config->Type());
-        const auto match =
-            std::find_if(entries.begin(), entries.end(), [&](const std::string& e) { return SameIgnoringCase(e, name); });
+        const auto match = std::find_if(entries.begin(), entries.end(),
+                                        [&](const std::string& e) { return SameIgnoringCase(e, name); });
         if (match == entries.end()) continue;
         kept.push_back(config);
         entries.erase(match);  // an entry opens one tile only
@@ -76,6 +76,7 @@ bool MiniGameSelectionItem::IsComingSoon(const MiniGameConfig& config) {
 
 void MiniGameSelectionItem::Construct(MiniGameConfig& config) {
     _config = &config;
+    gameObject().SetName("Tile_" + std::string(ToString(config.Type())));  // what a tap names it by
     if (_txtTitle) _txtTitle->SetText(config.Title());
     if (_imgThumbnail) _imgThumbnail->SetSprite(config.Thumbnail());
     if (_objMostPlayed) _objMostPlayed->SetActive(config.IsMostPlayed());

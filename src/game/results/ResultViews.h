@@ -75,7 +75,8 @@ public:
     ResultRevive() = default;
     explicit ResultRevive(Fields fields) : ResultReviveFields(std::move(fields)) {}
 
-    void Construct(AdsPlacement adsPlacementRevive, AdsPlacement adsPlacementCancel, std::function<void(bool)> onRevive);
+    void Construct(AdsPlacement adsPlacementRevive, AdsPlacement adsPlacementCancel,
+                   std::function<void(bool)> onRevive);
     void Start() override;
     void BtnRevive_OnClick();
     void BtnCancel_OnClick();

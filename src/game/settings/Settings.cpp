@@ -22,18 +22,27 @@ void Settings::BtnHome_OnClick() { LFramework::SceneLoaderHelper::Load(GameConst
 
 bool SettingsToggle::_isOn() const {
     switch (_type) {
-        case Type::Music: return DataSettings::musicVolume().value() > 0.0f;
-        case Type::Sound: return DataSettings::soundVolume().value() > 0.0f;
-        case Type::Vibration: return DataSettings::vibration().value();
+        case Type::Music:
+            return DataSettings::musicVolume().value() > 0.0f;
+        case Type::Sound:
+            return DataSettings::soundVolume().value() > 0.0f;
+        case Type::Vibration:
+            return DataSettings::vibration().value();
     }
     return false;
 }
 
 void SettingsToggle::Set_isOn(bool on) {
     switch (_type) {
-        case Type::Music: DataSettings::musicVolume().SetValue(on ? 1.0f : 0.0f); break;
-        case Type::Sound: DataSettings::soundVolume().SetValue(on ? 1.0f : 0.0f); break;
-        case Type::Vibration: DataSettings::vibration().SetValue(on); break;
+        case Type::Music:
+            DataSettings::musicVolume().SetValue(on ? 1.0f : 0.0f);
+            break;
+        case Type::Sound:
+            DataSettings::soundVolume().SetValue(on ? 1.0f : 0.0f);
+            break;
+        case Type::Vibration:
+            DataSettings::vibration().SetValue(on);
+            break;
     }
 }
 

@@ -19,8 +19,8 @@ struct CharacterSkinUnlockViewFields {
     engine::Ref<engine::Button> _btnUnlockNow;
     engine::Ref<engine::Button> _btnUnlock;
     engine::Ref<engine::Button> _btnClose;
-    int _unlockProgress = 5;     // percent earned per showing
-    float _unlockDelay = 1.0f;   // seconds before the bar moves
+    int _unlockProgress = 5;    // percent earned per showing
+    float _unlockDelay = 1.0f;  // seconds before the bar moves
     float _unlockDuration = 0.5f;
     engine::Ease _unlockEase = engine::Ease::OutSine;
 };

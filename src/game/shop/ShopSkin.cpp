@@ -87,9 +87,11 @@ void ShopSkinPreview::Awake() {
 
 void ShopSkinPreview::Start() {
     if (_objUnlock)
-        if (auto* button = _objUnlock->Get<engine::Button>()) button->onClick.Add(this, &ShopSkinPreview::BtnUnlock_OnClick);
+        if (auto* button = _objUnlock->Get<engine::Button>())
+            button->onClick.Add(this, &ShopSkinPreview::BtnUnlock_OnClick);
     if (_objEquip)
-        if (auto* button = _objEquip->Get<engine::Button>()) button->onClick.Add(this, &ShopSkinPreview::BtnEquip_OnClick);
+        if (auto* button = _objEquip->Get<engine::Button>())
+            button->onClick.Add(this, &ShopSkinPreview::BtnEquip_OnClick);
 }
 
 void ShopSkinPreview::Setup(CharacterSkinConfig* config) {

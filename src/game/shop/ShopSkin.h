@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/VirtualGrid.h"
+#include "game/skins/CharacterSkinConfig.h"
 
 namespace Game {
 
