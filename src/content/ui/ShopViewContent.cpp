@@ -63,7 +63,7 @@ namespace {
 
 /// The scrolling grid of skins on the left of the shop's card.
 Game::ShopSkin& BuildGrid(engine::Transform& card) {
-    GameObject& area = Node("Skins", card, {540, 470}, {-160, -30});
+    GameObject& area = Node("Skins", card, {540, 420}, {-160, -30});
     Layer(area.transform(), "Well", {0, 0, 0, 0}, palette::kCreamShade, 24);
     GameObject& viewport = Stretched("Viewport", area.transform());
     Rect(viewport).SetOffsetMin({6, 6});
@@ -98,26 +98,27 @@ Game::ShopSkin& BuildGrid(engine::Transform& card) {
 }  // namespace
 
 void BuildShop(GameObject& root) {
-    const ViewCard frame = MakeViewCard(root, {900, 620}, true);
+    const ViewCard frame = MakeViewCard(root, {900, 560}, true);
+    Rect(*frame.card).SetAnchoredPosition({0, 26});  // clear of the banner below
     engine::Transform& card = frame.card->transform();
     Ribbon(card, "Skins", palette::kGreen, 300);
     CornerClose(card, *frame.view);
     Game::ShopSkin& shop = BuildGrid(card);
 
-    GameObject& side = Node("Preview", card, {290, 470}, {290, -30});
+    GameObject& side = Node("Preview", card, {290, 420}, {290, -30});
     engine::Transform& s = side.transform();
     Layer(s, "Well", {0, 0, 0, 0}, Shade(palette::kBlue, 1.5f), 24);
-    GameObject& glow = Node("Glow", s, {250, 250}, {0, 80});
+    GameObject& glow = Node("Glow", s, {230, 230}, {0, 70});
     glow.Add<engine::Image>({._sprite = engine::UiSprites::Circle(256),
                              ._color = palette::kWhite.WithAlpha(0.8f),
                              ._raycastTarget = false});
     engine::Image& portrait =
-        Node("Portrait", s, {220, 220}, {0, 80}).Add<engine::Image>({._raycastTarget = false, ._preserveAspect = true});
+        Node("Portrait", s, {200, 200}, {0, 70}).Add<engine::Image>({._raycastTarget = false, ._preserveAspect = true});
     engine::Button& unlock =
-        ChunkyButton("Unlock", s, {250, 96}, {0, 70}, palette::kOrange, "Unlock", icon::kVideo, {0.5f, 0.0f});
+        ChunkyButton("Unlock", s, {250, 96}, {0, 64}, palette::kOrange, "Unlock", icon::kVideo, {0.5f, 0.0f});
     engine::Button& equip =
-        ChunkyButton("Equip", s, {250, 96}, {0, 70}, palette::kGreen, "Equip", icon::kCheck, {0.5f, 0.0f});
-    GameObject& equipped = Node("Equipped", s, {250, 96}, {0, 70}, {0.5f, 0.0f});
+        ChunkyButton("Equip", s, {250, 96}, {0, 64}, palette::kGreen, "Equip", icon::kCheck, {0.5f, 0.0f});
+    GameObject& equipped = Node("Equipped", s, {250, 96}, {0, 64}, {0.5f, 0.0f});
     IconImage(equipped.transform(), icon::kCheck, 56, {-80, 0}, palette::kGreen);
     Label(equipped.transform(), "Worn", 40, {150, 70}, {30, 0}, palette::kGreen, palette::kInk, 4.0f);
     side.Add<Game::ShopSkinPreview>({._imgIcon = &portrait,

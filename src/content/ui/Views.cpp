@@ -65,7 +65,7 @@ GameObject& Pill(engine::Transform& row, const char* name, const char* text, eng
 /// One settings row: the whole row is the switch, with its icon, name and state.
 void ToggleRow(engine::Transform& card, const char* name, char32_t iconOn, char32_t iconOff, float y,
                Game::SettingsToggle::Type type) {
-    engine::Button& button = ChunkyButton(name, card, {480, 100}, {0, y}, palette::kCreamShade, "", 0, {0.5f, 1.0f});
+    engine::Button& button = ChunkyButton(name, card, {480, 92}, {0, y}, palette::kCreamShade, "", 0, {0.5f, 1.0f});
     engine::Transform& t = button.transform();
     Label(t, name, 38, {220, 70}, {-40, 4}, palette::kInk, palette::kWhite, 0.0f).SetAlignment(engine::TextAlign::Left);
     GameObject& on = Stretched("On", t);
@@ -84,9 +84,9 @@ void BuildSettings(GameObject& root) {
     engine::Transform& card = frame.card->transform();
     Ribbon(card, "Settings", palette::kBlue, 340);
     CornerClose(card, *frame.view);
-    ToggleRow(card, "Music", icon::kMusic, icon::kMusicOff, -104, Game::SettingsToggle::Type::Music);
-    ToggleRow(card, "Sound", icon::kSound, icon::kSoundOff, -212, Game::SettingsToggle::Type::Sound);
-    ToggleRow(card, "Vibration", icon::kVibration, icon::kVibration, -320, Game::SettingsToggle::Type::Vibration);
+    ToggleRow(card, "Music", icon::kMusic, icon::kMusicOff, -98, Game::SettingsToggle::Type::Music);
+    ToggleRow(card, "Sound", icon::kSound, icon::kSoundOff, -198, Game::SettingsToggle::Type::Sound);
+    ToggleRow(card, "Vibration", icon::kVibration, icon::kVibration, -298, Game::SettingsToggle::Type::Vibration);
     engine::Button& home =
         ChunkyButton("Home", card, {300, 92}, {0, 70}, palette::kOrange, "Home", icon::kHome, {0.5f, 0.0f});
     root.Add<Game::Settings>({._panel = &Rect(*frame.card), ._objHome = &home.gameObject()});

@@ -72,6 +72,7 @@ void ShopSkinCell::Initialize(ShopSkin& shop) {
 void ShopSkinCell::UpdateContent(const ShopSkinCellData& item, int index, const ShopSkinContext& context) {
     const CharacterSkinConfig* skin = item.config.Get();
     if (skin == nullptr) return;
+    gameObject().SetName(skin->name());  // a recycled cell goes by the skin it shows
     const bool current = skin->IsCurrent();
     ShowButtonOf(_objEquipped.Get(), current);
     ShowButtonOf(_objEquippedBG.Get(), current);
