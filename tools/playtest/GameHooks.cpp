@@ -57,10 +57,14 @@ nlohmann::json Ad() {
     const auto format = engine::AppStore<services::AdMediation>().showingFormat();
     if (!format) return nullptr;
     switch (*format) {
-        case services::AdFormat::Interstitial: return "interstitial";
-        case services::AdFormat::Rewarded: return "rewarded";
-        case services::AdFormat::AppOpen: return "appOpen";
-        default: return nullptr;
+        case services::AdFormat::Interstitial:
+            return "interstitial";
+        case services::AdFormat::Rewarded:
+            return "rewarded";
+        case services::AdFormat::AppOpen:
+            return "appOpen";
+        default:
+            return nullptr;
     }
 }
 
