@@ -101,7 +101,7 @@ TEST_P(ViewGalleryTest, EveryViewOpensAndIsPictured) {
     engine::GameObject& hud = engine::GameObject::CreateUI("Hud");
     hud.Add<engine::Canvas>({});
     auto& bar = content::ui::BuildProgressBar(hud.transform(), 520, {0, -40});
-    auto& announcement = content::ui::BuildAnnouncement(hud.transform());
+    auto& announcement = content::ui::BuildAnnouncement(hud.transform(), {0, 190});
     auto& countdown = content::ui::BuildCountdown(hud.transform());
     _driver->Run(0.1);
     bar.UpdateProgress(0.4567f, 2);

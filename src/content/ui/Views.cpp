@@ -19,11 +19,11 @@ void BuildToast(GameObject& root) {
     root.Add<engine::Canvas>({._sortOrder = kToastSortOrder});
     root.Add<engine::CanvasGroup>({._alpha = 0.0f, ._blocksRaycasts = false});
     // The box rises from its anchor at the bottom; the toast's own rectangle is the screen.
-    GameObject& box = Node("Box", root.transform(), {760, 92}, {0, 0}, {0.5f, 0.0f});
+    GameObject& box = Node("Box", root.transform(), {940, 92}, {0, 0}, {0.5f, 0.0f});
     Layer(box.transform(), "Rim", {0, 0, 0, 0}, palette::kInk, 40);
     Layer(box.transform(), "Face", {5, 5, 5, 5}, Shade(palette::kInk, 1.25f), 36);
-    IconImage(box.transform(), icon::kSchedule, 52, {-330, 0}, palette::kYellow);
-    engine::Text& text = Label(box.transform(), "", 32, {620, 76}, {30, 0});
+    IconImage(box.transform(), icon::kSchedule, 52, {-420, 0}, palette::kYellow);
+    engine::Text& text = Label(box.transform(), "", 32, {800, 76}, {30, 0});
     root.Add<Game::UINotificationText>({._txtMain = &text});
 }
 

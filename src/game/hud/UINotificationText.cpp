@@ -6,7 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/view/ViewContainer.h"
@@ -45,59 +45,42 @@ void UINotificationText::Push(std::string msg) {
 
 void UINotificationText::Show(std::string msg) {
     if (_txtMain) _txtMain->SetText(std::move(msg));
-    if (!_built) BuildSequence();
-    _sequence.Restart(true);
-    _sequence.Play();
+    _elapsed = 0.0f;  // a second message starts the animation again from its beginning
+    _showing = true;
+    Apply();
 }
 
-void UINotificationText::BuildSequence() {
-    _built = true;
+void UINotificationText::Update() {
+    if (!_showing) return;
+    _elapsed += engine::GetTime().unscaledDeltaTime();  // real time: a paused game still shows it
+    Apply();
+}
+
+float UINotificationText::Duration() const {
+    return std::max({_scaleDuration, _fadeInDuration, _moveDuration}) + _fadeOutDelay + _fadeOutDuration;
+}
+
+void UINotificationText::Apply() {
     auto& root = static_cast<engine::RectTransform&>(transformCached());
     auto* group = gameObjectCached().Get<engine::CanvasGroup>();
     if (root.childCount() == 0 || group == nullptr) return;
     auto& box = static_cast<engine::RectTransform&>(root.GetChild(0));
+    const float t = _elapsed;
+    const auto part = [t](float start, float length) {
+        return length <= 0 ? 1.0f : std::clamp((t - start) / length, 0.0f, 1.0f);
+    };
     const float h = root.rect().height;
-    engine::Ref<engine::RectTransform> boxRef = &box;
-    engine::Ref<engine::CanvasGroup> groupRef = group;
-    engine::Ref<engine::GameObject> self = &gameObjectCached();
-    const float startY = h * _anchorY.x;
-    const float endY = h * _anchorY.y;
-
-    auto place = [boxRef, startY] {
-        if (!boxRef) return;
-        boxRef->SetAnchoredPosition({boxRef->anchoredPosition().x, startY});
-        boxRef->SetLocalScale(engine::Vector3(0.0f));
-    };
-    auto alpha = [groupRef](float from, float to, float seconds) {
-        return engine::Tweens::To([groupRef, from] { return groupRef ? groupRef->alpha() : from; },
-                                  [groupRef](float a) {
-                                      if (groupRef) groupRef->SetAlpha(a);
-                                  },
-                                  to, seconds)
-            .From(from);
-    };
-    auto rise = engine::Tweens::To([boxRef, startY] { return boxRef ? boxRef->anchoredPosition().y : startY; },
-                                   [boxRef](float y) {
-                                       if (boxRef) boxRef->SetAnchoredPosition({boxRef->anchoredPosition().x, y});
-                                   },
-                                   endY, _moveDuration)
-                    .From(startY)
-                    .SetEase(_moveEase);
-    const float opened = std::max({_scaleDuration, _fadeInDuration, _moveDuration});
-    _sequence = engine::Tweens::NewSequence();
-    _sequence.AppendCallback(place)
-        .Insert(0.0f, engine::Tweens::Scale(box, 1.0f, _scaleDuration).From(engine::Vector3(0.0f)).SetEase(_scaleEase))
-        .Insert(0.0f, alpha(0.0f, 1.0f, _fadeInDuration))
-        .Insert(0.0f, rise)
-        .Insert(opened + _fadeOutDelay, alpha(1.0f, 0.0f, _fadeOutDuration))
-        .AppendCallback([self] {
-            if (self) self->SetActive(false);
-        })
-        .SetUpdate(true)
-        .SetAutoKill(false)
-        .SetTarget(gameObjectCached());
+    box.SetLocalScale(engine::Vector3(engine::Evaluate(_scaleEase, part(0.0f, _scaleDuration))));
+    const float rise = engine::Evaluate(_moveEase, part(0.0f, _moveDuration));
+    box.SetAnchoredPosition({box.anchoredPosition().x, h * (_anchorY.x + (_anchorY.y - _anchorY.x) * rise)});
+    const float fadeOutStart = std::max({_scaleDuration, _fadeInDuration, _moveDuration}) + _fadeOutDelay;
+    const float in = engine::Evaluate(engine::Ease::OutQuad, part(0.0f, _fadeInDuration));
+    const float out = engine::Evaluate(engine::Ease::OutQuad, part(fadeOutStart, _fadeOutDuration));
+    group->SetAlpha(t < fadeOutStart ? in : 1.0f - out);
+    if (t >= Duration()) {
+        _showing = false;
+        gameObjectCached().SetActive(false);
+    }
 }
-
-void UINotificationText::OnDestroy() { _sequence.Kill(); }
 
 }  // namespace Game

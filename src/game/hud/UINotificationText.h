@@ -4,7 +4,6 @@
 
 #include "engine/core/Handle.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "framework/core/MonoCached.h"
 
@@ -28,6 +27,8 @@ struct UINotificationTextFields {
 
 /// The toast: one short message that rises, holds and fades over every view. One instance per
 /// launch is reused; a new message restarts it. It runs on unscaled time, so it shows in a pause.
+/// The one timeline is driven by hand from the time since the push, so that a restart is a single
+/// assignment and nothing is left half-played.
 class UINotificationText final : public LFramework::MonoCached, private UINotificationTextFields {
 public:
     using Fields = UINotificationTextFields;
@@ -37,15 +38,17 @@ public:
     /// Shows `msg` in the launch's toast, making it from `FactoryPrefab`'s template when needed.
     static void Push(std::string msg);
     void Show(std::string msg);
-    void OnDestroy() override;
+    void Update() override;
+    /// Seconds from a push until the toast is gone: 1.8 with the defaults.
+    [[nodiscard]] float Duration() const;
 
     [[nodiscard]] std::string text() const { return _txtMain ? _txtMain->text() : std::string(); }
 
 private:
-    void BuildSequence();
+    void Apply();
 
-    engine::Sequence _sequence;
-    bool _built = false;
+    float _elapsed = 0.0f;
+    bool _showing = false;
 };
 
 }  // namespace Game
