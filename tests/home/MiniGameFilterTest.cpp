@@ -15,8 +15,12 @@ using Game::MiniGameType;
 class MiniGameFilterTest : public testing_support::EngineTest {
 protected:
     Game::MiniGameConfig& Add(MiniGameType type) {
-        _owned.push_back(std::make_unique<Game::MiniGameConfig>(Game::MiniGameConfig::Fields{
-            ._type = type, ._title = {}, ._thumbnail = {}, ._isMostPlayed = false, ._sceneName = {}, ._isComingSoon = false}));
+        _owned.push_back(std::make_unique<Game::MiniGameConfig>(Game::MiniGameConfig::Fields{._type = type,
+                                                                                             ._title = {},
+                                                                                             ._thumbnail = {},
+                                                                                             ._isMostPlayed = false,
+                                                                                             ._sceneName = {},
+                                                                                             ._isComingSoon = false}));
         _configs.push_back(_owned.back().get());
         return *_owned.back();
     }
@@ -40,11 +44,11 @@ TEST_F(MiniGameFilterTest, TheRemoteListPicksTilesInCatalogueOrderEachEntryOnce)
     const Case cases[] = {
         {std::nullopt, all},
         {"  ", all},
-        {"BladeBall,easyobby", {&easy, &ball}},           // catalogue order, any case
-        {"EasyObby, BladeBall", {&easy}},                  // " BladeBall" names nothing
-        {"EasyObby", {&easy}},                             // one entry opens one tile
+        {"BladeBall,easyobby", {&easy, &ball}},  // catalogue order, any case
+        {"EasyObby, BladeBall", {&easy}},        // " BladeBall" names nothing
+        {"EasyObby", {&easy}},                   // one entry opens one tile
         {"EasyObby,EasyObby", {&easy, &easyAgain}},
-        {"Nothing,At All", all},                           // never an empty home screen
+        {"Nothing,At All", all},  // never an empty home screen
         {",TheFloorIsLava,", {&lava}},
     };
     for (const Case& c : cases) EXPECT_EQ(Filter(c.list), c.shown) << (c.list ? *c.list : "(none)");

@@ -7,9 +7,9 @@ namespace {
 
 TEST(TextFormatsTest, ShortNumbersRoundSmallValuesAndTruncateLargeOnes) {
     const std::pair<float, const char*> cases[] = {
-        {2.5f, "2"},          {3.5f, "4"},        {9999.5f, "10000"}, {10000.0f, "10K"},
-        {12345.0f, "12.34K"}, {999999.0f, "999.99K"}, {1.5e6f, "1.5M"}, {1e16f, "10aa"},
-        {742.0f, "742"},
+        {2.5f, "2"},       {3.5f, "4"},          {9999.5f, "10000"},
+        {10000.0f, "10K"}, {12345.0f, "12.34K"}, {999999.0f, "999.99K"},
+        {1.5e6f, "1.5M"},  {1e16f, "10aa"},      {742.0f, "742"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(Game::UtilsNumber::Format(value), text) << value;
 }
