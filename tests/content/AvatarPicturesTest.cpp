@@ -40,7 +40,7 @@ protected:
         if (dir == nullptr) GTEST_SKIP() << "HOPYARD_SCREENSHOTS names no folder";
         _dir = dir;
         std::filesystem::create_directories(_dir);
-        AppStore<Display>().Open({.width = 1600, .height = 720, .headless = true});
+        AppStore<Display>().Open({.width = 1920, .height = 640, .headless = true});
         content::InstallCharacter(app().assets());
         BuildStage();
     }
@@ -79,14 +79,12 @@ protected:
 TEST_F(AvatarPicturesTest, TwelveSkinsSideBySide) {
     const auto looks = content::avatar::Looks();
     for (std::size_t i = 0; i < looks.size(); ++i) {
-        // Two rows, the back one standing in the front one's gaps.
-        const float row = i < 6 ? 0.0f : 1.0f;
-        const float column = static_cast<float>(i % 6);
-        Spawn(looks[i].name, {(column - 2.5f) * 1.5f + (row - 0.5f) * 0.75f, 0, row * 2.0f},
-              180.0f + 8.0f * (column - 2.5f));
+        // One row, each turned a little towards the camera.
+        const float x = (static_cast<float>(i) - 5.5f) * 1.2f;
+        Spawn(looks[i].name, {x, 0, 0}, 180.0f + 2.5f * x);
     }
     Frames(30);
-    LookFrom({0.0f, 6.0f, -10.5f}, {0.0f, 0.6f, 1.0f});
+    LookFrom({0.0f, 2.7f, -9.8f}, {0.0f, 0.95f, 0.0f});
     Shot("skins");
 }
 

@@ -177,6 +177,20 @@ TEST_F(CharacterContentTest, RunningSwingsTheLegsAndAClimberOnlyMovesAsHeClimbs)
     EXPECT_GT(Angle(arm.localRotation(), still), 20.0f) << "the next reach";
 }
 
+TEST_F(CharacterContentTest, TheIdleFaceBlinksOncePerLoop) {
+    GameObject& figure = Spawn(*Game::FactoryCharacter::Skins().front());
+    Transform& eye = JointOf(figure, "Hips/Torso/Head/EyeL");
+    int closings = 0;
+    bool closed = false;
+    for (int i = 0; i < 288; ++i) {  // two idle loops of 2.4 s at 60 frames a second
+        Frames(1);
+        const bool now = eye.localScale().y < 0.5f;
+        closings += now && !closed ? 1 : 0;
+        closed = now;
+    }
+    EXPECT_EQ(closings, 2);
+}
+
 TEST_F(CharacterContentTest, DeathScattersTheLimbsOntoTheGroundAndNotThroughIt) {
     GameObject& floor = GameObject::Create("Floor");
     floor.transform().SetPosition({0, -0.5f, 0});

@@ -33,7 +33,8 @@ using Motion = std::function<Pose(float phase)>;
 constexpr float kTau = 2.0f * kPi;
 
 /// A clip keyed from a motion at `keys` even steps; a looping clip's last key repeats its first.
-std::unique_ptr<AnimationClip> Sampled(const char* name, float length, int keys, const Motion& motion) {
+std::unique_ptr<AnimationClip> Sampled(const char* name, float length, int keys, const Motion& motion,
+                                       std::vector<NodeTrack> extra = {}) {
     std::vector<NodeTrack> tracks(kJointCount);
     for (int j = 0; j < kJointCount; ++j)
         tracks[static_cast<std::size_t>(j)].path = kPaths[static_cast<std::size_t>(j)];
@@ -46,6 +47,7 @@ std::unique_ptr<AnimationClip> Sampled(const char* name, float length, int keys,
         }
         tracks[kHips].position.push_back({phase * length, kHipsRest + pose.lift});
     }
+    for (NodeTrack& track : extra) tracks.push_back(std::move(track));
     return std::make_unique<AnimationClip>(name, length, std::move(tracks));
 }
 
@@ -86,6 +88,20 @@ Pose Run(float phase) {
     p.euler[kArmL] = {50.0f * s, 0, -10};
     p.euler[kArmR] = {-50.0f * s, 0, 10};
     return p;
+}
+
+/// A quick blink late in the idle loop: a face that never blinks reads as a doll. Skins whose eyes
+/// sit elsewhere (or behind a visor) simply have no node of these names.
+std::vector<NodeTrack> Blink(float at) {
+    std::vector<NodeTrack> eyes;
+    for (const char* eye : {"Hips/Torso/Head/EyeL", "Hips/Torso/Head/EyeR"}) {
+        eyes.push_back({.path = eye,
+                        .scale = {{0.0f, Vector3(1.0f)},
+                                  {at - 0.06f, Vector3(1.0f)},
+                                  {at, Vector3(1.0f, 0.12f, 1.0f)},
+                                  {at + 0.08f, Vector3(1.0f)}}});
+    }
+    return eyes;
 }
 
 /// Spring up with the arms thrown high; non-looping, it ends tucked.
@@ -222,7 +238,7 @@ void RegisterClips(Assets& assets) {
     auto add = [&](const char* name, std::function<std::unique_ptr<AnimationClip>()> make) {
         assets.Register(std::string("Character/Clip/") + name, [make] { return make(); });
     };
-    add("Idle", [] { return Sampled("Idle", 2.4f, 16, Idle); });
+    add("Idle", [] { return Sampled("Idle", 2.4f, 16, Idle, Blink(1.9f)); });
     add("Run", [] { return Sampled("Run", 0.5f, 16, Run); });
     add("Jump", [] { return Sampled("Jump", 0.45f, 8, Jump); });
     add("Fall", [] { return Sampled("Fall", 0.7f, 12, Fall); });

@@ -86,6 +86,10 @@ void SoftRaster::AddPiece(const GameObject& piece) {
             viewNormal.x = -viewNormal.x;
             t.v[k] = {viewPoint, viewNormal};
         }
+        // Faces turned away are hidden behind the front ones: half the work, the same picture.
+        // (x is mirrored above, which turns the winding's sign.)
+        const Vector3 facing = Cross(t.v[1].position - t.v[0].position, t.v[2].position - t.v[0].position);
+        if (facing.z >= 0.0f) continue;
         _triangles.push_back(t);
     }
 }

@@ -21,11 +21,6 @@ engine::Task<> CharacterRenderer::LoadSkin(CharacterSkinConfig* config) {
     ReleaseSkin();
     _skinConfig = config;
     if (config == nullptr) co_return;
-    ++_pending;
-    struct Done {
-        int& pending;
-        ~Done() { --pending; }
-    } done{_pending};
     engine::GameObject* instance = co_await engine::GetAssets().InstantiateAsync(config->prefab(), &transform());
     if (instance == nullptr) co_return;
     // A newer request came in while this one loaded: it wins, and this body goes.

@@ -24,8 +24,6 @@ public:
 
     /// Releases the worn skin and puts on `config`'s; started without waiting by its callers.
     engine::Task<> LoadSkin(CharacterSkinConfig* config);
-    /// Whether a load is under way.
-    [[nodiscard]] bool loading() const noexcept { return _pending > 0; }
 
     void Awake() override;
     void Start() override;
@@ -42,7 +40,6 @@ private:
     engine::Ref<Character> _character;
     engine::Ref<CharacterSkinConfig> _skinConfig;
     int _request = 0;  // bumped by every load; only the newest may wear its instance
-    int _pending = 0;
 };
 
 }  // namespace Game

@@ -139,7 +139,6 @@ TEST_F(CharacterPresentationTest, OverlappingLoadsLeaveOnlyTheLatestSkin) {
     EXPECT_NE(renderer->skin()->gameObject().transform().Find("RigA"), nullptr);
     EXPECT_EQ(GetAssets().referenceCount({"Test/SkinA"}), 1);
     EXPECT_EQ(GetAssets().referenceCount({"Test/SkinB"}), 0);
-    EXPECT_FALSE(renderer->loading());
 }
 
 TEST_F(CharacterPresentationTest, ANewSkinTakesTheAvatarsSizeAndItsAnimationSpeed) {
