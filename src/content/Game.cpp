@@ -4,6 +4,7 @@
 
 #include "content/home/Catalogue.h"
 #include "content/home/HomeScene.h"
+#include "content/ui/DebugMenu.h"
 #include "content/ui/Sounds.h"
 #include "content/ui/Views.h"
 #include "engine/assets/Assets.h"
@@ -37,6 +38,9 @@ void RunStartupHooksOnce(engine::Application& application) {
         if (*done) return;
         *done = true;
         Game::RunStartupHooks();
+#ifdef HOPYARD_DEVELOPMENT
+        ui::InstallDebugMenu();  // F1; development builds only
+#endif
     });
 }
 
