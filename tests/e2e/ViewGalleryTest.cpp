@@ -127,7 +127,7 @@ TEST_P(ViewGalleryTest, TheDebugMenuOpensOnF1AndItsLinksShowLiveValues) {
     _driver->Run(0.1);
     input.Queue(engine::KeyEvent{engine::Key::F1, false});
     _driver->Run(0.2);
-    ASSERT_TRUE(_driver->Execute("tap Debug_Ads")["ok"]);
+    ASSERT_TRUE(_driver->Execute("tap Debug_Ads")["ok"]) << _driver->State().dump();
     _driver->Run(0.2);
     EXPECT_TRUE(HasTextStarting(_driver->State()["texts"], "Interstitial Enabled: ON"));
     ASSERT_TRUE(_driver->Execute("tap Interstitial Enabled")["ok"]);

@@ -36,7 +36,6 @@ void DebugMenu::Toggle() {
 
 void DebugMenu::Build() {
     engine::GameObject& sheet = Stretched("DebugSheet", transform());
-    sheet.Add<engine::Canvas>({._sortOrder = kDebugSortOrder});
     sheet.Add<engine::Image>({._color = {0.03f, 0.05f, 0.12f, 0.9f}});
     _sheet = &sheet;
     float y = -60;
