@@ -5,6 +5,7 @@
 #include "content/character/CharacterContent.h"
 #include "content/home/Catalogue.h"
 #include "content/home/HomeScene.h"
+#include "content/ui/DebugMenu.h"
 #include "content/ui/Sounds.h"
 #include "content/ui/Views.h"
 #include "content/world/WorldContent.h"
@@ -39,6 +40,9 @@ void RunStartupHooksOnce(engine::Application& application) {
         if (*done) return;
         *done = true;
         Game::RunStartupHooks();
+#ifdef HOPYARD_DEVELOPMENT
+        ui::InstallDebugMenu();  // F1; development builds only
+#endif
     });
 }
 

@@ -13,10 +13,12 @@
 #include "content/ui/Views.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "framework/scene/SceneLoader.h"
 #include "framework/view/View.h"
 #include "framework/view/ViewContainer.h"
+#include "game/data/DataAds.h"
 #include "game/hud/Announcement.h"
 #include "game/hud/UINotificationText.h"
 #include "game/hud/UIProgressBar.h"
@@ -110,6 +112,36 @@ TEST_P(ViewGalleryTest, EveryViewOpensAndIsPictured) {
     _driver->Run(0.5);
     Shot("hud");
     EXPECT_EQ(_driver->State()["errors"], 0);
+}
+
+bool HasTextStarting(const nlohmann::json& texts, const std::string& start) {
+    for (const auto& text : texts)
+        if (text.get<std::string>().find(start) != std::string::npos) return true;
+    return false;
+}
+
+TEST_P(ViewGalleryTest, TheDebugMenuOpensOnF1AndItsLinksShowLiveValues) {
+    Launch();
+    auto& input = engine::AppStore<engine::Input>();
+    input.Queue(engine::KeyEvent{engine::Key::F1, true});
+    _driver->Run(0.1);
+    input.Queue(engine::KeyEvent{engine::Key::F1, false});
+    _driver->Run(0.2);
+    ASSERT_TRUE(_driver->Execute("tap Debug_Ads")["ok"]) << _driver->State().dump();
+    _driver->Run(0.2);
+    EXPECT_TRUE(HasTextStarting(_driver->State()["texts"], "Interstitial Enabled: ON"));
+    ASSERT_TRUE(_driver->Execute("tap Interstitial Enabled")["ok"]);
+    EXPECT_FALSE(Game::DataAds::interEnabled().value());
+    ASSERT_TRUE(_driver->Execute("tap Debug_Tools")["ok"]);
+    _driver->Run(0.2);
+    Shot("debug-tools");
+    ASSERT_TRUE(_driver->Execute("tap Time")["ok"]);
+    _driver->Run(0.5);
+    const std::string before = _driver->State()["texts"].dump();
+    EXPECT_TRUE(HasTextStarting(_driver->State()["texts"], "Time scale: 1"));
+    _driver->Run(0.5);
+    EXPECT_NE(_driver->State()["texts"].dump(), before) << "the values are read again every frame";
+    Shot("debug-time");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ViewGalleryTest,
