@@ -71,6 +71,23 @@ TEST_F(RenderTest, FloatingBlockCastsASoftShadowOnTheGround) {
     EXPECT_NEAR(Luma(unshadowed.At(shadow.x, shadow.y)), light, 0.06f) << "without shadows the ground is even";
 }
 
+TEST_F(RenderTest, KeptShadowsMatchFreshOnesAndFollowABlockThatMoves) {
+    AppStore<engine::RenderSettings>().cloudWind = {0.0f, 0.0f};  // so that pictures can be compared whole
+    Picture fresh = Capture();                                    // every caster is new, so drawn as if it moved
+    Frames(20);
+    Picture kept = Capture();  // the casters have settled into the kept shadow map
+    EXPECT_EQ(fresh.rgba, kept.rgba) << "the kept map holds the same shadows";
+
+    scene.block->transform().SetPosition(scene.block->transform().position() + engine::Vector3(4.0f, 0.0f, 0.0f));
+    Frames(1);
+    Picture moving = Capture();
+    Frames(20);
+    Picture settled = Capture();
+    Keep(moving, "moved-block.png");
+    EXPECT_NE(moving.rgba, kept.rgba);
+    EXPECT_EQ(moving.rgba, settled.rgba) << "no shadow is left where the block stood, and the moving one is drawn";
+}
+
 TEST_F(RenderTest, FarObjectsFadeIntoFog) {
     Picture foggy = Capture();
     auto at = scene.PixelOf(scene.far->transform().position(), foggy);
