@@ -231,7 +231,7 @@ void SceneDrawer::Collect(const Camera& camera, const SceneView& view, const Mat
         if (r->castShadows() && CastsShadow(material) && light.Intersects(box)) {
             const Mesh* caster = mesh->shadowProxy ? mesh->shadowProxy.get() : mesh;
             Item item{caster, &material, model, 0.0f, caster->version()};
-            (_stillness->IsStill(*r, frameNumber) ? _stillCasters : _movingCasters).push_back(item);
+            (_stillness->IsStill(*r, item.meshVersion, frameNumber) ? _stillCasters : _movingCasters).push_back(item);
         }
         if (!frustum.Intersects(box)) continue;
         ++stats.visibleRenderers;

@@ -5,13 +5,14 @@
 
 namespace engine::detail {
 
-bool Stillness::IsStill(const MeshRenderer& renderer, std::int64_t frame) {
-    std::uint32_t version = renderer.transform().version();
-    auto [it, added] = _records.try_emplace(&renderer, Record{version, frame, frame});
+bool Stillness::IsStill(const MeshRenderer& renderer, std::uint32_t meshVersion, std::int64_t frame) {
+    std::uint32_t pose = renderer.transform().version();
+    auto [it, added] = _records.try_emplace(&renderer, Record{pose, meshVersion, frame, frame});
     Record& r = it->second;
     r.lastSeen = frame;
-    if (!added && r.version != version) {
-        r.version = version;
+    if (!added && (r.pose != pose || r.mesh != meshVersion)) {
+        r.pose = pose;
+        r.mesh = meshVersion;
         r.since = frame;
     }
     return frame - r.since >= kSettleFrames;

@@ -13,9 +13,10 @@ namespace engine::detail {
 /// a guess about the frames to come: the shadow map checks what it kept against what it is given.
 class Stillness {
 public:
-    /// True once the renderer's pose has not changed for `kSettleFrames` frames; `frame` counts
-    /// the application's frames, so several pictures in one frame agree.
-    bool IsStill(const MeshRenderer& renderer, std::int64_t frame);
+    /// True once neither the renderer's pose nor its mesh (`meshVersion`) has changed for
+    /// `kSettleFrames` frames; `frame` counts the application's frames, so several pictures in one
+    /// frame agree.
+    bool IsStill(const MeshRenderer& renderer, std::uint32_t meshVersion, std::int64_t frame);
     /// Forgets renderers not asked about lately (they may be gone, and their address reused).
     void Forget(std::int64_t frame, std::size_t liveRenderers);
 
@@ -24,7 +25,8 @@ public:
 
 private:
     struct Record {
-        std::uint32_t version;
+        std::uint32_t pose;
+        std::uint32_t mesh;
         std::int64_t since;     // frame when the pose last changed
         std::int64_t lastSeen;  // frame when last asked about
     };
