@@ -15,6 +15,33 @@ namespace {
 /// that follows a running avatar refits a few times a second instead of every frame.
 constexpr float kHoldMargin = 0.05f;
 
+struct Sphere {
+    Vector3 center;
+    float radius;
+};
+
+/// The sphere around the view slice [near, distance], whose corners are found by unprojecting the
+/// clip cube's corners and pulling the far ones in along each edge.
+Sphere SliceSphere(const Matrix4& invViewProj, float nearClip, float farClip, float distance) {
+    float t = Clamp01((distance - nearClip) / std::max(farClip - nearClip, 1e-3f));
+    Vector3 center(0.0f);
+    Vector3 corners[8];
+    for (int i = 0; i < 4; ++i) {
+        Vector2 xy((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f);
+        Vector4 n = invViewProj * Vector4(xy, -1.0f, 1.0f);
+        Vector4 f = invViewProj * Vector4(xy, 1.0f, 1.0f);
+        Vector3 nw = Vector3(n) / n.w;
+        Vector3 fw = Vector3(f) / f.w;
+        // Depth is not linear in clip z: interpolate in world space along the edge instead.
+        corners[i] = nw;
+        corners[i + 4] = glm::mix(nw, fw, t);
+    }
+    for (const Vector3& c : corners) center += c * 0.125f;
+    float radius = 0.0f;
+    for (const Vector3& c : corners) radius = std::max(radius, glm::length(c - center));
+    return {center, std::ceil(radius)};  // a steady size keeps the texel grid from crawling
+}
+
 }  // namespace
 
 ShadowMap::ShadowMap(int size) : _size(size), _generation(gpu::Generation()) {
@@ -54,32 +81,14 @@ ShadowMap::~ShadowMap() {
 
 bool ShadowMap::Covers(const Vector3& center, float radius, const Vector3& lightDir) const {
     if (!_fitted || radius != _radius || lightDir != _lightDir) return false;
-    // The box's centre sits up to a texel off the slice's (snapping), on each of two axes.
+    // Snapping puts the box's centre up to half a texel off the slice's on each of two axes.
     float slack = _halfSize - radius - 2.0f * _texelWorld;
     return glm::length(center - _center) <= slack;
 }
 
 bool ShadowMap::Fit(const Matrix4& invViewProj, float nearClip, float farClip, float distance, const Vector3& lightDir,
                     float reach) {
-    // The corners of the view slice [near, distance], found by unprojecting the clip cube's corners
-    // and pulling the far ones in along each edge.
-    float t = Clamp01((distance - nearClip) / std::max(farClip - nearClip, 1e-3f));
-    Vector3 center(0.0f);
-    Vector3 corners[8];
-    for (int i = 0; i < 4; ++i) {
-        Vector2 xy((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f);
-        Vector4 n = invViewProj * Vector4(xy, -1.0f, 1.0f);
-        Vector4 f = invViewProj * Vector4(xy, 1.0f, 1.0f);
-        Vector3 nw = Vector3(n) / n.w;
-        Vector3 fw = Vector3(f) / f.w;
-        // Depth is not linear in clip z: interpolate in world space along the edge instead.
-        corners[i] = nw;
-        corners[i + 4] = glm::mix(nw, fw, t);
-    }
-    for (const Vector3& c : corners) center += c * 0.125f;
-    float radius = 0.0f;
-    for (const Vector3& c : corners) radius = std::max(radius, glm::length(c - center));
-    radius = std::ceil(radius);  // a steady size keeps the texel grid from crawling
+    auto [center, radius] = SliceSphere(invViewProj, nearClip, farClip, distance);
     if (Covers(center, radius, lightDir)) return false;
 
     _fitted = true;
