@@ -38,6 +38,8 @@ public:
     void Apply();
     [[nodiscard]] const Bounds& bounds() const noexcept { return _bounds; }
     [[nodiscard]] std::size_t triangleCount() const noexcept { return indices.size() / 3; }
+    /// Bumped by each `Apply`: what was drawn from the arrays before is out of date.
+    [[nodiscard]] std::uint32_t version() const noexcept { return _version; }
 
     /// Binds the vertex array, uploading first if needed. Render-area use only.
     void BindGpu() const;

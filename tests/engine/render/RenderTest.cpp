@@ -71,6 +71,43 @@ TEST_F(RenderTest, FloatingBlockCastsASoftShadowOnTheGround) {
     EXPECT_NEAR(Luma(unshadowed.At(shadow.x, shadow.y)), light, 0.06f) << "without shadows the ground is even";
 }
 
+TEST_F(RenderTest, KeptShadowsMatchFreshOnesAndFollowABlockThatMoves) {
+    AppStore<engine::RenderSettings>().cloudWind = {0.0f, 0.0f};  // so that pictures can be compared whole
+    Picture fresh = Capture();                                    // every caster is new, so drawn as if it moved
+    Frames(20);
+    Picture kept = Capture();  // the casters have settled into the kept shadow map
+    EXPECT_EQ(fresh.rgba, kept.rgba) << "the kept map holds the same shadows";
+
+    scene.block->transform().SetPosition(scene.block->transform().position() + engine::Vector3(4.0f, 0.0f, 0.0f));
+    Frames(1);
+    Picture moving = Capture();
+    Frames(20);
+    Picture settled = Capture();
+    Keep(moving, "moved-block.png");
+    EXPECT_NE(moving.rgba, kept.rgba);
+    EXPECT_EQ(moving.rgba, settled.rgba) << "no shadow is left where the block stood, and the moving one is drawn";
+}
+
+TEST_F(RenderTest, ShadowStaysUnderTheBlockAsTheCameraMoves) {
+    // A trip far off takes the light's box away; coming back must bring it back. Small steps then
+    // keep the box and the kept map, larger ones move the box again.
+    scene.camera->transform().SetPosition({150.0f, 5.0f, -12.0f});
+    Frames(10);
+    (void)Capture();
+    const engine::Vector3 eyes[] = {
+        {0.3f, 5.0f, -12.0f}, {1.5f, 5.2f, -12.5f}, {-2.0f, 6.0f, -16.0f}, {0.0f, 9.0f, -26.0f}};
+    for (const engine::Vector3& eye : eyes) {
+        scene.camera->transform().SetPosition(eye);
+        scene.camera->transform().LookAt({0.0f, 1.0f, 2.0f});
+        Frames(10);
+        Picture image = Capture();
+        auto shadow = scene.PixelOf(scene.ShadowCentre(), image);
+        auto open = scene.PixelOf(scene.ShadowCentre() + engine::Vector3(3.0f, 0.0f, 0.0f), image);
+        EXPECT_LT(Luma(image.At(shadow.x, shadow.y)), Luma(image.At(open.x, open.y)) * 0.8f)
+            << "seen from " << eye.x << ", " << eye.y << ", " << eye.z;
+    }
+}
+
 TEST_F(RenderTest, FarObjectsFadeIntoFog) {
     Picture foggy = Capture();
     auto at = scene.PixelOf(scene.far->transform().position(), foggy);

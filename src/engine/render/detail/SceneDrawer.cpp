@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GpuContext.h"
@@ -20,6 +21,7 @@
 #include "engine/render/detail/GlProgram.h"
 #include "engine/render/detail/Shaders.h"
 #include "engine/render/detail/ShadowMap.h"
+#include "engine/render/detail/Stillness.h"
 #include "engine/render/detail/VertexLayout.h"
 
 namespace engine::detail {
@@ -117,6 +119,10 @@ bool FarEnough(const Mesh& mesh, const Matrix4& model, float distance) {
 
 bool CastsShadow(const Material& m) { return m.blend != BlendMode::Additive && m.color.a >= 0.5f && !m.unlit; }
 
+bool SameCaster(const auto& a, const auto& b) {
+    return a.mesh == b.mesh && a.meshVersion == b.meshVersion && a.model == b.model;
+}
+
 }  // namespace
 
 SceneDrawer::SceneDrawer(bool hardware) : _softShadows(hardware), _generation(gpu::Generation()) {
@@ -125,6 +131,7 @@ SceneDrawer::SceneDrawer(bool hardware) : _softShadows(hardware), _generation(gp
     _sky = std::make_unique<GlProgram>(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
     _particle = std::make_unique<GlProgram>(shaders::kParticleVertex, shaders::kParticleFragment, "particle");
     _shadow = std::make_unique<ShadowMap>(hardware ? kHardwareShadowSize : kSoftwareShadowSize);
+    _stillness = std::make_unique<Stillness>();
     glGenBuffers(1, &_instanceBuffer);
     glGenVertexArrays(1, &_skyVao);
     glGenBuffers(1, &_skyVbo);
@@ -151,9 +158,13 @@ void SceneDrawer::Draw(const Camera& camera, const SceneView& view, unsigned fra
                        RenderStats& stats) {
     Frame frame = LightFrame(camera, view);
     Collect(camera, view, frame.viewProj, stats);
-    if (frame.shadowStrength <= 0.0f) _casters.clear();
+    bool shadows = frame.shadowStrength > 0.0f;
+    bool redrawStill = shadows && StillCastersChanged(_shadowBoxMoved);
+    if (!redrawStill) _stillCasters.clear();  // already in the kept map: no need to upload them
+    if (!shadows) _movingCasters.clear();
     BuildBatches(_opaque, _opaqueBatches, Order::ByState);
-    BuildBatches(_casters, _casterBatches, Order::ByMesh);
+    BuildBatches(_stillCasters, _stillBatches, Order::ByMesh);
+    BuildBatches(_movingCasters, _movingBatches, Order::ByMesh);
     BuildBatches(_transparent, _transparentBatches, Order::BackToFront);
     UploadInstances();
 
@@ -161,7 +172,7 @@ void SceneDrawer::Draw(const Camera& camera, const SceneView& view, unsigned fra
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
-    if (frame.shadowStrength > 0.0f) DrawShadows(stats);
+    if (shadows) DrawShadows(redrawStill, stats);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
@@ -194,8 +205,10 @@ SceneDrawer::Frame SceneDrawer::LightFrame(const Camera& camera, const SceneView
     if (sun->shadows() && sun->shadowStrength() > 0.0f) {
         frame.shadowStrength = sun->shadowStrength();
         float distance = std::min(sun->shadowDistance(), camera.farClip());
-        _shadow->Fit(glm::inverse(frame.viewProj), camera.nearClip(), camera.farClip(), distance, sun->direction(),
-                     kShadowReach);
+        // A box that moved stays stale until the still casters are drawn again, even if shadows are
+        // switched off meanwhile.
+        _shadowBoxMoved |= _shadow->Fit(glm::inverse(frame.viewProj), camera.nearClip(), camera.farClip(), distance,
+                                        sun->direction(), kShadowReach);
     }
     return frame;
 }
@@ -203,7 +216,9 @@ SceneDrawer::Frame SceneDrawer::LightFrame(const Camera& camera, const SceneView
 void SceneDrawer::Collect(const Camera& camera, const SceneView& view, const Matrix4& viewProj, RenderStats& stats) {
     _opaque.clear();
     _transparent.clear();
-    _casters.clear();
+    _stillCasters.clear();
+    _movingCasters.clear();
+    std::int64_t frameNumber = GetTime().frameCount();
     Frustum frustum(viewProj);
     Frustum light(_shadow->viewProjection());
     Vector3 eye = camera.transform().position();
@@ -213,15 +228,19 @@ void SceneDrawer::Collect(const Camera& camera, const SceneView& view, const Mat
         const Material& material = r->sharedMaterial() ? *r->sharedMaterial() : DefaultMaterial();
         Bounds box = r->bounds();
         const Matrix4& model = r->transform().localToWorldMatrix();
-        if (r->castShadows() && CastsShadow(material) && light.Intersects(box))
-            _casters.push_back({mesh->shadowProxy ? mesh->shadowProxy.get() : mesh, &material, model, 0.0f});
+        if (r->castShadows() && CastsShadow(material) && light.Intersects(box)) {
+            const Mesh* caster = mesh->shadowProxy ? mesh->shadowProxy.get() : mesh;
+            Item item{caster, &material, model, 0.0f, caster->version()};
+            (_stillness->IsStill(*r, item.meshVersion, frameNumber) ? _stillCasters : _movingCasters).push_back(item);
+        }
         if (!frustum.Intersects(box)) continue;
         ++stats.visibleRenderers;
         float distance = Distance(eye, box.center);
         Item item{FarEnough(*mesh, model, distance) ? mesh->far.mesh.get() : mesh, &material, model, distance};
         (material.transparent() ? _transparent : _opaque).push_back(item);
     }
-    stats.shadowCasters += static_cast<int>(_casters.size());
+    _stillness->Forget(frameNumber, view.renderers.size());
+    stats.shadowCasters += static_cast<int>(_stillCasters.size() + _movingCasters.size());
     _visibleParticles.clear();
     for (const ParticleSystem* p : view.particles) {
         if (p->particleCount() > 0 && camera.Draws(p->gameObject().layer()) && frustum.Intersects(p->bounds()))
@@ -282,8 +301,19 @@ void SceneDrawer::DrawBatch(const Batch& batch) {
                             static_cast<GLsizei>(batch.count));
 }
 
-void SceneDrawer::DrawShadows(RenderStats& stats) {
-    _shadow->BeginPass();
+bool SceneDrawer::StillCastersChanged(bool boxMoved) {
+    // The casters come in the renderers' order, which holds from frame to frame; any change, even
+    // of order, only costs one redraw.
+    bool same =
+        !boxMoved && std::equal(_stillCasters.begin(), _stillCasters.end(), _keptCasters.begin(), _keptCasters.end(),
+                                [](const Item& a, const Item& b) { return SameCaster(a, b); });
+    if (same) return false;
+    _keptCasters = _stillCasters;
+    _shadowBoxMoved = false;
+    return true;
+}
+
+void SceneDrawer::DrawShadows(bool redrawStill, RenderStats& stats) {
     _depth->Use();
     glUniformMatrix4fv(_depth->Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(_shadow->viewProjection()));
     // A constant bias from the vertex shader, with the receivers' normal offset doing the rest: the
@@ -293,7 +323,20 @@ void SceneDrawer::DrawShadows(RenderStats& stats) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    for (const Batch& b : _casterBatches) {
+    if (redrawStill) {
+        _shadow->BeginStillPass();
+        DrawCasters(_stillBatches, stats);
+    }
+    if (_movingBatches.empty()) {
+        _shadow->UseStill();
+    } else {
+        _shadow->BeginMovingPass();
+        DrawCasters(_movingBatches, stats);
+    }
+}
+
+void SceneDrawer::DrawCasters(const std::vector<Batch>& batches, RenderStats& stats) {
+    for (const Batch& b : batches) {
         DrawBatch(b);
         ++stats.drawCalls;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace engine::detail {
 
 class GlProgram;
 class ShadowMap;
+class Stillness;
 
 /// What one camera's picture is made of.
 struct SceneView {
@@ -45,7 +47,8 @@ private:
         const Mesh* mesh;
         const Material* material;
         Matrix4 model;
-        float distance;  // to the camera, for transparency sorting
+        float distance;                 // to the camera, for transparency sorting
+        std::uint32_t meshVersion = 0;  // for casters: what the kept shadow map was drawn from
     };
     struct Batch {
         const Mesh* mesh;
@@ -69,7 +72,10 @@ private:
     void Collect(const Camera& camera, const SceneView& view, const Matrix4& viewProj, RenderStats& stats);
     void BuildBatches(std::vector<Item>& items, std::vector<Batch>& batches, Order order);
     void UploadInstances();
-    void DrawShadows(RenderStats& stats);
+    /// Whether the kept shadow map no longer holds the still casters as they are now.
+    [[nodiscard]] bool StillCastersChanged(bool boxMoved);
+    void DrawShadows(bool redrawStill, RenderStats& stats);
+    void DrawCasters(const std::vector<Batch>& batches, RenderStats& stats);
     void DrawLit(const Frame& frame, const std::vector<Batch>& batches, RenderStats& stats);
     void SetMaterial(const Material& material, float time);
     void DrawSky(const Frame& frame, RenderStats& stats);
@@ -80,13 +86,16 @@ private:
     std::uint32_t _generation;
     std::unique_ptr<GlProgram> _lit, _depth, _sky, _particle;
     std::unique_ptr<ShadowMap> _shadow;
+    std::unique_ptr<Stillness> _stillness;
     unsigned _instanceBuffer = 0;
     unsigned _skyVao = 0, _skyVbo = 0;
     unsigned _particleVao = 0, _particleVbo = 0, _particleIbo = 0;
     unsigned _white = 0;
     unsigned _cloudNoise = 0;
-    std::vector<Item> _opaque, _transparent, _casters;
-    std::vector<Batch> _opaqueBatches, _transparentBatches, _casterBatches;
+    // Casters that held still go into the kept shadow map; `_keptCasters` is what it was drawn from.
+    std::vector<Item> _opaque, _transparent, _stillCasters, _movingCasters, _keptCasters;
+    std::vector<Batch> _opaqueBatches, _transparentBatches, _stillBatches, _movingBatches;
+    bool _shadowBoxMoved = false;
     std::vector<Matrix4> _instances;
     std::vector<const ParticleSystem*> _visibleParticles;
     std::vector<Vertex> _particleVertices;

@@ -8,35 +8,21 @@
 
 namespace engine::detail {
 
-ShadowMap::ShadowMap(int size) : _size(size), _generation(gpu::Generation()) {
-    // 16 bits keep millimetre steps over the map's depth and halve what every lookup reads.
-    glGenTextures(1, &_depth);
-    glBindTexture(GL_TEXTURE_2D, _depth);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &_framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth, 0);
-    GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-}
+namespace {
 
-ShadowMap::~ShadowMap() {
-    if (!gpu::IsLive(_generation)) return;
-    glDeleteFramebuffers(1, &_framebuffer);
-    glDeleteTextures(1, &_depth);
-}
+/// How far the view slice may wander, as a share of its radius, before the light's box follows.
+/// It widens the box by as much, so texels grow by this share: 5% is not to be seen, and a camera
+/// that follows a running avatar refits a few times a second instead of every frame.
+constexpr float kHoldMargin = 0.05f;
 
-void ShadowMap::Fit(const Matrix4& invViewProj, float nearClip, float farClip, float distance, const Vector3& lightDir,
-                    float reach) {
-    // The corners of the view slice [near, distance], found by unprojecting the clip cube's corners
-    // and pulling the far ones in along each edge.
+struct Sphere {
+    Vector3 center;
+    float radius;
+};
+
+/// The sphere around the view slice [near, distance], whose corners are found by unprojecting the
+/// clip cube's corners and pulling the far ones in along each edge.
+Sphere SliceSphere(const Matrix4& invViewProj, float nearClip, float farClip, float distance) {
     float t = Clamp01((distance - nearClip) / std::max(farClip - nearClip, 1e-3f));
     Vector3 center(0.0f);
     Vector3 corners[8];
@@ -53,23 +39,93 @@ void ShadowMap::Fit(const Matrix4& invViewProj, float nearClip, float farClip, f
     for (const Vector3& c : corners) center += c * 0.125f;
     float radius = 0.0f;
     for (const Vector3& c : corners) radius = std::max(radius, glm::length(c - center));
-    radius = std::ceil(radius);  // a steady size keeps the texel grid from crawling
-
-    Vector3 up = std::abs(lightDir.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
-    Matrix4 view = glm::lookAtLH(center - lightDir * (radius + reach), center, up);
-    // Snap the centre to whole texels so that shadows hold still while the camera moves.
-    _texelWorld = 2.0f * radius / static_cast<float>(_size);
-    Vector4 origin = view * Vector4(center, 1.0f);
-    Vector2 snapped = glm::floor(Vector2(origin) / _texelWorld) * _texelWorld;
-    view = glm::translate(Matrix4(1.0f), Vector3(snapped - Vector2(origin), 0.0f)) * view;
-    Matrix4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + reach);
-    _viewProj = projection * view;
+    return {center, std::ceil(radius)};  // a steady size keeps the texel grid from crawling
 }
 
-void ShadowMap::BeginPass() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+}  // namespace
+
+ShadowMap::ShadowMap(int size) : _size(size), _generation(gpu::Generation()) {
+    _still = MakeTarget(size);
+    _live = MakeTarget(size);
+    _sampled = _still.depth;
+}
+
+ShadowMap::Target ShadowMap::MakeTarget(int size) {
+    Target target;
+    // 16 bits keep millimetre steps over the map's depth and halve what every lookup reads.
+    glGenTextures(1, &target.depth);
+    glBindTexture(GL_TEXTURE_2D, target.depth);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, target.depth, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    return target;
+}
+
+ShadowMap::~ShadowMap() {
+    if (!gpu::IsLive(_generation)) return;
+    for (Target* t : {&_still, &_live}) {
+        glDeleteFramebuffers(1, &t->framebuffer);
+        glDeleteTextures(1, &t->depth);
+    }
+}
+
+bool ShadowMap::Covers(const Vector3& center, float radius, const Vector3& lightDir) const {
+    if (!_fitted || radius != _radius || lightDir != _lightDir) return false;
+    // Snapping puts the box's centre up to half a texel off the slice's on each of two axes.
+    float slack = _halfSize - radius - 2.0f * _texelWorld;
+    return glm::length(center - _center) <= slack;
+}
+
+bool ShadowMap::Fit(const Matrix4& invViewProj, float nearClip, float farClip, float distance, const Vector3& lightDir,
+                    float reach) {
+    auto [center, radius] = SliceSphere(invViewProj, nearClip, farClip, distance);
+    if (Covers(center, radius, lightDir)) return false;
+
+    _fitted = true;
+    _center = center;
+    _lightDir = lightDir;
+    _radius = radius;
+    _halfSize = radius + std::ceil(radius * kHoldMargin);
+    _texelWorld = 2.0f * _halfSize / static_cast<float>(_size);
+    // The light's axes at the world's origin, with the box's centre snapped to whole texels of
+    // them, so that shadows keep their place on the ground when the box is refitted.
+    Vector3 up = std::abs(lightDir.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+    Matrix4 axes = glm::lookAtLH(Vector3(0.0f), lightDir, up);
+    Vector3 local = Vector3(axes * Vector4(center, 1.0f));
+    Vector2 snapped = glm::floor(Vector2(local) / _texelWorld + 0.5f) * _texelWorld;
+    float nearDepth = local.z - (_halfSize + reach);
+    Matrix4 view = glm::translate(Matrix4(1.0f), -Vector3(snapped, nearDepth)) * axes;
+    Matrix4 projection = glm::orthoLH_NO(-_halfSize, _halfSize, -_halfSize, _halfSize, 0.0f, 2.0f * _halfSize + reach);
+    _viewProj = projection * view;
+    return true;
+}
+
+void ShadowMap::BeginStillPass() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _still.framebuffer);
     glViewport(0, 0, _size, _size);
     glClear(GL_DEPTH_BUFFER_BIT);
+    _sampled = _still.depth;
+}
+
+void ShadowMap::BeginMovingPass() {
+    // A plain copy between like depth textures: the software rasteriser does it as a memory copy,
+    // far cheaper than drawing the still casters again.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _still.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _live.framebuffer);
+    glBlitFramebuffer(0, 0, _size, _size, 0, 0, _size, _size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _live.framebuffer);
+    glViewport(0, 0, _size, _size);
+    _sampled = _live.depth;
 }
 
 Matrix4 ShadowMap::textureMatrix() const {

@@ -6,7 +6,10 @@
 
 namespace engine::detail {
 
-/// The sun's one depth map, fitted each frame around the part of the view that it covers.
+/// The sun's depth map, in two layers. Casters that hold still are drawn into a kept map that is
+/// redrawn only when they change or the light's box has to move; casters that move are drawn each
+/// frame over a copy of it. The light's box is held still while the view slice stays inside it, so
+/// a camera that moves a little leaves the kept map valid.
 class ShadowMap {
 public:
     explicit ShadowMap(int size);
@@ -15,24 +18,46 @@ public:
     ShadowMap& operator=(const ShadowMap&) = delete;
 
     /// Fits the light's box around the view slice up to `distance`; casters up to `reach` metres
-    /// towards the sun beyond it still cast into it.
-    void Fit(const Matrix4& cameraInvViewProj, float nearClip, float farClip, float distance, const Vector3& lightDir,
+    /// towards the sun beyond it still cast into it. Returns true when the box moved, which leaves
+    /// the kept map stale.
+    bool Fit(const Matrix4& cameraInvViewProj, float nearClip, float farClip, float distance, const Vector3& lightDir,
              float reach);
-    void BeginPass() const;
+    /// Clears the kept map and draws into it; the frame samples it unless moving casters follow.
+    void BeginStillPass();
+    /// Copies the kept map into the live one and draws into that; the frame samples the live one.
+    void BeginMovingPass();
+    /// The frame samples the kept map as it stands (nothing moving casts).
+    void UseStill() noexcept { _sampled = _still.depth; }
+
     [[nodiscard]] const Matrix4& viewProjection() const noexcept { return _viewProj; }
     /// World to [0, 1] shadow-map coordinates and depth.
     [[nodiscard]] Matrix4 textureMatrix() const;
-    [[nodiscard]] unsigned texture() const noexcept { return _depth; }
+    /// The map that this frame's lookups read.
+    [[nodiscard]] unsigned texture() const noexcept { return _sampled; }
     [[nodiscard]] int size() const noexcept { return _size; }
     [[nodiscard]] float texelWorld() const noexcept { return _texelWorld; }
 
 private:
+    struct Target {
+        unsigned framebuffer = 0;
+        unsigned depth = 0;
+    };
+    static Target MakeTarget(int size);
+    /// True while the box fitted last still covers a slice of `radius` around `center`.
+    [[nodiscard]] bool Covers(const Vector3& center, float radius, const Vector3& lightDir) const;
+
     int _size;
     std::uint32_t _generation;
-    unsigned _framebuffer = 0;
-    unsigned _depth = 0;
+    Target _still, _live;
+    unsigned _sampled = 0;
     Matrix4 _viewProj{1.0f};
     float _texelWorld = 0.0f;
+    // The slice the box was last fitted to, and the box's half size (the slice's radius and a margin).
+    bool _fitted = false;
+    Vector3 _center{0.0f};
+    Vector3 _lightDir{0.0f};
+    float _radius = 0.0f;
+    float _halfSize = 0.0f;
 };
 
 }  // namespace engine::detail
