@@ -5,20 +5,30 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <stdexcept>
 #include <vector>
 
+#include "content/character/CharacterContent.h"
+#include "content/player/PlayerContent.h"
+#include "content/ui/Views.h"
+#include "content/world/WorldContent.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/physics/Collider.h"
+#include "game/ai/AI.h"
+#include "game/ai/AIFollowWaypoint.h"
+#include "game/ai/AIWaypoint.h"
+#include "game/ai/AIWaypointManager.h"
 #include "game/character/Character.h"
 #include "game/character/CharacterDie.h"
 #include "game/character/CharacterFallDetector.h"
 #include "game/character/CharacterKC.h"
 #include "game/character/CharacterScale.h"
 #include "game/data/FactoryConfig.h"
+#include "game/player/Player.h"
 #include "game/world/Ladder.h"
 
 // The replaced operators below pair malloc with free themselves; GCC, seeing the library's new
@@ -163,7 +173,65 @@ void PlayerAndFiveRunners(benchmark::State& state) {
     if (allocations != 0) state.SkipWithError("steady play allocated");
 }
 
+/// The component an object's template promised; a bench on a broken template stops here.
+template <class T>
+T& Need(GameObject& object) {
+    T* component = object.Get<T>();
+    if (component == nullptr) throw std::logic_error("a template lacks a part the bench drives");
+    return *component;
+}
+
+/// The same frame with the game's own templates: the player object (skin, animator, sounds, follow
+/// camera, HUD and its controls) and five runners driven by their AI round a ring of waypoints.
+void GamePlayerAndFiveRunners(benchmark::State& state) {
+    Application app({.dataDir = std::filesystem::temp_directory_path() / "hopyard-avatar-bench"});
+    Assets& assets = GetAssets();
+    content::ui::RegisterViews(assets);
+    content::InstallCharacter(assets);
+    content::InstallWorld(assets);
+    content::InstallPlayer(assets);
+    Box({0, -0.5f, 0}, {120, 1, 120});
+    GameObject& route = GameObject::Create("Waypoints");
+    std::vector<AIWaypoint*> ring;
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * 0.785f;
+        GameObject& point = GameObject::Create("Waypoint", &route.transform());
+        point.transform().SetPosition({std::cos(a) * 14, 0, std::sin(a) * 14});
+        ring.push_back(&point.Add<AIWaypoint>({._x = 2, ._z = 2}));
+    }
+    for (std::size_t i = 0; i < ring.size(); ++i) ring[i]->SetNext({ring[(i + 1) % ring.size()]});
+    route.Add<AIWaypointManager>().Construct();
+    GameObject& player = Instantiate(*assets.Load<Template>(content::kPlayerTemplate));
+    Character* avatar = Need<Player>(player).character();
+    if (avatar == nullptr) throw std::logic_error("the player has no avatar");
+    avatar->Revive({0, 0, 0}, kIdentity);
+    avatar->gameObject().Add<Driver>(true, 0.0f);
+    std::vector<AI*> runners;
+    for (int i = 0; i < 5; ++i) {
+        const float a = static_cast<float>(i) * 1.2f;
+        const Vector3 at(std::cos(a) * 10, 0, std::sin(a) * 10);
+        GameObject& runner = Instantiate(*assets.Load<Template>(content::kRunnerTemplate), at, kIdentity);
+        runner.Add<AIFollowWaypoint>();
+        Need<Character>(runner).Revive(at, kIdentity);
+        runners.push_back(&Need<AI>(runner));
+    }
+    for (int i = 0; i < 2400; ++i) app.Frame(1.0 / 60.0);
+    Vector3 start[5];
+    for (int i = 0; i < 5; ++i) start[i] = runners[static_cast<std::size_t>(i)]->character().transform().position();
+    const long long before = g_allocations.load();
+    for (auto _ : state) app.Frame(1.0 / 60.0);
+    const long long allocations = g_allocations.load() - before;
+    float moved = 0.0f;
+    for (int i = 0; i < 5; ++i)
+        moved += Distance(start[i], runners[static_cast<std::size_t>(i)]->character().transform().position());
+    state.counters["runner_metres_moved"] = moved / 5.0f;  // shows the runners really run
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    if (allocations != 0) state.SkipWithError("steady play allocated");
+}
+
 }  // namespace
 
 BENCHMARK(PlayerAndFiveRunners)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GamePlayerAndFiveRunners)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

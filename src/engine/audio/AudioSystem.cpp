@@ -239,7 +239,13 @@ void AudioSystem::UpdateListener() {
 void AudioSystem::Update() {
     UpdateListener();
     const float dt = _held ? 0.0f : Application::Current().time().unscaledDeltaTime();
-    for (AudioSource* source : std::vector(_sources)) source->Tick(dt);
+    // A tick may stop or destroy sources: walk this frame's list as handles, skipping the dead.
+    // As roomy as the list itself, so that it grows only when the list does.
+    if (_ticking.capacity() < _sources.capacity()) _ticking.reserve(_sources.capacity());
+    _ticking.assign(_sources.begin(), _sources.end());
+    for (const Ref<AudioSource>& source : _ticking) {
+        if (source) source->Tick(dt);
+    }
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Handle.h"
+
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<Device> _device;
     bool _tried = false;
     std::vector<AudioSource*> _sources;
+    std::vector<Ref<AudioSource>> _ticking;  // kept between frames, so a tick allocates nothing
     AudioListener* _listener = nullptr;
     std::vector<unsigned> _heldVoices;
     bool _held = false;

@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
 
 namespace LFramework {
 
@@ -62,7 +61,6 @@ void AudioScript::Start() {
 }
 
 void AudioScript::OnDestroy() {
-    _tween.Kill();
     if (AudioManager* manager = Existing()) manager->pool().Forget(*this);
 }
 
@@ -81,22 +79,21 @@ void AudioScript::Play(const AudioConfig& config, bool loop) {
     source->SetSpatialBlend(config.is3D() ? 1.0f : 0.0f);
     UpdateVolume();
     source->Play();
-    _tween.Kill();
-    if (loop) return;
-    // Game time: a paused game holds the player until time runs again.
-    engine::Ref<AudioScript> self = this;
-    _tween = engine::Tweens::DelayedCall(
-                 config.clip()->length(),
-                 [self] {
-                     if (self) self->Stop();
-                 },
-                 false)
-                 .SetTarget(*this);
+    // A one-shot goes back to the pool after its clip's length of game time: a paused game holds
+    // it until time runs again. Counted here rather than by a timer, so a sound allocates nothing.
+    const engine::AudioClip* clip = config.clip();
+    _oneShotLeft = loop || clip == nullptr ? -1.0f : clip->length();
+}
+
+void AudioScript::Update() {
+    if (_oneShotLeft < 0.0f) return;
+    _oneShotLeft -= engine::GetTime().deltaTime();
+    if (_oneShotLeft <= 0.0f) Stop();
 }
 
 void AudioScript::Stop() {
     if (AudioManager::IsDestroyed()) return;
-    _tween.Kill();
+    _oneShotLeft = -1.0f;
     if (engine::AudioSource* source = audioSource()) source->Stop();
     AudioManager::ReturnPool(*this);
 }

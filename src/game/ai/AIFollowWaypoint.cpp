@@ -1,7 +1,7 @@
 #include "game/ai/AIFollowWaypoint.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "framework/extensions/ExtensionsList.h"
 #include "game/ai/AI.h"
 #include "game/ai/AIWaypoint.h"
 #include "game/ai/AIWaypointManager.h"
@@ -38,8 +38,8 @@ void AIFollowWaypoint::OnChaseComplete() {
         _ai->Idle();
         return;
     }
-    auto next = _waypoint->next();
-    _waypointNext = LFramework::ExtensionsList::GetRandom(next);
+    const auto& next = _waypoint->next();
+    _waypointNext = next[static_cast<std::size_t>(engine::GetRandom().Range(0, static_cast<int>(next.size())))];
     if (_waypoint->type() == AIWaypointType::WaitForDistance && _waypointNext) {
         _ai->IdleWaitForDistance(_waypointNext->transform(), _waypoint->radius());
     } else {
