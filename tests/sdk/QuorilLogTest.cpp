@@ -222,8 +222,10 @@ TEST_F(QuorilLogTest, AFailingLogIsRetriedFromTheQueueThenDropped) {
     EXPECT_EQ(log().pendingRequests().size(), 1u);
     QuorilLog::Log("log_evt", {"eventName", "second"});  // fails too, and waits behind it
     Settle();
-    for (int i = 0; i < 6; ++i) {
-        Run(5.0);
+    // One second at a time, each request finished before time goes on: how long the loopback takes
+    // to answer then changes nothing in what the queue does.
+    for (int i = 0; i < 60 && server.Count("doomed") < 6; ++i) {
+        Run(1.0);
         Settle();
     }
     EXPECT_EQ(server.Count("doomed"), 6) << "one send and five more from the queue";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -133,6 +134,58 @@ TEST_P(PlayerControlsTest, LosingFocusLeavesNothingHeld) {
     Input::Get().Queue(FocusEvent{true});
     Advance(1.5);
     EXPECT_LT(PlanarSpeed(), 0.01f);  // the fingers that were down before are not pressing now
+}
+
+/// Both grace times through the fingers: a press just after running off a ledge still jumps, and a
+/// press just before landing from a jump jumps again on landing; pressed too late or too early,
+/// neither does.
+TEST_P(PlayerControlsTest, TheActionButtonHonoursBothGraceTimes) {
+    auto press = [this] {
+        Finger(Phase::Down, 2, kAction);
+        Frames(1, frame());
+        Finger(Phase::Up, 2, kAction);
+    };
+    auto jumpsWithin = [this](double seconds) {
+        for (double t = 0; t < seconds; t += frame()) {
+            Frames(1, frame());
+            if (avatar->motor()->velocity().y > 5.0f) return true;
+        }
+        return false;
+    };
+    avatar->DisableDieByFalling();  // a long drop, so that a late press lands well after it
+    float x = 20.0f;
+    for (const auto& [seconds, jumps] : {std::pair{0.3, true}, std::pair{0.65, false}}) {
+        SCOPED_TRACE(seconds);
+        GameObject& ledge = GameObject::Create("Ledge");
+        ledge.transform().SetPosition({x, 39.5f, 0});
+        ledge.Add<BoxCollider>({._size = {3, 1, 3}});
+        avatar->Revive({x, 40.0f, 0}, kIdentity);
+        Advance(0.3);
+        Push(1, 150);  // runs off the far edge
+        for (double t = 0; t < 2.0 && avatar->motor()->groundingStatus().isStableOnGround; t += frame())
+            Frames(1, frame());
+        Run(seconds, frame());
+        press();
+        EXPECT_EQ(jumpsWithin(0.4), jumps) << "pressed " << seconds << " s after the edge";
+        Finger(Phase::Up, 1, kStick);
+        Advance(2.0);
+        x += 20.0f;
+    }
+    // A jump from the floor is in the air for 2 × 11 / 30 s; pressing again before it lands.
+    const double airborne = 2.0 * 11.0 / 30.0;
+    for (const auto& [early, jumps] : {std::pair{0.3, true}, std::pair{0.65, false}}) {
+        SCOPED_TRACE(early);
+        avatar->Revive({x, 0, 0}, kIdentity);
+        Advance(0.5);
+        press();
+        Run(airborne - early, frame());
+        press();
+        for (double t = 0; t < early + 0.1 && !avatar->motor()->groundingStatus().isStableOnGround; t += frame())
+            Frames(1, frame());
+        EXPECT_EQ(jumpsWithin(0.3), jumps) << "pressed " << early << " s before landing";
+        Advance(1.5);
+        x += 20.0f;
+    }
 }
 
 /// The avatar behind its HUD, as a player first sees it (kept when HOPYARD_PICTURES names a folder).
