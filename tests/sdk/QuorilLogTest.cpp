@@ -247,7 +247,8 @@ TEST_F(QuorilLogTest, GarbageOversizedSilentAndUntrustedRepliesCountAsNoReply) {
         testing_support::Silent silent;
         Quoril::SdkSettings settings = BaseSettings();
         settings.logServerUrl = "https://127.0.0.1:" + std::to_string(silent.port) + "/log/v2";
-        Configure(settings, 0.3f);
+        // Long enough that three frames on a busy machine never outlast it: the hang must be seen.
+        Configure(settings, 3.0f);
         QuorilLog::Init();
         Frames(3);
         EXPECT_EQ(engine::AppStore<engine::HttpClient>().inFlight(), 1) << "frames go on while the request hangs";
