@@ -1,26 +1,65 @@
 #include "content/Game.h"
 
+#include <memory>
+
 #include "content/character/CharacterContent.h"
+#include "content/home/Catalogue.h"
+#include "content/home/HomeScene.h"
+#include "content/ui/Sounds.h"
+#include "content/ui/Views.h"
 #include "content/world/WorldContent.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "framework/content/LoadingScreen.h"
+#include "game/data/FactoryPrefab.h"
+#include "game/settings/GameInit.h"
 #include "sdk/core/QuorilSdk.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/splash/SplashContent.h"
 #include "services/UrlOpener.h"
 
 namespace content {
+namespace {
+
+void RegisterPrefabs(engine::Assets& assets) {
+    assets.Register(Game::FactoryPrefab::path(), [&assets] {
+        return std::make_unique<Game::FactoryPrefab>(
+            Game::FactoryPrefab::Fields{._adsBreakPopup = {ui::keys::kAdsBreak},
+                                        ._gameInit = assets.Load<engine::Template>(ui::keys::kGameInit),
+                                        ._uiNotificationText = assets.Load<engine::Template>(ui::keys::kToast),
+                                        ._ratingView = {ui::keys::kRating}});
+    });
+}
+
+/// The game's start-up hooks run once, in the first frame after the splash has loaded.
+void RunStartupHooksOnce(engine::Application& application) {
+    auto done = std::make_shared<bool>(false);
+    application.OnStage(engine::Stage::Update, [done] {
+        if (*done) return;
+        *done = true;
+        Game::RunStartupHooks();
+    });
+}
+
+}  // namespace
 
 void InstallGame(engine::Application& application, const nlohmann::json& settings) {
-    LFramework::RegisterFrameworkContent(application.assets());
-    InstallCharacter(application.assets());
-    InstallWorld(application.assets());
+    engine::Assets& assets = application.assets();
+    LFramework::RegisterFrameworkContent(assets);
+    InstallCharacter(assets);
+    InstallWorld(assets);
     Quoril::QuorilSdk::Configure(Quoril::ReadSdkSettings(settings));
     services::SetUrlOpener(std::make_unique<services::SystemBrowserOpener>());
+    ui::RegisterViews(assets);
+    ui::RegisterSounds(assets);
+    RegisterPrefabs(assets);
+    home::RegisterHome(assets);
+    home::RegisterCatalogue(assets);
     // Build scene 0 is the publisher's splash; it moves on to build scene 1, the home screen.
     application.scenes().AddToBuild("Splash", Quoril::BuildSplashScene);
+    application.scenes().AddToBuild("Home", home::BuildHomeScene);
+    RunStartupHooksOnce(application);
 }
 
 }  // namespace content

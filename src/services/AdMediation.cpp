@@ -195,6 +195,12 @@ void AdMediation::BuildCard(const Unit& unit) {
 
 engine::Button* AdMediation::closeButton() const { return _close.Get(); }
 
+std::optional<AdFormat> AdMediation::showingFormat() const {
+    const auto unit = _units.find(_showingUnit);
+    if (unit == _units.end()) return std::nullopt;
+    return unit->second.format;
+}
+
 engine::GameObject& AdMediation::Panel(const std::string& unit, const char* label, engine::Vector2 size) {
     engine::GameObject& panel =
         Box(label, EnsureCanvas().transform(), {0.5f, 0.0f}, size, {0, size.y / 2}, {0.2f, 0.24f, 0.32f, 0.95f});

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,8 @@ public:
     /// The ad now on screen, if any (its card and close button), for the debug menu and tests.
     [[nodiscard]] bool showing() const noexcept { return !_showingUnit.empty(); }
     [[nodiscard]] engine::Button* closeButton() const;
+    /// The format of the ad now on screen; none when no full-screen ad shows.
+    [[nodiscard]] std::optional<AdFormat> showingFormat() const;
 
 private:
     struct Unit {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Driver.h"
+#include "GameHooks.h"
 #include "app/Options.h"
 #include "app/Runtime.h"
 #include "app/Settings.h"
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
         runtime.window = options.window;
         runtime.seed = options.seed;
         app::Runtime game(runtime, content::InstallGame);
-        playtest::Driver driver(game, options.fps, options.seed);
+        playtest::Driver driver(game, options.fps, options.seed, playtest::GameProbe());
+        playtest::InstallGameHooks(driver);
         for (std::string line; std::getline(std::cin, line);) {
             if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
             std::cout << driver.Execute(line).dump() << std::endl;

@@ -11,6 +11,7 @@
 #include "content/character/AvatarRagdoll.h"
 #include "content/character/AvatarSounds.h"
 #include "content/character/GroundShadow.h"
+#include "content/ui/Views.h"
 #include "content/world/Layers.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
@@ -81,6 +82,8 @@ void RegisterCatalogue(Assets& assets) {
         for (const avatar::Look& look : avatar::Looks()) {
             fields._skinNormal.emplace_back(assets.Load<Game::CharacterSkinConfig>(SkinConfigPath(look.name)));
         }
+        fields._unlockView = {ui::keys::kSkinUnlock};
+        fields._attentionView = {ui::keys::kAttention};
         return std::make_unique<Game::FactoryCharacter>(std::move(fields));
     });
 }

@@ -1,0 +1,63 @@
+#include "content/ui/Hud.h"
+
+#include <memory>
+
+#include "content/ui/Look.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiSprites.h"
+#include "framework/animation/AnimationSequence.h"
+#include "framework/animation/AnimationSequenceSteps.h"
+#include "game/hud/Announcement.h"
+#include "game/hud/UIProgressBar.h"
+
+namespace content::ui {
+namespace {
+
+/// A pop: from `from` times its size down to its size, with an overshoot.
+std::shared_ptr<LFramework::AnimationSequenceStep> Pop(float from, float seconds) {
+    LFramework::StepTransformFields fields;
+    fields._action._duration = seconds;
+    fields._action._ease = engine::Ease::OutBack;
+    fields._action._relative = false;
+    fields._action._changeStartValue = true;
+    fields._valueStart = engine::Vector3(from);
+    fields._value = engine::Vector3(1.0f);
+    return std::make_shared<LFramework::AnimationSequenceStepTransformScale>(fields);
+}
+
+}  // namespace
+
+Game::Announcement& BuildAnnouncement(engine::Transform& parent, engine::Vector2 at) {
+    engine::GameObject& banner = Node("Announcement", parent, {900, 120}, at);
+    banner.Add<engine::CanvasGroup>({._blocksRaycasts = false});
+    engine::Text& text = Label(banner.transform(), "", 72, {880, 110}, {0, 0}, palette::kYellow, palette::kInk, 8.0f);
+    return banner.Add<Game::Announcement>({._txtMain = &text});
+}
+
+Game::Announcement_Coundown& BuildCountdown(engine::Transform& parent) {
+    engine::GameObject& root = Node("Countdown", parent, {400, 240}, {0, 60});
+    engine::Text& text = Label(root.transform(), "3", 180, {400, 240}, {0, 0}, palette::kWhite, palette::kInk, 12.0f);
+    auto& number =
+        text.gameObject().Add<LFramework::AnimationSequence>({._steps = {Pop(1.8f, 0.35f)}, ._isAutoKill = false});
+    auto& end =
+        text.gameObject().Add<LFramework::AnimationSequence>({._steps = {Pop(2.4f, 0.4f)}, ._isAutoKill = false});
+    return root.Add<Game::Announcement_Coundown>({._animCountdown = &number, ._animEnd = &end, ._txtCountdown = &text});
+}
+
+Game::UIProgressBar& BuildProgressBar(engine::Transform& parent, float width, engine::Vector2 at) {
+    engine::GameObject& bar = Node("ProgressBar", parent, {width, 52}, at, {0.5f, 1.0f});
+    engine::Transform& t = bar.transform();
+    Layer(t, "Rim", {0, 0, 0, 0}, palette::kInk, 26);
+    Layer(t, "Track", {5, 5, 5, 5}, Shade(palette::kInk, 1.3f), 21);
+    engine::GameObject& fillObject = Stretched("Fill", t);
+    Rect(fillObject).SetOffsetMin({7, 7});
+    Rect(fillObject).SetOffsetMax({-7, -7});
+    engine::Image& fill = fillObject.Add<engine::Image>({._color = palette::kGreen,
+                                                         ._raycastTarget = false,
+                                                         ._type = engine::ImageType::Filled,
+                                                         ._fillMethod = engine::FillMethod::Horizontal});
+    engine::Text& text = Label(t, "Progress: 0%", 30, {width - 30, 44}, {0, 1});
+    return bar.Add<Game::UIProgressBar>({._image = &fill, ._text = &text});
+}
+
+}  // namespace content::ui

@@ -1,0 +1,12 @@
+#include "game/ads/UIButtonAdsInterstitial.h"
+
+#include "game/ads/AdsHelper.h"
+
+namespace Game {
+
+void UIButtonAdsInterstitial::Button_OnClick() {
+    UIButtonBase::Button_OnClick();
+    AdsHelper::ShowInterstitial(_placement);
+}
+
+}  // namespace Game

@@ -1,0 +1,144 @@
+#include "GameHooks.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/scene/SceneLoader.h"
+#include "framework/view/View.h"
+#include "framework/view/ViewContainer.h"
+#include "game/data/MiniGameType.h"
+#include "game/hud/UINotificationText.h"
+#include "game/results/ResultViews.h"
+#include "services/AdMediation.h"
+
+namespace playtest {
+namespace {
+
+/// The views on the stack, bottom first, that are not on their way out.
+std::vector<LFramework::View*> OpenViews() {
+    std::vector<LFramework::View*> views;
+    auto* container = LFramework::ViewContainer::Instance();
+    if (container == nullptr) return views;
+    engine::Transform& t = container->transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        auto* view = t.GetChild(i).gameObject().Get<LFramework::View>();
+        if (view != nullptr && !view->isClosing()) views.push_back(view);
+    }
+    return views;
+}
+
+std::string ViewName(const LFramework::View& view) {
+    const std::string& name = view.gameObject().name();
+    const auto slash = name.rfind('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+nlohmann::json Views() {
+    nlohmann::json names = nlohmann::json::array();
+    for (LFramework::View* view : OpenViews()) names.push_back(ViewName(*view));
+    return names;
+}
+
+nlohmann::json Result() {
+    const auto views = OpenViews();
+    for (auto it = views.rbegin(); it != views.rend(); ++it) {
+        engine::GameObject& object = (*it)->gameObject();
+        if (object.Get<Game::ResultWin>()) return "win";
+        if (object.Get<Game::ResultLose>()) return "lose";
+        if (object.Get<Game::ResultRevive>()) return "revive";
+    }
+    return nullptr;
+}
+
+nlohmann::json Ad() {
+    const auto format = engine::AppStore<services::AdMediation>().showingFormat();
+    if (!format) return nullptr;
+    switch (*format) {
+        case services::AdFormat::Interstitial:
+            return "interstitial";
+        case services::AdFormat::Rewarded:
+            return "rewarded";
+        case services::AdFormat::AppOpen:
+            return "appOpen";
+        default:
+            return nullptr;
+    }
+}
+
+bool Loading() {
+    auto* loader = LFramework::SceneLoader::Instance();
+    return loader != nullptr && loader->isTransiting();
+}
+
+const std::string& ActiveScene() { return engine::Application::Current().scenes().GetActiveScene().name; }
+
+bool Reachable(const std::string& name) {
+    for (const auto& button : engine::UiSystem::Get().ReachableButtons())
+        if (button.name == name) return true;
+    return false;
+}
+
+nlohmann::json Fail(std::string message) { return {{"ok", false}, {"error", std::move(message)}}; }
+
+/// Closes ads and views that cover the home screen, as a player would.
+void ClearTheWay(Driver& driver) {
+    for (int tries = 0; tries < 12 && (!OpenViews().empty() || Ad() != nullptr); ++tries) {
+        if (Ad() != nullptr) {
+            driver.RunUntil(4.0, [] { return Reachable("CloseAd"); });
+            driver.Tap("CloseAd");
+        } else if (!driver.Tap("Close")) {
+            driver.Back();
+        }
+        driver.Run(0.5);
+    }
+}
+
+/// Drags the tile grid upwards until the tile can be reached.
+bool ScrollTo(Driver& driver, const std::string& tile) {
+    constexpr int kFinger = 1002;
+    for (int drags = 0; drags < 12 && !Reachable(tile); ++drags) {
+        driver.Touch(kFinger, 0.5f, 0.78f);
+        for (int step = 1; step <= 10; ++step) {
+            driver.Touch(kFinger, 0.5f, 0.78f - 0.035f * static_cast<float>(step));
+            driver.Run(1.0 / 60.0);
+        }
+        driver.Lift(kFinger);
+        driver.Run(0.6);
+    }
+    return Reachable(tile);
+}
+
+nlohmann::json Open(Driver& driver, std::string_view typeName) {
+    if (!Game::ParseMiniGameType(typeName)) return Fail(fmt::format("'{}' names no mini-game", typeName));
+    if (!driver.RunUntil(30.0, [] { return ActiveScene() == "Home" && !Loading(); }))
+        return Fail("the home screen did not come up");
+    driver.Run(0.5);
+    ClearTheWay(driver);
+    const std::string tile = fmt::format("Tile_{}", typeName);
+    if (!ScrollTo(driver, tile)) return Fail(fmt::format("there is no reachable {} on the home screen", tile));
+    driver.Tap(tile);
+    driver.Run(0.3);
+    if (!Loading() && ActiveScene() == "Home") return Fail(fmt::format("{} did not open a mini-game", tile));
+    const std::string scene = fmt::format("MiniGame_{}", typeName);
+    if (!driver.RunUntil(30.0, [&] { return ActiveScene() == scene && !Loading(); }))
+        return Fail(fmt::format("{} did not finish loading", scene));
+    return driver.State();
+}
+
+}  // namespace
+
+Probe GameProbe() {
+    Probe probe;
+    probe.views = Views;
+    probe.result = Result;
+    probe.ad = Ad;
+    probe.loading = Loading;
+    return probe;
+}
+
+void InstallGameHooks(Driver& driver) { driver.SetOpener(&Open); }
+
+}  // namespace playtest
