@@ -1,5 +1,7 @@
 #include "GameHooks.h"
 
+#include "CourseAutopilot.h"
+
 #include <fmt/format.h>
 
 #include "engine/core/Application.h"
@@ -136,9 +138,13 @@ Probe GameProbe() {
     probe.result = Result;
     probe.ad = Ad;
     probe.loading = Loading;
+    probe.player = CoursePlayerState;
     return probe;
 }
 
-void InstallGameHooks(Driver& driver) { driver.SetOpener(&Open); }
+void InstallGameHooks(Driver& driver) {
+    driver.SetOpener(&Open);
+    driver.SetAutopilot(&PlayCourse);
+}
 
 }  // namespace playtest

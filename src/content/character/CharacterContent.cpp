@@ -92,7 +92,9 @@ LFramework::AudioConfig* Sound(const char* path) { return GetAssets().Load<LFram
 
 }  // namespace
 
-void BuildAvatar(GameObject& root) {
+namespace {
+
+void WireAvatar(GameObject& root, bool isPlayer) {
     root.SetLayer(layers::kCharacter);
     root.Add<Rigidbody>({._isKinematic = true});
     root.Add<KinematicCharacterMotor>({._capsuleRadius = 0.4f, ._capsuleHeight = 1.8f, ._capsuleYOffset = 0.9f});
@@ -103,8 +105,14 @@ void BuildAvatar(GameObject& root) {
     root.Add<Game::CharacterScale>();
     root.Add<Game::CharacterFallDetector>();
     root.Add<Game::CharacterDie>({._sfx = Sound(avatar::kSfxDie)});
-    root.Add<Game::Character>();
+    root.Add<Game::Character>({._isPlayer = isPlayer});
 }
+
+}  // namespace
+
+void BuildAvatar(GameObject& root) { WireAvatar(root, false); }
+
+void BuildPlayerAvatar(GameObject& root) { WireAvatar(root, true); }
 
 void InstallCharacter(Assets& assets) {
     avatar::RegisterAnimations(assets);
