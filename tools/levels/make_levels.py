@@ -219,7 +219,7 @@ def lift(name, d):
     return s
 
 
-def shuttle(name, d):
+def shuttle(name, d, bridge=False):
     s = Stage(name, "a platform that shuttles across the drop")
     span = lerp(9.0, 14.0, d)
     s.block([0, 0, PAD + 2], [4, 1, 4])
@@ -231,6 +231,9 @@ def shuttle(name, d):
     s.step([0, 0.3, PAD + 6], board=True)
     s.step([0, 0.3, PAD + 6 + span], ride=True)
     s.step([0, TOP, far])
+    if bridge:  # walked off, no jump: the landing runs up to the next pad
+        s.end(far + 2 + PAD)
+        return s
     s.end(far + 2 + 1.5 + PAD)
     s.route[-1]["jump"] = True
     s.route[-1]["jumpAt"] = 0.2
@@ -252,17 +255,20 @@ def turntable(name, d):
 def glass(name, d, rows=5):
     s = Stage(name, "a glass bridge: only one pane of each pair holds")
     strong = [0, 1, 1, 0, 1, 0]
-    z, start = PAD + 1.5, 0.0
+    pane, g = 2.6, lerp(1.0, 1.6, d)
+    edge, start, x0 = PAD, 0.0, 0.0
     for r in range(rows):
-        c = z + 1.5
+        c = edge + g + pane / 2
         for side in (0, 1):
-            s.pieces.append({"kind": "glass", "at": [(-1.6 if side == 0 else 1.6), 0.3, round(c, 3)],
-                             "size": [2.6, 0.1, 2.6], "breakable": side != strong[r]})
-        jump_leg(s, start, z, [(-1.6 if strong[r] == 0 else 1.6), TOP, c])
-        z, start = c + 1.3 + 0.9, c
-    s.end(z + 0.5 + PAD)
+            s.pieces.append({"kind": "glass", "at": [(-1.5 if side == 0 else 1.5), 0.3, round(c, 3)],
+                             "size": [pane, 0.1, pane], "breakable": side != strong[r]})
+        x = -1.5 if strong[r] == 0 else 1.5
+        # A sideways hop is a longer jump: leave a little earlier.
+        jump_leg(s, start, edge, [x, TOP, c], margin=0.45 + 0.15 * abs(x - x0))
+        edge, start, x0 = c + pane / 2, c, x
+    s.end(edge + g + PAD)
     s.route[-1]["jump"] = True
-    s.route[-1]["jumpAt"] = 0.3
+    s.route[-1]["jumpAt"] = round(min(0.9, (edge - 0.45 - start) / (s.exit[2] - start)), 3)
     return s
 
 
@@ -290,7 +296,7 @@ def teleport(name, d):
     s.pieces.append({"kind": "teleporter", "at": [0, 2 + TOP, PAD + 20.0], "size": [2, 0.2, 2], "link": len(s.pieces) - 1})
     s.step([0, TOP, PAD + 4.5])
     s.step([0, 2 + TOP, PAD + 23.5])
-    s.end(PAD + 25 + 1 + PAD, 2)
+    s.end(PAD + 25 + PAD, 2)
     return s
 
 
@@ -346,7 +352,7 @@ def easy():
         lambda n, d: beam(n, d), lambda n, d: stones(n, d), lambda n, d: stairs(n, d), lambda n, d: ramp(n, d),
         lambda n, d: kill_strips(n, d), lambda n, d: zigzag(n, d), lambda n, d: hurdles(n, d), lambda n, d: lift(n, d),
         lambda n, d: turntable(n, d), lambda n, d: checkers(n, d), lambda n, d: shuttle(n, d),
-        lambda n, d: glass(n, d), lambda n, d: teleport(n, d), lambda n, d: fades(n, d),
+        lambda n, d: stones(n, d, count=6, rise=0.4), lambda n, d: teleport(n, d), lambda n, d: fades(n, d),
         lambda n, d: stones(n, d, rise=0.5),
     ]
     stages = []
@@ -359,10 +365,39 @@ def easy():
     course("easy_obby", "summer", stages, turns)
 
 
+def themed(name, theme, prefix, designs, turn_every, turn):
+    stages = []
+    for i in range(20):
+        d = round(i / 19, 3)
+        stages.append(designs[i % len(designs)](f"{prefix}_{i + 1:02d}", d))
+    turns = {i: (turn if (i // turn_every) % 2 else -turn) for i in range(turn_every, 20, turn_every)}
+    course(name, theme, stages, turns)
+
+
+def others():
+    themed("horror_obby", "graveyard", "horror", [
+        lambda n, d: stones(n, d, size=2.2), lambda n, d: checkers(n, d), lambda n, d: fades(n, d),
+        lambda n, d: teleport(n, d), lambda n, d: hurdles(n, d), lambda n, d: beam(n, d, 18.0),
+        lambda n, d: stairs(n, d), lambda n, d: kill_strips(n, d)], 4, 90)
+    themed("lava_obby", "volcano", "lava", [
+        lambda n, d: kill_strips(n, d), lambda n, d: stones(n, d, rise=0.5), lambda n, d: shuttle(n, d),
+        lambda n, d: lift(n, d), lambda n, d: checkers(n, d), lambda n, d: stairs(n, d),
+        lambda n, d: zigzag(n, d)], 5, 60)
+    themed("noel_obby", "winter", "noel", [
+        lambda n, d: zigzag(n, d), lambda n, d: turntable(n, d), lambda n, d: stones(n, d),
+        lambda n, d: ramp(n, d), lambda n, d: hurdles(n, d), lambda n, d: fades(n, d),
+        lambda n, d: teleport(n, d)], 4, 90)
+    themed("nojump_obby", "summer", "nojump", [
+        lambda n, d: beam(n, d), lambda n, d: zigzag(n, d), lambda n, d: ramp(n, d), lambda n, d: lift(n, d),
+        lambda n, d: tunnel_ramp(n, d), lambda n, d: shuttle(n, d, bridge=True), lambda n, d: turntable(n, d),
+        lambda n, d: teleport(n, d)], 5, 90)
+
+
 def main():
     os.makedirs(os.path.join(ROOT, "stages"), exist_ok=True)
     os.makedirs(os.path.join(ROOT, "courses"), exist_ok=True)
     easy()
+    others()
 
 
 if __name__ == "__main__":

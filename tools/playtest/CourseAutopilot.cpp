@@ -115,7 +115,7 @@ private:
         _step = 0;
         Begin();
     }
-    void Advance(const Vector3& at) {
+    void Advance(const Vector3&) {
         ++_step;
         Begin();
     }
@@ -195,6 +195,18 @@ nlohmann::json CoursePlayerState() {
             {"alive", avatar->state() == Game::CharacterState::Normal},
             {"scale", avatar->scale() ? avatar->scale()->scaleCurrent() : 1.0f},
             {"pad", CurrentPad(*avatar).value_or(-1)}};
+}
+
+nlohmann::json CourseAvatars() {
+    nlohmann::json positions = nlohmann::json::array();
+    if (engine::World::current == nullptr) return positions;
+    const Game::Character* player = Avatar();
+    for (const Game::Character* other : engine::World::current->FindObjectsOfType<Game::Character>()) {
+        if (other == player) continue;
+        const Vector3 p = other->transform().position();
+        positions.push_back({p.x, p.y, p.z});
+    }
+    return positions;
 }
 
 nlohmann::json PlayCourse(Driver& driver, double seconds) {

@@ -13,5 +13,7 @@ nlohmann::json PlayCourse(Driver& driver, double seconds);
 
 /// The player's avatar as the probe reports it, or null.
 nlohmann::json CoursePlayerState();
+/// Where the other avatars (the runners) are.
+nlohmann::json CourseAvatars();
 
 }  // namespace playtest

@@ -91,7 +91,7 @@ void ClearTheWay(Driver& driver) {
         if (Ad() != nullptr) {
             driver.RunUntil(4.0, [] { return Reachable("CloseAd"); });
             driver.Tap("CloseAd");
-        } else if (!driver.Tap("Close")) {
+        } else if (!driver.Tap("Close") && !driver.Tap("RateBad")) {  // the rating prompt has no close
             driver.Back();
         }
         driver.Run(0.5);
@@ -139,6 +139,7 @@ Probe GameProbe() {
     probe.ad = Ad;
     probe.loading = Loading;
     probe.player = CoursePlayerState;
+    probe.avatars = CourseAvatars;
     return probe;
 }
 
