@@ -22,8 +22,9 @@ def lerp(a, b, t):
 
 
 def gap(d):
-    """Edge-to-edge gap of a level jump at difficulty d."""
-    return round(REACH * lerp(0.5, 0.82, d), 2)
+    """Edge-to-edge gap of a level jump at difficulty d. Take-off before the edge and landing past
+    it add about 0.6 m, so the jump itself asks 55 % .. 85 % of the reach."""
+    return round(REACH * lerp(0.38, 0.66, d), 2)
 
 
 class Stage:
@@ -86,7 +87,7 @@ def stones(name, d, size=2.4, count=5, rise=0.0):
     for i in range(count):
         y += rise
         c = prev_edge + g + size / 2
-        x = (1.2 if i % 2 else -1.2) * d
+        x = (0.8 if i % 2 else -0.8) * d
         s.block([x, y, c], [size, 1, size])
         jump_leg(s, start, prev_edge, [x, y + TOP, c])
         prev_edge, start = c + size / 2, c
