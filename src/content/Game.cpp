@@ -4,6 +4,7 @@
 
 #include "content/character/CharacterContent.h"
 #include "content/home/Catalogue.h"
+#include "content/obby/CourseScene.h"
 #include "content/home/HomeScene.h"
 #include "content/player/PlayerContent.h"
 #include "content/ui/DebugMenu.h"
@@ -65,6 +66,7 @@ void InstallGame(engine::Application& application, const nlohmann::json& setting
     // Build scene 0 is the publisher's splash; it moves on to build scene 1, the home screen.
     application.scenes().AddToBuild("Splash", Quoril::BuildSplashScene);
     application.scenes().AddToBuild("Home", home::BuildHomeScene);
+    obby::InstallCourses(application);
     RunStartupHooksOnce(application);
 }
 

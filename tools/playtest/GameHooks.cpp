@@ -1,5 +1,7 @@
 #include "GameHooks.h"
 
+#include "CourseAutopilot.h"
+
 #include <fmt/format.h>
 
 #include "engine/core/Application.h"
@@ -89,7 +91,7 @@ void ClearTheWay(Driver& driver) {
         if (Ad() != nullptr) {
             driver.RunUntil(4.0, [] { return Reachable("CloseAd"); });
             driver.Tap("CloseAd");
-        } else if (!driver.Tap("Close")) {
+        } else if (!driver.Tap("Close") && !driver.Tap("RateBad")) {  // the rating prompt has no close
             driver.Back();
         }
         driver.Run(0.5);
@@ -136,9 +138,14 @@ Probe GameProbe() {
     probe.result = Result;
     probe.ad = Ad;
     probe.loading = Loading;
+    probe.player = CoursePlayerState;
+    probe.avatars = CourseAvatars;
     return probe;
 }
 
-void InstallGameHooks(Driver& driver) { driver.SetOpener(&Open); }
+void InstallGameHooks(Driver& driver) {
+    driver.SetOpener(&Open);
+    driver.SetAutopilot(&PlayCourse);
+}
 
 }  // namespace playtest

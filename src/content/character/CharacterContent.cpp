@@ -106,6 +106,8 @@ void BuildAvatar(GameObject& root, bool isPlayer) {
     root.Add<Game::Character>({._isPlayer = isPlayer});
 }
 
+void BuildPlayerAvatar(GameObject& root) { BuildAvatar(root, true); }
+
 void InstallCharacter(Assets& assets) {
     avatar::RegisterAnimations(assets);
     avatar::RegisterSounds(assets);

@@ -19,6 +19,8 @@ void InstallCharacter(engine::Assets& assets);
 inline constexpr const char* kAvatarTemplate = "Character/Avatar";
 /// Wires those parts onto `root` (for templates that build on the avatar).
 void BuildAvatar(engine::GameObject& root, bool isPlayer = false);
+/// The same avatar as the player's: the one checkpoints and trackers listen to.
+void BuildPlayerAvatar(engine::GameObject& root);
 
 /// Where a skin's model template is registered, by skin name.
 [[nodiscard]] std::string SkinTemplatePath(const std::string& skin);

@@ -59,7 +59,9 @@ struct RouteStep {
     engine::Vector3 to{0.0f};
     bool jump = false;  // jump on the way, at `jumpAt` of the leg (0..1)
     float jumpAt = 0.5f;
-    float wait = 0.0f;  // seconds to stand before the leg, for a mover or a fade to come round
+    float wait = 0.0f;   // seconds to stand before the leg, for a mover or a fade to come round
+    bool board = false;  // stand until there is ground under `to` (a mover has come), then go
+    bool ride = false;   // stand still, carried, until within a metre of `to`
 };
 
 /// A reusable stretch of course from one pad to the next. The entry pad's centre is the origin;

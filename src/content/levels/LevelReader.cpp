@@ -138,12 +138,15 @@ WaypointData ReadWaypoint(const JsonCursor& waypoint, std::size_t count) {
 }
 
 RouteStep ReadStep(const JsonCursor& step) {
-    step.OnlyKeys({"to", "jump", "jumpAt", "wait"});
+    step.OnlyKeys({"to", "jump", "jumpAt", "wait", "board", "ride"});
     RouteStep data;
     data.to = step["to"].Vec3();
     if (step.Has("jump")) data.jump = step["jump"].Bool();
     if (step.Has("jumpAt")) data.jumpAt = step["jumpAt"].Number(0.0f, 1.0f);
     if (step.Has("wait")) data.wait = step["wait"].Number(0.0f, 60.0f);
+    if (step.Has("board")) data.board = step["board"].Bool();
+    if (step.Has("ride")) data.ride = step["ride"].Bool();
+    if (data.board && data.ride) step["ride"].Fail("a step either boards a mover or rides it");
     return data;
 }
 

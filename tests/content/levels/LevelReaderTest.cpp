@@ -66,6 +66,8 @@ TEST(LevelReaderTest, RefusesABrokenStageNamingTheFileAndField) {
         {R"("radius": 3)", R"("radiu": 3)", "waypoints[0].radiu: unknown field"},
         {R"("route": [{"to": [0, 1, 8]}, {"to": [0, 1, 14], "wait": 2, "jump": true}])", R"("route": [])",
          "route: a stage needs a route"},
+        {R"("wait": 2, )", R"("board": 1, )", "route[1].board: expected"},
+        {R"("wait": 2, )", R"("board": true, "ride": true, )", "route[1].ride: a step either boards"},
         {R"("name": "ferry", )", "", "stages/ferry.json: name: missing"},
         {R"("exit": [0, 1, 30],)", R"("exit": [0, 1, 30])", "stages/ferry.json: not valid JSON"},
     };

@@ -1,0 +1,141 @@
+#include "content/obby/CourseMusic.h"
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "framework/audio/AudioConfig.h"
+
+namespace content::obby {
+namespace {
+
+constexpr int kRate = 22050;
+constexpr float kPi = 3.14159265f;
+
+float Midi(int note) { return 440.0f * std::pow(2.0f, (static_cast<float>(note) - 69.0f) / 12.0f); }
+
+/// A mood: tempo, chords (bass roots, MIDI) and the scale the tune walks on.
+struct Mood {
+    float bpm;
+    std::vector<int> roots;  // one per bar, repeated
+    std::vector<int> scale;  // semitones above the key
+    int key;
+    float brightness;  // odd harmonics of the lead: 0 soft flute .. 1 reedy
+    float swing;       // 0 straight
+    bool drums;
+    unsigned seed;
+};
+
+/// A plucked tone whose tail ends inside `length`, so nothing rings over the loop's seam.
+void Tone(std::vector<float>& out, float start, float length, float hz, float gain, float brightness) {
+    const int begin = static_cast<int>(start * kRate);
+    const int frames = static_cast<int>(length * kRate);
+    for (int i = 0; i < frames && begin + i < static_cast<int>(out.size()); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float phase = 2.0f * kPi * hz * t;
+        const float wave = std::sin(phase) + brightness * std::sin(3.0f * phase) / 3.0f +
+                           0.5f * brightness * std::sin(5.0f * phase) / 5.0f;
+        const float attack = std::min(1.0f, t / 0.01f);
+        const float release = std::min(1.0f, static_cast<float>(frames - i) / (0.02f * kRate));
+        out[static_cast<std::size_t>(begin + i)] += gain * wave * attack * release * std::exp(-2.5f * t / length);
+    }
+}
+
+void Kick(std::vector<float>& out, float start) {
+    const int begin = static_cast<int>(start * kRate);
+    float phase = 0.0f;
+    for (int i = 0; i < kRate / 6 && begin + i < static_cast<int>(out.size()); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        phase += 2.0f * kPi * (50.0f + 90.0f * std::exp(-t * 30.0f)) / kRate;
+        out[static_cast<std::size_t>(begin + i)] += 0.5f * std::sin(phase) * std::exp(-t * 14.0f);
+    }
+}
+
+void Hat(std::vector<float>& out, float start, float gain, std::mt19937& random) {
+    std::uniform_real_distribution<float> white(-1.0f, 1.0f);
+    const int begin = static_cast<int>(start * kRate);
+    float last = 0.0f;
+    for (int i = 0; i < kRate / 20 && begin + i < static_cast<int>(out.size()); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float n = white(random);
+        out[static_cast<std::size_t>(begin + i)] += gain * (n - last) * std::exp(-t * 60.0f);  // high-passed
+        last = n;
+    }
+}
+
+/// 16 bars: bass on the roots, a tune that steps along the scale near the chord, drums.
+std::vector<float> Compose(const Mood& mood) {
+    const float beat = 60.0f / mood.bpm;
+    constexpr int kBars = 16;
+    std::vector<float> out(static_cast<std::size_t>(kBars * 4 * beat * kRate), 0.0f);
+    std::mt19937 random(mood.seed);
+    int degree = 0;
+    for (int bar = 0; bar < kBars; ++bar) {
+        const int root = mood.roots[static_cast<std::size_t>(bar) % mood.roots.size()];
+        const float t0 = static_cast<float>(bar) * 4 * beat;
+        for (int b = 0; b < 4; ++b)
+            Tone(out, t0 + b * beat, beat * 0.9f, Midi(root - 12 + (b % 2 ? 7 : 0)), 0.16f, 0.2f);
+        // A phrase of eight notes, the second half of each four bars answering the first.
+        std::uniform_int_distribution<int> step(-2, 2);
+        for (int n = 0; n < 8; ++n) {
+            if (bar % 4 == 3 && n >= 6) break;  // a breath at the end of each phrase
+            degree = std::clamp(degree + step(random), -2, 9);
+            const int size = static_cast<int>(mood.scale.size());
+            const int octave = (degree + size * 4) / size - 4;
+            const int note =
+                mood.key + 12 + octave * 12 + mood.scale[static_cast<std::size_t>((degree % size + size) % size)];
+            const float swing = (n % 2) ? mood.swing * beat * 0.5f : 0.0f;
+            Tone(out, t0 + n * beat * 0.5f + swing, beat * 0.48f, Midi(note), 0.13f, mood.brightness);
+        }
+        if (!mood.drums) continue;
+        for (int b = 0; b < 4; ++b) {
+            if (b % 2 == 0) Kick(out, t0 + b * beat);
+            Hat(out, t0 + b * beat + beat * 0.5f, 0.12f, random);
+            if (b % 2 == 1) Hat(out, t0 + b * beat, 0.22f, random);
+        }
+    }
+    for (float& s : out) s = std::tanh(s * 1.2f) * 0.8f;  // gentle glue, never a clip
+    return out;
+}
+
+std::vector<float> Chime() {
+    std::vector<float> out(static_cast<std::size_t>(0.9f * kRate), 0.0f);
+    const int notes[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i) Tone(out, 0.08f * i, 0.6f, Midi(notes[i]), 0.22f, 0.3f);
+    return out;
+}
+
+void RegisterLoop(engine::Assets& assets, const char* key, Mood mood) {
+    const std::string clip = std::string(key) + "Clip";
+    assets.Register(clip, [clip, mood] { return std::make_unique<engine::AudioClip>(clip, Compose(mood), kRate); });
+    assets.Register(key, [&assets, clip] {
+        return std::make_unique<LFramework::AudioConfig>(
+            LFramework::AudioConfig::Fields{._clip = assets.Load<engine::AudioClip>(clip),
+                                            ._type = LFramework::AudioType::Music,
+                                            ._volumeScale = 0.55f});
+    });
+}
+
+}  // namespace
+
+void RegisterCourseMusic(engine::Assets& assets) {
+    const std::vector<int> major{0, 2, 4, 7, 9};  // pentatonic: bright, nothing clashes
+    const std::vector<int> minor{0, 3, 5, 7, 10};
+    const std::vector<int> eerie{0, 1, 3, 6, 7, 10};  // a flattened second and fifth
+    RegisterLoop(assets, kMusicSummer, {128, {48, 53, 55, 53}, major, 60, 0.6f, 0.2f, true, 11});
+    RegisterLoop(assets, kMusicHorror, {84, {45, 45, 46, 44}, eerie, 57, 0.15f, 0.0f, false, 13});
+    RegisterLoop(assets, kMusicVolcano, {140, {40, 40, 43, 38}, minor, 52, 0.9f, 0.0f, true, 17});
+    RegisterLoop(assets, kMusicWinter, {104, {53, 48, 50, 46}, major, 65, 0.25f, 0.3f, true, 19});
+    assets.Register("obby/PadChimeClip",
+                    [] { return std::make_unique<engine::AudioClip>("PadChime", Chime(), kRate); });
+    assets.Register(kPadChime, [&assets] {
+        return std::make_unique<LFramework::AudioConfig>(
+            LFramework::AudioConfig::Fields{._clip = assets.Load<engine::AudioClip>("obby/PadChimeClip")});
+    });
+}
+
+}  // namespace content::obby

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "framework/core/ScriptableObjectSingleton.h"
+
+namespace Game {
+
+struct FactoryEasyObbyFields {
+    float _reviveDelay = 2.0f;                  // seconds from a death to the revive at the pad
+    engine::Vector2 _aiCheckpointRange{-3, 5};  // pads around the player's saved one that runners keep to
+    engine::Vector3 _checkpointSize{8, 1, 8};   // metres; random points stay within 30 % of it
+    int _checkpointCountEasy = 0;               // pads of each course; the last is the finish
+    int _checkpointCountHorror = 0;
+    int _checkpointCountLava = 0;
+    int _checkpointCountNoel = 0;
+    int _checkpointCountNoJump = 0;
+};
+
+/// The tunables the five obstacle courses share. Content fills the pad counts from the course
+/// files, so they always equal the scenes' pad arrays.
+class FactoryEasyObby final : public LFramework::ScriptableObjectSingleton<FactoryEasyObby>,
+                              private FactoryEasyObbyFields {
+public:
+    using Fields = FactoryEasyObbyFields;
+    FactoryEasyObby() = default;
+    explicit FactoryEasyObby(Fields fields) : FactoryEasyObbyFields(fields) {}
+
+    [[nodiscard]] static float ReviveDelay() { return Get()._reviveDelay; }
+    [[nodiscard]] static engine::Vector2 AICheckpointRange() { return Get()._aiCheckpointRange; }
+    [[nodiscard]] static engine::Vector3 CheckpointSize() { return Get()._checkpointSize; }
+    [[nodiscard]] static int CheckpointCountEasy() { return Get()._checkpointCountEasy; }
+    [[nodiscard]] static int CheckpointCountHorror() { return Get()._checkpointCountHorror; }
+    [[nodiscard]] static int CheckpointCountLava() { return Get()._checkpointCountLava; }
+    [[nodiscard]] static int CheckpointCountNoel() { return Get()._checkpointCountNoel; }
+    [[nodiscard]] static int CheckpointCountNoJump() { return Get()._checkpointCountNoJump; }
+
+private:
+    static const FactoryEasyObbyFields& Get() {
+        static const FactoryEasyObbyFields kDefaults;
+        const FactoryEasyObby* self = instance();
+        return self ? static_cast<const FactoryEasyObbyFields&>(*self) : kDefaults;
+    }
+};
+
+}  // namespace Game

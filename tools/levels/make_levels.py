@@ -1,0 +1,405 @@
+#!/usr/bin/env python3
+"""Writes the checkpoint courses' stage and course files under assets/levels.
+
+Each stage design is a function of a difficulty d (0 easy .. 1 hardest) that returns its pieces,
+its autopilot route and the next pad's centre. Gaps and climbs are sized from the avatar's reach
+(3.4 m level, 3.0 m at 1 m up): about 60 % of it for easy stages, 85 % for the hardest. Frame: the
+entry pad's centre is the origin, its top at y = 0.5, the stage runs along +z.
+
+Run it after changing a design: python3 tools/levels/make_levels.py
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels")
+TOP = 0.5      # the pads' top
+PAD = 4.0      # half a pad
+REACH = 3.4    # level jump, edge to edge
+
+
+def lerp(a, b, t):
+    return a + (b - a) * t
+
+
+def gap(d):
+    """Edge-to-edge gap of a level jump at difficulty d. Take-off before the edge and landing past
+    it add about 0.6 m, so the jump itself asks 55 % .. 85 % of the reach."""
+    return round(REACH * lerp(0.38, 0.66, d), 2)
+
+
+class Stage:
+    def __init__(self, name, idea):
+        self.name, self.idea = name, idea
+        self.pieces, self.route = [], []
+        self.exit = [0, 0, 24]
+
+    def block(self, at, size, color="path", kind="block", **extra):
+        piece = {"kind": kind, "at": [round(v, 3) for v in at], "size": [round(v, 3) for v in size]}
+        if color and kind in ("block", "mover", "spinner", "fade"):
+            piece["color"] = color
+        piece.update(extra)
+        self.pieces.append(piece)
+        return len(self.pieces) - 1
+
+    def step(self, to, **extra):
+        step = {"to": [round(v, 3) for v in to]}
+        step.update(extra)
+        self.route.append(step)
+
+    def end(self, z, y=0.0, x=0.0):
+        """The next pad at (x, y, z); the route walks onto it."""
+        self.exit = [round(x, 3), round(y, 3), round(z, 3)]
+        self.step([x, y + TOP, z])
+
+    def decor(self, kind, at, size):
+        self.pieces.append({"kind": "decor", "at": at, "size": size, "decor": kind})
+
+    def data(self):
+        # Runners walk the same way: a waypoint on every step of the route but the last (the pad).
+        steps = self.route[:-1]
+        waypoints = []
+        for i, s in enumerate(steps):
+            w = {"at": s["to"], "size": [1.0, 1.0]}
+            if i + 1 < len(steps):
+                w["next"] = [i + 1]
+            waypoints.append(w)
+        out = {"name": self.name, "idea": self.idea, "exit": self.exit, "pieces": self.pieces, "route": self.route}
+        if waypoints:
+            out["waypoints"] = waypoints
+        return out
+
+
+def jump_leg(stage, start_z, edge_z, to, margin=0.45):
+    """A leg from `start_z` to `to` whose jump leaves `margin` before `edge_z`. Before a wall or a
+    kill strip the margin is larger: the body's front (0.4 m ahead of its centre) must not touch."""
+    leg = max(0.5, abs(to[2] - start_z))
+    at = min(0.9, max(0.05, (edge_z - margin - start_z) / leg))
+    stage.step(to, jump=True, jumpAt=round(at, 3))
+
+
+# ---------------------------------------------------------------- designs
+
+def stones(name, d, size=2.4, count=5, rise=0.0):
+    s = Stage(name, "stepping stones over the drop, each a jump apart")
+    g = gap(d)
+    size = lerp(size, size * 0.7, d)
+    z, y, prev_edge, start = PAD, 0.0, PAD, 0.0
+    for i in range(count):
+        y += rise
+        c = prev_edge + g + size / 2
+        x = (0.8 if i % 2 else -0.8) * d
+        s.block([x, y, c], [size, 1, size])
+        jump_leg(s, start, prev_edge, [x, y + TOP, c])
+        prev_edge, start = c + size / 2, c
+    s.end(prev_edge + g * 0.8 + PAD, y)
+    s.route[-1]["jump"] = True
+    s.route[-1]["jumpAt"] = round(min(0.9, (prev_edge - 0.35 - start) / (s.exit[2] - start)), 3)
+    return s
+
+
+def beam(name, d, length=16.0):
+    s = Stage(name, "a long narrow beam: steer straight")
+    w = lerp(2.4, 1.0, d)
+    s.block([0, 0, PAD + length / 2], [w, 1, length])
+    s.step([0, TOP, PAD + 1.0])
+    s.step([0, TOP, PAD + length - 0.8])
+    s.end(PAD + length + PAD)
+    return s
+
+
+def stairs(name, d, count=5):
+    s = Stage(name, "a staircase of blocks, one jump up each")
+    rise = lerp(0.8, 1.15, d)
+    depth = lerp(3.0, 2.0, d)
+    g = lerp(0.4, 1.4, d)
+    z, y, start = PAD, 0.0, 0.0
+    for i in range(count):
+        y += rise
+        c = z + g + depth / 2
+        s.block([0, y - 2.0, c], [3.0, 5.0, depth], color="trim" if i % 2 else "path")
+        jump_leg(s, start, z, [0, y + 2.5 - 2.0, c])
+        z, start = c + depth / 2, c
+    s.end(z + g + PAD, y)
+    s.route[-1]["jump"] = True
+    s.route[-1]["jumpAt"] = round(min(0.9, (z - 0.35 - start) / (s.exit[2] - start)), 3)
+    return s
+
+
+def ramp(name, d):
+    s = Stage(name, "a ramp up to a terrace, with rails of kill on its sides" if d > 0.3 else "a gentle ramp up")
+    length, rise = 12.0, lerp(3.0, 4.5, d)
+    import math
+    angle = math.degrees(math.atan2(rise, length))
+    slope = math.hypot(length, rise)
+    s.block([0, rise / 2, PAD + length / 2 + 1], [4.0, 0.6, slope], rotation=[-angle, 0, 0])
+    s.block([0, rise - 0.5 + 0.2, PAD + length + 3], [6.0, 1.4, 4.0])
+    if d > 0.3:
+        for x in (-2.6, 2.6):
+            s.block([x, rise / 2 + 0.3, PAD + length / 2 + 1], [0.6, 0.6, slope], kind="kill", rotation=[-angle, 0, 0])
+    s.step([0, TOP, PAD + 1.5])
+    s.step([0, rise + TOP, PAD + length + 2.5])
+    s.end(PAD + length + 5 + PAD, rise)
+    return s
+
+
+def kill_strips(name, d, count=4):
+    s = Stage(name, "a runway crossed by glowing red strips to hop over")
+    length = 4 + count * 4.0
+    s.block([0, 0, PAD + length / 2], [5.0, 1, length])
+    depth = lerp(1.0, 1.6, d)
+    start = 0.0
+    for i in range(count):
+        c = PAD + 3 + i * 4.0
+        s.block([0, 0.55, c], [5.0, 0.2, depth], kind="kill")
+        jump_leg(s, start, c - depth / 2, [0, TOP, c + depth / 2 + 1.2], margin=0.85)
+        start = c + depth / 2 + 1.2
+    s.end(PAD + length + PAD)
+    return s
+
+
+def checkers(name, d):
+    s = Stage(name, "a checkerboard of kill tiles: follow the winding safe squares")
+    tile = lerp(2.6, 2.1, d)
+    rows, cols = 7, 3
+    # The safe way, cell by cell, each next to the last (never corner to corner).
+    way = [(0, 1), (1, 1), (1, 0), (2, 0), (3, 0), (3, 1), (4, 1), (4, 2), (5, 2), (6, 2), (6, 1)]
+    for r in range(rows):
+        for c in range(cols):
+            at = [(c - 1) * tile, 0, PAD + tile / 2 + r * tile]
+            s.block(at, [tile, 1, tile], color="path" if (r + c) % 2 else "trim",
+                    kind="block" if (r, c) in way else "kill")
+    for r, c in way:
+        s.step([(c - 1) * tile, TOP, PAD + tile / 2 + r * tile])
+    s.end(PAD + rows * tile + PAD)
+    return s
+
+
+def zigzag(name, d):
+    s = Stage(name, "beams that zigzag left and right")
+    w = lerp(2.0, 1.1, d)
+    points = [(0, PAD), (4, PAD + 5), (-3, PAD + 11), (2, PAD + 17), (0, PAD + 20)]
+    import math
+    for (x0, z0), (x1, z1) in zip(points, points[1:]):
+        length = math.hypot(x1 - x0, z1 - z0) + w
+        yaw = math.degrees(math.atan2(x1 - x0, z1 - z0))
+        s.block([(x0 + x1) / 2, 0, (z0 + z1) / 2], [w, 1, length], rotation=[0, yaw, 0])
+        s.block([x1, 0, z1], [w * 1.4, 1, w * 1.4], color="trim")
+    for x, z in points[1:]:
+        s.step([x, TOP, z])
+    s.end(PAD + 20 + PAD)
+    return s
+
+
+def hurdles(name, d, count=4):
+    s = Stage(name, "low walls across the path to jump")
+    length = 4 + count * 4.5
+    s.block([0, 0, PAD + length / 2], [4.0, 1, length], color="ground")
+    h = lerp(0.6, 1.0, d)
+    start = 0.0
+    for i in range(count):
+        c = PAD + 3.5 + i * 4.5
+        s.block([0, 0.5 + h / 2, c], [4.0, h, 0.5], color="accent")
+        jump_leg(s, start, c - 0.25, [0, TOP, c + 1.6], margin=0.85)
+        start = c + 1.6
+    s.end(PAD + length + PAD)
+    return s
+
+
+def lift(name, d):
+    s = Stage(name, "a lift up to a high ledge: step on, ride, step off")
+    rise = lerp(5.0, 8.0, d)
+    s.block([0, 0, PAD + 2.5], [4, 1, 5])
+    s.block([0, 0, PAD + 7.5], [3.5, 0.6, 3.5], kind="mover", path=[[0, rise, 0]], legSeconds=lerp(3.0, 2.2, d),
+            pauseSeconds=lerp(2.5, 1.8, d))
+    s.block([0, rise, PAD + 12], [5, 1, 5])
+    s.step([0, TOP, PAD + 4.2])
+    s.step([0, 0.3, PAD + 7.5], board=True)
+    s.step([0, rise + 0.3, PAD + 7.5], ride=True)
+    s.step([0, rise + TOP, PAD + 12])
+    s.end(PAD + 14.5 + PAD, rise)
+    return s
+
+
+def shuttle(name, d, bridge=False):
+    s = Stage(name, "a platform that shuttles across the drop")
+    span = lerp(9.0, 14.0, d)
+    s.block([0, 0, PAD + 2], [4, 1, 4])
+    s.block([0, 0, PAD + 6], [3.5, 0.6, 3.5], kind="mover", path=[[0, 0, span]], legSeconds=lerp(3.5, 2.5, d),
+            pauseSeconds=lerp(2.5, 1.8, d))
+    far = PAD + 6 + span + 4
+    s.block([0, 0, far], [4, 1, 4])
+    s.step([0, TOP, PAD + 3.2])
+    s.step([0, 0.3, PAD + 6], board=True)
+    s.step([0, 0.3, PAD + 6 + span], ride=True)
+    s.step([0, TOP, far])
+    if bridge:  # walked off, no jump: the landing runs up to the next pad
+        s.end(far + 2 + PAD)
+        return s
+    s.end(far + 2 + 1.5 + PAD)
+    s.route[-1]["jump"] = True
+    s.route[-1]["jumpAt"] = 0.2
+    return s
+
+
+def turntable(name, d):
+    s = Stage(name, "a turning disc of platforms: cross it through the middle")
+    s.block([0, 0, PAD + 2], [3, 1, 4])
+    s.block([0, 0, PAD + 4 + 5], [10, 0.8, 10], kind="spinner", spin=lerp(25, 55, d))
+    s.block([0, 0, PAD + 16], [3, 1, 4])
+    s.step([0, TOP, PAD + 3.5])
+    s.step([0, TOP, PAD + 9])
+    s.step([0, TOP, PAD + 15])
+    s.end(PAD + 18 + PAD)
+    return s
+
+
+def glass(name, d, rows=5):
+    s = Stage(name, "a glass bridge: only one pane of each pair holds")
+    strong = [0, 1, 1, 0, 1, 0]
+    pane, g = 2.6, lerp(1.0, 1.6, d)
+    edge, start, x0 = PAD, 0.0, 0.0
+    for r in range(rows):
+        c = edge + g + pane / 2
+        for side in (0, 1):
+            s.pieces.append({"kind": "glass", "at": [(-1.5 if side == 0 else 1.5), 0.3, round(c, 3)],
+                             "size": [pane, 0.1, pane], "breakable": side != strong[r]})
+        x = -1.5 if strong[r] == 0 else 1.5
+        # A sideways hop is a longer jump: leave a little earlier.
+        jump_leg(s, start, edge, [x, TOP, c], margin=0.45 + 0.15 * abs(x - x0))
+        edge, start, x0 = c + pane / 2, c, x
+    s.end(edge + g + PAD)
+    s.route[-1]["jump"] = True
+    s.route[-1]["jumpAt"] = round(min(0.9, (edge - 0.45 - start) / (s.exit[2] - start)), 3)
+    return s
+
+
+def fades(name, d, count=5):
+    s = Stage(name, "tiles that fade away under you: keep moving")
+    g = lerp(0.8, 1.6, d)
+    size = 2.6
+    z, start = PAD, 0.0
+    for i in range(count):
+        c = z + g + size / 2
+        s.block([0, 0, c], [size, 0.6, size], kind="fade", color="accent")
+        jump_leg(s, start, z, [0, TOP - 0.2, c])
+        z, start = c + size / 2, c
+    s.end(z + g + PAD)
+    s.route[-1]["jump"] = True
+    s.route[-1]["jumpAt"] = round(min(0.9, (z - 0.35 - start) / (s.exit[2] - start)), 3)
+    return s
+
+
+def teleport(name, d):
+    s = Stage(name, "a gap too wide to jump: the teleporter takes you across")
+    s.block([0, 0, PAD + 3], [5, 1, 6])
+    s.block([0, 2, PAD + 22], [5, 1, 6])
+    s.pieces.append({"kind": "teleporter", "at": [0, TOP, PAD + 4.5], "size": [2, 0.2, 2], "link": len(s.pieces) + 1})
+    s.pieces.append({"kind": "teleporter", "at": [0, 2 + TOP, PAD + 20.0], "size": [2, 0.2, 2], "link": len(s.pieces) - 1})
+    s.step([0, TOP, PAD + 4.5])
+    s.step([0, 2 + TOP, PAD + 23.5])
+    s.end(PAD + 25 + PAD, 2)
+    return s
+
+
+def tunnel_ramp(name, d):
+    """No jump: ramps and a winding ledge, a walk with care."""
+    s = Stage(name, "a narrow ledge that winds round a pillar, no jump needed")
+    w = lerp(2.0, 1.2, d)
+    s.block([0, 3, PAD + 9], [6, 8, 6], color="ground")
+    s.block([-3 - w / 2, 0, PAD + 9], [w, 1, 12])
+    s.block([0, 0, PAD + 15 + w / 2], [6 + 2 * w, 1, w])
+    s.block([0, 0, PAD + 1], [w * 1.5, 1, 2])
+    s.block([-1.5 - w / 2, 0, PAD + 2.5 + w / 2], [3 + w, 1, w])
+    s.step([0, TOP, PAD + 1])
+    s.step([-3 - w / 2, TOP, PAD + 3])
+    s.step([-3 - w / 2, TOP, PAD + 15 + w / 2])
+    s.step([0, TOP, PAD + 15 + w / 2])
+    s.block([0, 0, PAD + 17 + w], [w * 1.5, 1, 3])
+    s.end(PAD + 18.5 + w + PAD)
+    return s
+
+
+def timed_gate(name, d):
+    """No jump: a sweeper to wait out, then walk under its arc."""
+    s = Stage(name, "a red sweeper turns over the floor: go when it has passed")
+    s.block([0, 0, PAD + 7], [6, 1, 14], color="ground")
+    spin = lerp(40, 70, d)
+    s.block([0, 0.9, PAD + 7], [12, 0.5, 0.6], kind="spinner", spin=spin, deadly=True)
+    s.step([0, TOP, PAD + 1.5])
+    s.step([0, TOP, PAD + 12])
+    s.end(PAD + 14 + PAD)
+    return s
+
+
+# ---------------------------------------------------------------- courses
+
+def write(stage):
+    with open(os.path.join(ROOT, "stages", stage.name + ".json"), "w") as f:
+        json.dump(stage.data(), f, indent=1)
+        f.write("\n")
+
+
+def course(name, theme, stages, turns):
+    for s in stages:
+        write(s)
+    entries = [{"stage": s.name, "turn": turns.get(i, 0)} for i, s in enumerate(stages)]
+    with open(os.path.join(ROOT, "courses", name + ".json"), "w") as f:
+        json.dump({"name": name, "theme": theme, "stages": entries}, f, indent=1)
+        f.write("\n")
+
+
+def easy():
+    order = [
+        lambda n, d: beam(n, d), lambda n, d: stones(n, d), lambda n, d: stairs(n, d), lambda n, d: ramp(n, d),
+        lambda n, d: kill_strips(n, d), lambda n, d: zigzag(n, d), lambda n, d: hurdles(n, d), lambda n, d: lift(n, d),
+        lambda n, d: turntable(n, d), lambda n, d: checkers(n, d), lambda n, d: shuttle(n, d),
+        lambda n, d: stones(n, d, count=6, rise=0.4), lambda n, d: teleport(n, d), lambda n, d: fades(n, d),
+        lambda n, d: stones(n, d, rise=0.5),
+    ]
+    stages = []
+    for i in range(30):
+        d = round(i / 29, 3)
+        design = order[i % len(order)]
+        stages.append(design(f"easy_{i + 1:02d}", d))
+    # Turn at every fifth pad, left and right in turn, so the course snakes and never meets itself.
+    turns = {i: (90 if (i // 5) % 2 else -90) for i in range(5, 30, 5)}
+    course("easy_obby", "summer", stages, turns)
+
+
+def themed(name, theme, prefix, designs, turn_every, turn):
+    stages = []
+    for i in range(20):
+        d = round(i / 19, 3)
+        stages.append(designs[i % len(designs)](f"{prefix}_{i + 1:02d}", d))
+    turns = {i: (turn if (i // turn_every) % 2 else -turn) for i in range(turn_every, 20, turn_every)}
+    course(name, theme, stages, turns)
+
+
+def others():
+    themed("horror_obby", "graveyard", "horror", [
+        lambda n, d: stones(n, d, size=2.2), lambda n, d: checkers(n, d), lambda n, d: fades(n, d),
+        lambda n, d: teleport(n, d), lambda n, d: hurdles(n, d), lambda n, d: beam(n, d, 18.0),
+        lambda n, d: stairs(n, d), lambda n, d: kill_strips(n, d)], 4, 90)
+    themed("lava_obby", "volcano", "lava", [
+        lambda n, d: kill_strips(n, d), lambda n, d: stones(n, d, rise=0.5), lambda n, d: shuttle(n, d),
+        lambda n, d: lift(n, d), lambda n, d: checkers(n, d), lambda n, d: stairs(n, d),
+        lambda n, d: zigzag(n, d)], 5, 60)
+    themed("noel_obby", "winter", "noel", [
+        lambda n, d: zigzag(n, d), lambda n, d: turntable(n, d), lambda n, d: stones(n, d),
+        lambda n, d: ramp(n, d), lambda n, d: hurdles(n, d), lambda n, d: fades(n, d),
+        lambda n, d: teleport(n, d)], 4, 90)
+    themed("nojump_obby", "summer", "nojump", [
+        lambda n, d: beam(n, d), lambda n, d: zigzag(n, d), lambda n, d: ramp(n, d), lambda n, d: lift(n, d),
+        lambda n, d: tunnel_ramp(n, d), lambda n, d: shuttle(n, d, bridge=True), lambda n, d: turntable(n, d),
+        lambda n, d: teleport(n, d)], 5, 90)
+
+
+def main():
+    os.makedirs(os.path.join(ROOT, "stages"), exist_ok=True)
+    os.makedirs(os.path.join(ROOT, "courses"), exist_ok=True)
+    easy()
+    others()
+
+
+if __name__ == "__main__":
+    main()

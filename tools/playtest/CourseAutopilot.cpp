@@ -1,0 +1,236 @@
+#include "CourseAutopilot.h"
+
+#include <cmath>
+#include <optional>
+
+#include "Driver.h"
+#include "content/obby/CourseRoute.h"
+#include "content/world/Layers.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/motor/KinematicCharacterMotor.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/view/View.h"
+#include "framework/view/ViewContainer.h"
+#include "game/character/Character.h"
+#include "game/character/CharacterScale.h"
+#include "game/player/Player.h"
+#include "minigames/easy_obby/EasyObby.h"
+#include "minigames/grow_obby/GrowObby.h"
+
+namespace playtest {
+namespace {
+
+using engine::Vector3;
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr float kArrive = 0.6f;      // metres on the ground plane that count as there
+constexpr float kRideArrive = 1.2f;  // metres from a mover's far end that count as carried there
+constexpr float kTeleport = 4.0f;    // metres in one frame: a teleporter took us
+
+Game::Character* Avatar() {
+    Game::Player* player = Game::Player::Instance();
+    return player ? player->character() : nullptr;
+}
+
+/// The pad the course will revive the player at: where the current stage starts.
+std::optional<int> CurrentPad(Game::Character& avatar) {
+    if (auto* easy = avatar.gameObject().Get<Game::EasyObby_Character>(); easy && easy->checkpointCurrent())
+        return easy->checkpointCurrent()->index();
+    if (auto* grow = avatar.gameObject().Get<Game::GrowObby_Character>(); grow && grow->checkpointCurrent())
+        return grow->checkpointCurrent()->index();
+    return std::nullopt;
+}
+
+const content::obby::CourseRoute* Route() {
+    return engine::World::current ? engine::World::current->FindObjectOfType<content::obby::CourseRoute>() : nullptr;
+}
+
+bool Reachable(const std::string& name) {
+    for (const auto& button : engine::UiSystem::Get().ReachableButtons())
+        if (button.name == name) return true;
+    return false;
+}
+
+/// The top view, when it is not a course HUD: something to close before playing on.
+std::string BlockingView(const nlohmann::json& views) {
+    if (views.empty()) return "";
+    const std::string top = views.back().get<std::string>();
+    return top == "EasyObby_GUI" || top == "GrowObby_GUI" ? "" : top;
+}
+
+float Flat(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+/// Ground on a solid layer under `at` (a mover that has come round), within a couple of metres.
+bool GroundUnder(const Vector3& at) {
+    return engine::Physics::Raycast(at + Vector3(0, 1.5f, 0), {0, -1, 0}, 3.0f, content::layers::kSolidMask,
+                                    engine::QueryTriggerInteraction::Ignore);
+}
+
+/// Follows one stage's steps; starts over whenever the stage or the avatar's life changes.
+class Pilot {
+public:
+    explicit Pilot(Driver& driver) : _driver(driver) {}
+
+    void Frame(Game::Character& avatar, const content::obby::CourseRoute& route) {
+        const Vector3 at = avatar.transform().position();
+        const int pad = CurrentPad(avatar).value_or(0);
+        if (pad != _pad || _lives != _revives) Restart(pad);
+        if (_last && engine::Magnitude(at - *_last) > kTeleport) Advance(at);
+        _last = at;
+        const auto& stages = route.stages();
+        if (stages.empty() || pad >= static_cast<int>(stages.size())) return Hold();
+        const auto& stage = stages[static_cast<std::size_t>(pad)];
+        if (_step >= stage.steps.size()) return Steer(avatar, at, stage.exit, false, 0.0f);
+        const content::RouteStep& step = stage.steps[_step];
+        if (_waited < step.wait) {
+            _waited += static_cast<float>(kFrame);
+            return Hold();
+        }
+        if (step.ride) {
+            if (engine::Magnitude(at - step.to) < kRideArrive) return Advance(at);
+            return Hold();
+        }
+        if (step.board && !_boarding) {
+            if (!GroundUnder(step.to)) return Hold();
+            _boarding = true;
+        }
+        if (Flat(at, step.to) < kArrive && Grounded(avatar)) return Advance(at);
+        // The jump comes at its authored place on the leg, wherever this leg was started from.
+        const Vector3 from = _step == 0 ? stage.entry : stage.steps[_step - 1].to;
+        Steer(avatar, at, step.to, step.jump, (1.0f - step.jumpAt) * Flat(from, step.to));
+    }
+
+    void CountRevive() { ++_revives; }
+
+private:
+    void Restart(int pad) {
+        _last.reset();  // a revive is not a teleporter
+        _pad = pad;
+        _lives = _revives;
+        _step = 0;
+        Begin();
+    }
+    void Advance(const Vector3&) {
+        ++_step;
+        Begin();
+    }
+    void Begin() {
+        _jumped = false;
+        _waited = 0.0f;
+        _boarding = false;
+    }
+    void Hold() { _driver.Stick(0, 0); }
+
+    static bool Grounded(Game::Character& avatar) {
+        return avatar.motor() && avatar.motor()->groundingStatus().isStableOnGround;
+    }
+
+    /// Deflects the stick towards `to` as the camera sees it; taps jump once `jumpWithin` of it.
+    void Steer(Game::Character& avatar, const Vector3& at, const Vector3& to, bool jump, float jumpWithin) {
+        const engine::Camera* camera = engine::Camera::main();
+        Vector3 forward = camera ? camera->transform().forward() : Vector3(0, 0, 1);
+        forward.y = 0;
+        forward = engine::SqrMagnitude(forward) > 1e-6f ? engine::Normalize(forward) : Vector3(0, 0, 1);
+        const Vector3 right = engine::Cross(Vector3(0, 1, 0), forward);
+        Vector3 want = to - at;
+        want.y = 0;
+        const float distance = engine::Magnitude(want);
+        if (distance < 1e-4f) return Hold();
+        want /= distance;
+        // Ease off near a small target, so that the avatar stops on it rather than beyond it.
+        const float push = Grounded(avatar) ? std::clamp(distance / 1.2f, 0.35f, 1.0f) : 1.0f;
+        _driver.Stick(engine::Dot(want, right) * push, engine::Dot(want, forward) * push);
+        if (!jump || _jumped || !Grounded(avatar)) return;
+        if (Flat(at, to) <= jumpWithin) {
+            _jumped = true;
+            _driver.Tap("Action");
+        }
+    }
+
+    Driver& _driver;
+    int _pad = -1;
+    int _lives = 0;
+    int _revives = 0;
+    std::size_t _step = 0;
+    std::optional<Vector3> _last;
+    bool _jumped = false;
+    bool _boarding = false;
+    float _waited = 0.0f;
+};
+
+/// Closes an ad or a view in the way, as a player would; true when it had something to do.
+bool ClearTheWay(Driver& driver, const nlohmann::json& state) {
+    if (!state["ad"].is_null()) {
+        driver.Stick(0, 0);
+        if (Reachable("CloseAd")) driver.Tap("CloseAd");
+        driver.Run(kFrame);
+        return true;
+    }
+    const std::string view = BlockingView(state["views"]);
+    if (view.empty()) return false;
+    driver.Stick(0, 0);
+    // The death view's way on is "Continue" (Cancel), offers have a close button, the rating
+    // prompt asks later; whatever else, the back key.
+    if (!driver.Tap("Cancel") && !driver.Tap("Close") && !driver.Tap("RateBad")) driver.Back();
+    driver.Run(0.3);
+    return true;
+}
+
+}  // namespace
+
+nlohmann::json CoursePlayerState() {
+    Game::Character* avatar = Avatar();
+    if (avatar == nullptr) return nullptr;
+    const Vector3 p = avatar->transform().position();
+    const auto* motor = avatar->motor();
+    const Vector3 v = motor ? motor->velocity() : Vector3(0.0f);
+    return {{"position", {p.x, p.y, p.z}},
+            {"velocity", {v.x, v.y, v.z}},
+            {"grounded", motor && motor->groundingStatus().isStableOnGround},
+            {"alive", avatar->state() == Game::CharacterState::Normal},
+            {"scale", avatar->scale() ? avatar->scale()->scaleCurrent() : 1.0f},
+            {"pad", CurrentPad(*avatar).value_or(-1)}};
+}
+
+nlohmann::json CourseAvatars() {
+    nlohmann::json positions = nlohmann::json::array();
+    if (engine::World::current == nullptr) return positions;
+    const Game::Character* player = Avatar();
+    for (const Game::Character* other : engine::World::current->FindObjectsOfType<Game::Character>()) {
+        if (other == player) continue;
+        const Vector3 p = other->transform().position();
+        positions.push_back({p.x, p.y, p.z});
+    }
+    return positions;
+}
+
+nlohmann::json PlayCourse(Driver& driver, double seconds) {
+    Pilot pilot(driver);
+    bool wasDown = false;
+    const double end = engine::GetTime().unscaledTime() + seconds;
+    while (engine::GetTime().unscaledTime() < end) {
+        const nlohmann::json state = driver.State();
+        if (state["result"] == "win") break;
+        if (ClearTheWay(driver, state)) continue;
+        Game::Character* avatar = Avatar();
+        const content::obby::CourseRoute* route = Route();
+        const bool down = avatar == nullptr || avatar->state() != Game::CharacterState::Normal;
+        if (wasDown && !down) pilot.CountRevive();  // back on the pad: the stage starts over
+        wasDown = down;
+        if (down || route == nullptr) {
+            driver.Stick(0, 0);
+        } else {
+            pilot.Frame(*avatar, *route);
+        }
+        driver.Run(kFrame);
+    }
+    driver.Stick(0, 0);
+    return driver.State();
+}
+
+}  // namespace playtest
