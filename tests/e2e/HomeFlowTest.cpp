@@ -149,7 +149,7 @@ TEST_F(HomeFlowTest, TheRatingViewComesOnceOnTheSecondLaunchOnly) {
     EXPECT_FALSE(Has(_driver->State()["views"], "RatingView"));
 }
 
-TEST_F(HomeFlowTest, TheRemoteListFiltersTheTilesAndAComingSoonTileOnlyToasts) {
+TEST_F(HomeFlowTest, TheRemoteListFiltersTheTilesAndATileOpensItsGame) {
     Launch({{"remoteConfig", {{"miniGameEnable", "BladeBall,easyobby"}}}});
     std::vector<std::string> tiles;
     const nlohmann::json home = _driver->State();
@@ -158,10 +158,10 @@ TEST_F(HomeFlowTest, TheRemoteListFiltersTheTilesAndAComingSoonTileOnlyToasts) {
     EXPECT_EQ(tiles, (std::vector<std::string>{"Tile_EasyObby", "Tile_BladeBall"})) << home.dump();
 
     const nlohmann::json answer = _driver->Execute("open EasyObby");
-    EXPECT_FALSE(answer["ok"]);  // no mini-game is in this build yet
+    EXPECT_TRUE(answer["ok"]) << answer.dump();
     const nlohmann::json state = _driver->State();
-    EXPECT_EQ(state["scene"], "Home");
-    EXPECT_TRUE(Has(state["texts"], "This game is coming soon!")) << state.dump();
+    EXPECT_EQ(state["scene"], "MiniGame_EasyObby");
+    EXPECT_EQ(state["errors"], 0) << state.dump();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
 #include "game/data/MiniGameConfig.h"
 #include "home/MiniGameSelection.h"
 #include "support/EngineFixture.h"
@@ -52,6 +54,21 @@ TEST_F(MiniGameFilterTest, TheRemoteListPicksTilesInCatalogueOrderEachEntryOnce)
         {",TheFloorIsLava,", {&lava}},
     };
     for (const Case& c : cases) EXPECT_EQ(Filter(c.list), c.shown) << (c.list ? *c.list : "(none)");
+}
+
+TEST_F(MiniGameFilterTest, ATileIsComingSoonWhileItsSceneIsNotInTheBuildOrItSaysSo) {
+    engine::Application::Current().scenes().AddToBuild("MiniGame_EasyObby", [] {});
+    auto config = [](std::string scene, bool soon) {
+        return Game::MiniGameConfig(Game::MiniGameConfig::Fields{._type = MiniGameType::EasyObby,
+                                                                 ._title = {},
+                                                                 ._thumbnail = {},
+                                                                 ._isMostPlayed = false,
+                                                                 ._sceneName = std::move(scene),
+                                                                 ._isComingSoon = soon});
+    };
+    EXPECT_FALSE(Game::MiniGameSelectionItem::IsComingSoon(config("MiniGame_EasyObby", false)));
+    EXPECT_TRUE(Game::MiniGameSelectionItem::IsComingSoon(config("MiniGame_EasyObby", true)));
+    EXPECT_TRUE(Game::MiniGameSelectionItem::IsComingSoon(config("MiniGame_NotBuilt", false)));
 }
 
 }  // namespace

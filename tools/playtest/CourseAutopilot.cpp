@@ -33,7 +33,8 @@ constexpr float kRideArrive = 1.2f;  // metres from a mover's far end that count
 constexpr float kTeleport = 4.0f;    // metres in one frame: a teleporter took us
 
 Game::Character* Avatar() {
-    Game::Player* player = Game::Player::Instance();
+    // Looked for, never made: asking the singleton would build an empty player while none is up.
+    Game::Player* player = engine::World::current ? engine::World::current->FindObjectOfType<Game::Player>() : nullptr;
     return player ? player->character() : nullptr;
 }
 

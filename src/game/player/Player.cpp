@@ -32,6 +32,7 @@ void Player::OnDestroy() {
 }
 
 void Player::Start() {
+    if (!_character) return;  // made by asking for the singleton, not from the template: nothing to drive
     Character& avatar = *_character;
     avatar.eventRevive.Add(this, &Player::OnCharacterRevive);
     avatar.eventDie.Add(this, &Player::OnCharacterDie);
@@ -41,6 +42,7 @@ void Player::Start() {
 }
 
 void Player::Update() {
+    if (!_character || !_gui) return;
     if (CharacterKC* controller = _character->controller()) _gui->SetJetPackFuel(controller->jetPackFuel());
 }
 
