@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/character/CharacterContent.h"
+#include "content/color_block/ColorBlockContent.h"
 #include "content/home/Catalogue.h"
 #include "content/home/HomeScene.h"
 #include "content/player/PlayerContent.h"
@@ -65,6 +66,7 @@ void InstallGame(engine::Application& application, const nlohmann::json& setting
     // Build scene 0 is the publisher's splash; it moves on to build scene 1, the home screen.
     application.scenes().AddToBuild("Splash", Quoril::BuildSplashScene);
     application.scenes().AddToBuild("Home", home::BuildHomeScene);
+    color_block::InstallColorBlock(assets);
     RunStartupHooksOnce(application);
 }
 

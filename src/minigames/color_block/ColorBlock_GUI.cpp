@@ -21,6 +21,7 @@ engine::Task<> ColorBlock_ColorNotify::Countdown(ColorBlock_ColorConfig* config,
     if (config != nullptr) {
         if (_txtColorName) _txtColorName->SetText(config->name());
         if (_imgColor) _imgColor->SetColor(config->color());
+        if (_imgSymbol) _imgSymbol->SetSprite(config->symbol());
     }
     return Run(engine::CancellationToken(*this, _cts), *this, duration);
 }

@@ -19,7 +19,8 @@ class ColorBlock_ColorConfig;
 struct ColorBlock_ColorNotifyFields {
     engine::Ref<engine::Text> _txtColorName;
     engine::Ref<engine::Text> _txtCountdown;
-    engine::Ref<engine::Image> _imgColor;  // the colour swatch
+    engine::Ref<engine::Image> _imgColor;   // the colour swatch
+    engine::Ref<engine::Image> _imgSymbol;  // the colour's shape, for eyes that mix hues up
 };
 
 /// The colour panel: the round's colour, its name and the seconds left.

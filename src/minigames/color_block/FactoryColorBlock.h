@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/ui/CanvasRenderer.h"
 #include "framework/core/ScriptableObjectSingleton.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ struct ColorBlock_ColorConfigFields {
     engine::Color _color{1, 1, 1, 1};             // the HUD swatch
     std::string _name;                            // the colour's name on the HUD
     std::shared_ptr<engine::Material> _material;  // what the tiles of this colour wear
+    engine::Sprite _symbol{};                     // the shape that tells it apart without its hue
 };
 
 /// One colour of the floor. Entries are told apart by identity, never by value: two entries
@@ -30,6 +32,7 @@ public:
     [[nodiscard]] const engine::Color& color() const noexcept { return _fields._color; }
     [[nodiscard]] const std::string& name() const override { return _fields._name; }
     [[nodiscard]] const std::shared_ptr<engine::Material>& material() const noexcept { return _fields._material; }
+    [[nodiscard]] const engine::Sprite& symbol() const noexcept { return _fields._symbol; }
 
 private:
     Fields _fields;

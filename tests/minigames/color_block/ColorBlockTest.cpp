@@ -101,7 +101,8 @@ protected:
             GameObject& count = GameObject::CreateUI("Count", &panel.transform());
             auto& notify = panel.Add<ColorBlock_ColorNotify>({._txtColorName = nullptr,
                                                               ._txtCountdown = &count.Add<engine::Text>(),
-                                                              ._imgColor = &panel.Add<engine::Image>()});
+                                                              ._imgColor = &panel.Add<engine::Image>(),
+                                                              ._imgSymbol = nullptr});
             root.Add<ColorBlock_GUI>({._announcement = &announcement, ._colorNotify = &notify});
         });
         auto revive = View("Test/Revive", [](GameObject& root) { root.Add<ResultRevive>(); });

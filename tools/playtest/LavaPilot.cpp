@@ -1,0 +1,7 @@
+#include "Autopilots.h"
+
+namespace playtest {
+
+void RegisterLavaPilot() {}
+
+}  // namespace playtest
