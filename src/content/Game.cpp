@@ -4,6 +4,7 @@
 
 #include "content/character/CharacterContent.h"
 #include "content/color_block/ColorBlockContent.h"
+#include "content/the_floor_is_lava/LavaContent.h"
 #include "content/home/Catalogue.h"
 #include "content/home/HomeScene.h"
 #include "content/player/PlayerContent.h"
@@ -67,6 +68,7 @@ void InstallGame(engine::Application& application, const nlohmann::json& setting
     application.scenes().AddToBuild("Splash", Quoril::BuildSplashScene);
     application.scenes().AddToBuild("Home", home::BuildHomeScene);
     color_block::InstallColorBlock(assets);
+    lava::InstallLava(assets);
     RunStartupHooksOnce(application);
 }
 

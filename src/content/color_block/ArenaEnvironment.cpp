@@ -14,7 +14,7 @@ namespace content::arena {
 
 using namespace engine;
 
-void Environment(const Theme& theme, const Vector3& sunEuler) {
+void Sky(const Theme& theme) {
     RenderSettings& sky = AppStore<RenderSettings>();
     sky = RenderSettings{};
     sky.skyZenith = theme.skyZenith;
@@ -23,6 +23,10 @@ void Environment(const Theme& theme, const Vector3& sunEuler) {
     sky.fogStart = theme.fogStart;
     sky.fogEnd = theme.fogEnd;
     sky.ambientSky = Color::Lerp(theme.skyHorizon, theme.skyZenith, 0.4f);
+}
+
+void Environment(const Theme& theme, const Vector3& sunEuler) {
+    Sky(theme);
     GameObject& sun = GameObject::Create("Sun");
     sun.transform().SetRotation(Euler(sunEuler));
     sun.Add<Light>({._intensity = theme.sunIntensity});

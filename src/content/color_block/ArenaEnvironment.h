@@ -17,7 +17,9 @@ struct Theme;
 
 namespace content::arena {
 
-/// The sky, fog, ambient light and sun of an arena scene, from a theme.
+/// The sky, fog and ambient light of a theme.
+void Sky(const Theme& theme);
+/// The sky of a theme and a sun.
 void Environment(const Theme& theme, const engine::Vector3& sunEuler = {52.0f, -35.0f, 0.0f});
 
 /// A drawn piece with no collider: scenery, on the decoration layer.
