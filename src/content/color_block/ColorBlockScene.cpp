@@ -44,38 +44,47 @@ void Abyss() {
 }
 
 /// A ring of banner posts in the six colours and floating islands beyond, so the floor never hangs
-/// in an empty sky.
+/// in an empty sky. Pieces of a kind share one mesh and one material, so each kind draws at once.
 void Surroundings() {
     GameObject& root = GameObject::Create("Scenery");
     Transform* t = &root.transform();
     // A trim under the floor's edge frames it without giving a foothold.
     const auto trim = Paint(0x1B2C5C, 0.0f);
-    arena::Scenery("FrameN", t, {-1, -0.9f, 9.6f}, meshes::BevelledBox({21.6f, 0.4f, 0.6f}), trim);
-    arena::Scenery("FrameS", t, {-1, -0.9f, -11.6f}, meshes::BevelledBox({21.6f, 0.4f, 0.6f}), trim);
-    arena::Scenery("FrameE", t, {9.6f, -0.9f, -1}, meshes::BevelledBox({0.6f, 0.4f, 21.6f}), trim);
-    arena::Scenery("FrameW", t, {-11.6f, -0.9f, -1}, meshes::BevelledBox({0.6f, 0.4f, 21.6f}), trim);
+    const auto rail = meshes::BevelledBox({21.6f, 0.4f, 0.6f});
+    arena::Scenery("FrameN", t, {-1, -0.9f, 9.6f}, rail, trim);
+    arena::Scenery("FrameS", t, {-1, -0.9f, -11.6f}, rail, trim);
+    arena::Scenery("FrameE", t, {9.6f, -0.9f, -1}, rail, trim, {0, 90, 0});
+    arena::Scenery("FrameW", t, {-11.6f, -0.9f, -1}, rail, trim, {0, 90, 0});
     constexpr unsigned kBanners[] = {0xF29B0B, 0x5BC2F2, 0x0E9E76, 0xF4E24B, 0x1764C7, 0xE48AC0};
+    std::shared_ptr<Material> banners[6];
+    for (int i = 0; i < 6; ++i) banners[i] = Paint(kBanners[i], 0.0f);
+    const auto post = meshes::Cylinder(0.25f, 10.0f, 10), banner = meshes::BevelledBox({0.2f, 2.4f, 1.6f}, 0.05f),
+               cap = meshes::Sphere(0.45f), rock = meshes::Cone(1.6f, 4.0f, 8);
+    const auto cream = Paint(0xFFF8E7, 0.0f), gold = Paint(0xFFC93C, 0.0f), stone = Paint(0x6B5B73, 0.0f);
     for (int i = 0; i < 12; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / 12.0f + 0.26f;
         const Vector3 at{-1 + std::cos(a) * 19.0f, -3.0f, -1 + std::sin(a) * 19.0f};
-        arena::Scenery("Post", t, at + Vector3(0, 4.0f, 0), meshes::Cylinder(0.25f, 10.0f, 10), Paint(0xFFF8E7, 0.0f));
-        arena::Scenery("Banner", t, at + Vector3(0, 7.2f, 0), meshes::BevelledBox({0.2f, 2.4f, 1.6f}, 0.05f),
-                       Paint(kBanners[i % 6], 0.0f), {0, -a * 57.29578f, 0});
-        arena::Scenery("Cap", t, at + Vector3(0, 9.2f, 0), meshes::Sphere(0.45f), Paint(0xFFC93C, 0.0f));
-        arena::Scenery("Rock", t, at + Vector3(0, -1.0f, 0), meshes::Cone(1.6f, 4.0f, 8), Paint(0x6B5B73, 0.0f),
-                       {180, 0, 0});
+        arena::Scenery("Post", t, at + Vector3(0, 4.0f, 0), post, cream);
+        arena::Scenery("Banner", t, at + Vector3(0, 7.2f, 0), banner, banners[i % 6], {0, -a * 57.29578f, 0});
+        arena::Scenery("Cap", t, at + Vector3(0, 9.2f, 0), cap, gold);
+        arena::Scenery("Rock", t, at + Vector3(0, -1.0f, 0), rock, stone, {180, 0, 0});
     }
-    const auto grass = Paint(0x6CCB5F), rock = Paint(0x8A7A6E, 0.0f), leaf = Paint(0x3FA34D, 0.0f),
+    const auto grass = Paint(0x6CCB5F), dirt = Paint(0x8A7A6E, 0.0f), leaf = Paint(0x3FA34D, 0.0f),
                bark = Paint(0x7A5230, 0.0f);
+    const auto top = meshes::BevelledBox({1.0f, 0.15f, 0.8f}, 0.04f), under = meshes::Cone(0.45f, 0.7f, 9),
+               trunk = meshes::Cylinder(0.3f, 2.2f, 8), crown = meshes::Sphere(1.6f, 14, 10);
     for (int i = 0; i < 9; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / 9.0f;
         const float r = 42.0f + 10.0f * static_cast<float>(i % 3);
         const Vector3 at{std::cos(a) * r, -6.0f + 5.0f * static_cast<float>(i % 4), std::sin(a) * r};
         const float w = 8.0f + 3.0f * static_cast<float>(i % 2);
-        arena::Scenery("Island", t, at, meshes::BevelledBox({w, 1.2f, w * 0.8f}, 0.3f), grass);
-        arena::Scenery("IslandRock", t, at + Vector3(0, -3.2f, 0), meshes::Cone(w * 0.45f, 5.5f, 9), rock, {180, 0, 0});
-        arena::Scenery("Trunk", t, at + Vector3(w * 0.2f, 1.6f, 0), meshes::Cylinder(0.3f, 2.2f, 8), bark);
-        arena::Scenery("Crown", t, at + Vector3(w * 0.2f, 3.5f, 0), meshes::Sphere(1.6f, 14, 10), leaf);
+        // Unit pieces scaled to the island's size, so that every island shares the same meshes.
+        arena::Scenery("Island", t, at, top, grass).transform().SetLocalScale(Vector3(w));
+        arena::Scenery("IslandRock", t, at + Vector3(0, -3.2f, 0), under, dirt, {180, 0, 0})
+            .transform()
+            .SetLocalScale({w, 7.8f, w});
+        arena::Scenery("Trunk", t, at + Vector3(w * 0.2f, 1.6f, 0), trunk, bark);
+        arena::Scenery("Crown", t, at + Vector3(w * 0.2f, 3.5f, 0), crown, leaf);
     }
 }
 
