@@ -31,6 +31,9 @@ TEST_F(LavaFlowTest, TheAutopilotWinsEveryMapInTurnAndEachWinPutsTheNextMapInThe
             Do("play 20")["ok"].get<bool>());
         const nlohmann::json result = Do("play 120");
         ASSERT_EQ(result["result"], "win") << "round " << round << ": " << result.dump();
+        // The runners climbed too: most are alive at the end, and every one alive stands above the lava.
+        EXPECT_GE(result["avatars"].size(), 3u) << "round " << round;
+        for (const auto& runner : result["avatars"]) EXPECT_GT(runner[1].get<float>(), 10.0f) << "round " << round;
         ASSERT_TRUE(TapWhenReachable("Continue", 6.0));
         if (RunUntil(2, [](const nlohmann::json& s) { return !s["ad"].is_null(); })) {
             ASSERT_TRUE(TapWhenReachable("CloseAd"));
