@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "content/character/CharacterContent.h"
+#include "content/color_block/ColorBlockContent.h"
 #include "content/home/Catalogue.h"
-#include "content/obby/CourseScene.h"
 #include "content/home/HomeScene.h"
+#include "content/obby/CourseScene.h"
 #include "content/player/PlayerContent.h"
+#include "content/the_floor_is_lava/LavaContent.h"
 #include "content/ui/DebugMenu.h"
 #include "content/ui/Sounds.h"
 #include "content/ui/Views.h"
@@ -67,6 +69,8 @@ void InstallGame(engine::Application& application, const nlohmann::json& setting
     application.scenes().AddToBuild("Splash", Quoril::BuildSplashScene);
     application.scenes().AddToBuild("Home", home::BuildHomeScene);
     obby::InstallCourses(application);
+    color_block::InstallColorBlock(assets);
+    lava::InstallLava(assets);
     RunStartupHooksOnce(application);
 }
 

@@ -1,5 +1,7 @@
 #include "CourseAutopilot.h"
 
+#include "Autopilots.h"
+
 #include <cmath>
 #include <optional>
 
@@ -39,7 +41,7 @@ Game::Character* Avatar() {
 }
 
 /// The pad the course will revive the player at: where the current stage starts.
-std::optional<int> CurrentPad(Game::Character& avatar) {
+std::optional<int> CurrentPad(const Game::Character& avatar) {
     if (auto* easy = avatar.gameObject().Get<Game::EasyObby_Character>(); easy && easy->checkpointCurrent())
         return easy->checkpointCurrent()->index();
     if (auto* grow = avatar.gameObject().Get<Game::GrowObby_Character>(); grow && grow->checkpointCurrent())
@@ -184,31 +186,7 @@ bool ClearTheWay(Driver& driver, const nlohmann::json& state) {
 
 }  // namespace
 
-nlohmann::json CoursePlayerState() {
-    Game::Character* avatar = Avatar();
-    if (avatar == nullptr) return nullptr;
-    const Vector3 p = avatar->transform().position();
-    const auto* motor = avatar->motor();
-    const Vector3 v = motor ? motor->velocity() : Vector3(0.0f);
-    return {{"position", {p.x, p.y, p.z}},
-            {"velocity", {v.x, v.y, v.z}},
-            {"grounded", motor && motor->groundingStatus().isStableOnGround},
-            {"alive", avatar->state() == Game::CharacterState::Normal},
-            {"scale", avatar->scale() ? avatar->scale()->scaleCurrent() : 1.0f},
-            {"pad", CurrentPad(*avatar).value_or(-1)}};
-}
-
-nlohmann::json CourseAvatars() {
-    nlohmann::json positions = nlohmann::json::array();
-    if (engine::World::current == nullptr) return positions;
-    const Game::Character* player = Avatar();
-    for (const Game::Character* other : engine::World::current->FindObjectsOfType<Game::Character>()) {
-        if (other == player) continue;
-        const Vector3 p = other->transform().position();
-        positions.push_back({p.x, p.y, p.z});
-    }
-    return positions;
-}
+std::optional<int> CoursePad(const Game::Character& avatar) { return CurrentPad(avatar); }
 
 nlohmann::json PlayCourse(Driver& driver, double seconds) {
     Pilot pilot(driver);
@@ -232,6 +210,12 @@ nlohmann::json PlayCourse(Driver& driver, double seconds) {
     }
     driver.Stick(0, 0);
     return driver.State();
+}
+
+void RegisterCoursePilots() {
+    for (const char* scene : {"MiniGame_EasyObby", "MiniGame_HorrorObby", "MiniGame_LavaObby", "MiniGame_NoelObby",
+                              "MiniGame_NoJumpObby", "MiniGame_GrowObby"})
+        RegisterScenePilot(scene, &PlayCourse);
 }
 
 }  // namespace playtest

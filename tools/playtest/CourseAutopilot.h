@@ -1,6 +1,11 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
+
+namespace Game {
+class Character;
+}
 
 namespace playtest {
 
@@ -11,9 +16,7 @@ class Driver;
 /// in its way, never skips and never uses a booster. Returns when the win view is up or time is out.
 nlohmann::json PlayCourse(Driver& driver, double seconds);
 
-/// The player's avatar as the probe reports it, or null.
-nlohmann::json CoursePlayerState();
-/// Where the other avatars (the runners) are.
-nlohmann::json CourseAvatars();
+/// The pad a course will revive the avatar at, where it is on a course.
+std::optional<int> CoursePad(const Game::Character& avatar);
 
 }  // namespace playtest

@@ -1,5 +1,6 @@
 #include "GameHooks.h"
 
+#include "Autopilots.h"
 #include "CourseAutopilot.h"
 
 #include <fmt/format.h>
@@ -7,12 +8,17 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/scene/SceneLoader.h"
 #include "framework/view/View.h"
 #include "framework/view/ViewContainer.h"
+#include "game/character/Character.h"
+#include "game/character/CharacterScale.h"
 #include "game/data/MiniGameType.h"
 #include "game/hud/UINotificationText.h"
+#include "game/player/Player.h"
 #include "game/results/ResultViews.h"
 #include "services/AdMediation.h"
 
@@ -68,6 +74,35 @@ nlohmann::json Ad() {
         default:
             return nullptr;
     }
+}
+
+nlohmann::json Vec(const engine::Vector3& v) { return {v.x, v.y, v.z}; }
+
+Game::Character* PlayerCharacter() {
+    Game::Player* player = Game::Player::HasInstance() ? Game::Player::Instance() : nullptr;
+    return player ? player->character() : nullptr;
+}
+
+nlohmann::json PlayerState() {
+    Game::Character* character = PlayerCharacter();
+    if (character == nullptr) return nullptr;
+    auto* motor = character->motor();
+    auto* scale = character->scale();
+    return {{"position", Vec(character->transform().position())},
+            {"velocity", Vec(motor ? motor->velocity() : engine::Vector3(0.0f))},
+            {"grounded", motor != nullptr && motor->groundingStatus().isStableOnGround},
+            {"alive", character->state() == Game::Character::State::Normal},
+            {"scale", scale ? scale->scaleCurrent() : 1.0f},
+            {"pad", CoursePad(*character).value_or(-1)}};
+}
+
+nlohmann::json Avatars() {
+    nlohmann::json positions = nlohmann::json::array();
+    const Game::Character* mine = PlayerCharacter();
+    for (auto* character : engine::World::current->FindObjectsOfType<Game::Character>())
+        if (character != mine && character->state() == Game::Character::State::Normal)
+            positions.push_back(Vec(character->transform().position()));
+    return positions;
 }
 
 bool Loading() {
@@ -135,17 +170,17 @@ nlohmann::json Open(Driver& driver, std::string_view typeName) {
 Probe GameProbe() {
     Probe probe;
     probe.views = Views;
+    probe.player = PlayerState;
+    probe.avatars = Avatars;
     probe.result = Result;
     probe.ad = Ad;
     probe.loading = Loading;
-    probe.player = CoursePlayerState;
-    probe.avatars = CourseAvatars;
     return probe;
 }
 
 void InstallGameHooks(Driver& driver) {
     driver.SetOpener(&Open);
-    driver.SetAutopilot(&PlayCourse);
+    InstallAutopilots(driver);
 }
 
 }  // namespace playtest
