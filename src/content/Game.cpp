@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/blade_ball/BladeBallContent.h"
 #include "content/character/CharacterContent.h"
 #include "content/home/Catalogue.h"
 #include "content/home/HomeScene.h"
@@ -65,6 +66,8 @@ void InstallGame(engine::Application& application, const nlohmann::json& setting
     // Build scene 0 is the publisher's splash; it moves on to build scene 1, the home screen.
     application.scenes().AddToBuild("Splash", Quoril::BuildSplashScene);
     application.scenes().AddToBuild("Home", home::BuildHomeScene);
+    blade_ball::InstallBladeBall(assets, application.assetDir());
+    application.scenes().AddToBuild(blade_ball::kSceneName, blade_ball::BuildBladeBallScene);
     RunStartupHooksOnce(application);
 }
 

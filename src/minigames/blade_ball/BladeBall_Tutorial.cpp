@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/player/UIPointerRelays.h"
 #include "minigames/blade_ball/BladeBallEvents.h"
+#include "minigames/blade_ball/BladeBall_Ball.h"
 #include "minigames/blade_ball/BladeBall_Player.h"
 #include "minigames/blade_ball/BladeBall_UI.h"
 #include "minigames/blade_ball/DataBladeBall.h"
@@ -21,6 +22,9 @@ void BladeBall_Tutorial::OnDestroy() { _slowing.Cancel(); }
 
 void BladeBall_Tutorial::Update() {
     if (DataBladeBall::tutorialCompleted() || _frozen || !_ball || !_player) return;
+    // Only a ball on its way counts: the parked one rests in the middle, where the player may stand.
+    const auto* ball = _ball->gameObject().Get<BladeBall_Ball>();
+    if (ball == nullptr || !ball->canMove() || !ball->targetsPlayer()) return;
     const engine::Vector3 chest = _player->transform().position() + engine::Vector3(0.0f, 1.0f, 0.0f);
     if (engine::Distance(_ball->position(), chest) > _player->range()) return;
     if (engine::GetTime().timeScale() != 1.0f) return;
