@@ -93,7 +93,8 @@ public:
     void Block();
 
 private:
-    engine::Task<> SlowDown(engine::CancellationToken token, float duration);
+    /// Bound to the token, which also holds this component: the tap or the component's end stops it.
+    static engine::Task<> SlowDown(engine::CancellationToken token, float duration);
 
     engine::CancellationSource _slowing;
     bool _frozen = false;

@@ -22,7 +22,6 @@ void ShowSword(UIPointerClick* button, const std::vector<engine::Sprite>& sprite
 }  // namespace
 
 void BladeBall_WeaponSelect::Awake() {
-    _manager = engine::World::current->FindObjectOfType<BladeBall_Manager>();
     auto& random = engine::GetRandom();
     _a = random.Range(kFirstOffered, kOfferedEnd);
     do {
@@ -36,6 +35,8 @@ void BladeBall_WeaponSelect::Awake() {
 }
 
 void BladeBall_WeaponSelect::OnEnable() {
+    // Looked up when shown, not when built: the panel may be built before the conductor.
+    if (!_manager) _manager = engine::World::current->FindObjectOfType<BladeBall_Manager>();
     Pop(_btn_option1.Get(), kOptionsDelay);
     Pop(_btn_option2.Get(), kOptionsDelay);
     Pop(_btn_nothanks.Get(), kNoThanksDelay);  // refusing takes a moment to become possible
