@@ -24,8 +24,7 @@ AutopilotRegistration::AutopilotRegistration(std::string scene, Driver::Autopilo
 nlohmann::json PlayActiveScene(Driver& driver, double seconds) {
     const std::string& scene = engine::Application::Current().scenes().GetActiveScene().name;
     auto it = Registry().find(scene);
-    if (it == Registry().end())
-        return {{"ok", false}, {"error", fmt::format("there is no autopilot for {}", scene)}};
+    if (it == Registry().end()) return {{"ok", false}, {"error", fmt::format("there is no autopilot for {}", scene)}};
     return it->second(driver, seconds);
 }
 

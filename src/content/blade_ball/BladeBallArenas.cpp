@@ -30,7 +30,8 @@ constexpr float kMaxCoordinate = 200.0f;
 std::string ReadFile(const std::filesystem::path& path) {
     ReadResult read = ReadFileBounded(path, kMaxFileBytes);
     if (!read.bytes)
-        throw DataFileError(fmt::format("{}: {}", path.filename().string(), read.missing ? "no such level file" : read.error));
+        throw DataFileError(
+            fmt::format("{}: {}", path.filename().string(), read.missing ? "no such level file" : read.error));
     return std::move(*read.bytes);
 }
 
@@ -155,9 +156,12 @@ void RegisterArenas(Assets& assets, const std::filesystem::path& assetDir) {
         }
         const std::string configPath = fmt::format("BladeBall/Level{}", i + 1);
         assets.Register(configPath, [level, key] {
-            return std::make_unique<Game::BladeBall_LevelConfig>(Game::BladeBall_LevelConfig::Fields{
-                ._title = level.title, ._thumbnail = {}, ._prefabAsset = {key}, ._isReward = false,
-                ._listAI = level.opponents});
+            return std::make_unique<Game::BladeBall_LevelConfig>(
+                Game::BladeBall_LevelConfig::Fields{._title = level.title,
+                                                    ._thumbnail = {},
+                                                    ._prefabAsset = {key},
+                                                    ._isReward = false,
+                                                    ._listAI = level.opponents});
         });
         configs.emplace_back(assets.Load<Game::BladeBall_LevelConfig>(configPath));
     }

@@ -44,9 +44,8 @@ void BlockCone(GameObject& avatar, const Game::BladeBall_Player& player) {
     GameObject& fan = GameObject::Create("BlockCone", &avatar.transform());
     fan.transform().SetLocalPosition({0.0f, 0.04f, 0.0f});
     fan.Add<Game::BladeBall_VisionCone>(
-        {.VisionConeMaterial = Material::Make({.color = {1.0f, 1.0f, 1.0f, 0.22f},
-                                               .blend = BlendMode::Transparent,
-                                               .unlit = true}),
+        {.VisionConeMaterial =
+             Material::Make({.color = {1.0f, 1.0f, 1.0f, 0.22f}, .blend = BlendMode::Transparent, .unlit = true}),
          .VisionRange = player.range(),
          .VisionAngle = player.halfAngle() * 2.0f,
          .VisionObstructingLayer = layers::kSolidMask,
@@ -56,10 +55,8 @@ void BlockCone(GameObject& avatar, const Game::BladeBall_Player& player) {
 Game::BladeBall_Player& ArmPlayer(Game::Player& player) {
     GameObject& avatar = player.character()->gameObject();
     BuildSwords(avatar);
-    auto& fighter = avatar.Add<Game::BladeBall_Player>({.player = &player,
-                                                        ._solidMask = layers::kSolidMask,
-                                                        ._slash = Sound(kSfxSwing),
-                                                        ._atkSfx = Sound(kSfxHit)});
+    auto& fighter = avatar.Add<Game::BladeBall_Player>(
+        {.player = &player, ._solidMask = layers::kSolidMask, ._slash = Sound(kSfxSwing), ._atkSfx = Sound(kSfxHit)});
     BlockCone(avatar, fighter);
     // Nobody may leave the walled arena: no jumping over the walls, no falling to count.
     player.character()->DisableDieByFalling();

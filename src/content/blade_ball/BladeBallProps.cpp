@@ -1,8 +1,8 @@
 #include "content/blade_ball/BladeBallProps.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,8 +14,8 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/MeshBuilders.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/audio/AudioConfig.h"
@@ -148,9 +148,8 @@ std::vector<float> Boom() {
 
 void RegisterSound(Assets& assets, const std::string& path, std::vector<float> samples, float volume) {
     const std::string clip = path + "/Clip";
-    assets.Register(clip, [clip, samples = std::move(samples)] {
-        return std::make_unique<AudioClip>(clip, samples, kRate);
-    });
+    assets.Register(clip,
+                    [clip, samples = std::move(samples)] { return std::make_unique<AudioClip>(clip, samples, kRate); });
     assets.Register(path, [&assets, clip, volume] {
         return std::make_unique<LFramework::AudioConfig>(
             LFramework::AudioConfig::Fields{._clip = assets.Load<AudioClip>(clip), ._volumeScale = volume});
@@ -248,10 +247,14 @@ engine::Sprite SwordPicture(int id) {
     d.Polygon({base - side - Vector2(2, 2), base + side + Vector2(2, 2), tip + Vector2(3, 3)}, ink);
     d.Polygon({base - side, base + side, tip}, look.blade);
     d.Polygon({base - side * 0.3f, base + side * 0.3f, tip}, Color::Lerp(look.blade, Color{1, 1, 1, 1}, 0.45f));
-    d.Polygon({{base.x - 22, base.y - 22}, {base.x - 16, base.y - 28}, {base.x + 28, base.y + 16}, {base.x + 22, base.y + 22}},
+    d.Polygon({{base.x - 22, base.y - 22},
+               {base.x - 16, base.y - 28},
+               {base.x + 28, base.y + 16},
+               {base.x + 22, base.y + 22}},
               look.guard);
-    d.Polygon({{base.x - 4, base.y + 4}, {base.x + 4, base.y - 4}, {base.x - 22, base.y + 30}, {base.x - 30, base.y + 22}},
-              Color::Lerp(look.guard, ink, 0.3f));
+    d.Polygon(
+        {{base.x - 4, base.y + 4}, {base.x + 4, base.y - 4}, {base.x - 22, base.y + 30}, {base.x - 30, base.y + 22}},
+        Color::Lerp(look.guard, ink, 0.3f));
     d.Circle({base.x - 28, base.y + 28}, 7, look.guard);
     return d.ToSprite();
 }
@@ -330,10 +333,8 @@ Game::BladeBall_Ball& BuildBall(Transform& parent) {
                                                   ._deviationAmount = 14.0f,
                                                   ._defaultMat = plain,
                                                   ._targetMat = warning});
-    ball.Add<BallWarning>(BallWarning::Fields{._plainTrail = &plainTrail,
-                                              ._warningTrail = &warningTrail,
-                                              ._halo = &halo,
-                                              ._sfxWarning = Sound(kSfxWarning)});
+    ball.Add<BallWarning>(BallWarning::Fields{
+        ._plainTrail = &plainTrail, ._warningTrail = &warningTrail, ._halo = &halo, ._sfxWarning = Sound(kSfxWarning)});
     return rules;
 }
 

@@ -34,7 +34,8 @@ constexpr int kHomeBuildIndex = 1;
 Text& Pill(Transform& canvas, const std::string& name, Vector2 size, Vector2 at, Vector2 anchor, char32_t icon) {
     GameObject& pill = Node(name, canvas, size, at, anchor);
     Layer(pill.transform(), "Back", {0, 0, 0, 0}, palette::kInk.WithAlpha(0.72f), static_cast<int>(size.y / 2));
-    if (icon != 0) IconImage(pill.transform(), icon, size.y * 0.7f, {-size.x / 2 + size.y * 0.55f, 1}, palette::kYellow);
+    if (icon != 0)
+        IconImage(pill.transform(), icon, size.y * 0.7f, {-size.x / 2 + size.y * 0.55f, 1}, palette::kYellow);
     const float textWidth = size.x - (icon != 0 ? size.y : 20.0f);
     return Label(pill.transform(), "", size.y * 0.62f, {textWidth, size.y}, {icon != 0 ? size.y * 0.4f : 0, 0});
 }
@@ -117,7 +118,8 @@ void BuildGuiView(GameObject& root) {
     root.Add<Canvas>({._sortOrder = kViewSortOrder - 50});
     root.Add<CanvasGroup>();
     root.Add<LFramework::View>({._openDuration = 0.2f, ._closeDuration = 0.2f});
-    Button& home = ChunkyButton("Home", root.transform(), {96, 96}, {66, -130}, palette::kOrange, "", icon::kHome, {0, 1});
+    Button& home =
+        ChunkyButton("Home", root.transform(), {96, 96}, {66, -130}, palette::kOrange, "", icon::kHome, {0, 1});
     home.gameObject().Add<LFramework::UIButtonLoadScene>({._sceneIndex = kHomeBuildIndex});
 }
 
@@ -125,11 +127,11 @@ void AddSkillFill(GameObject& skillButton) {
     const float size = Rect(skillButton).sizeDelta().x;
     GameObject& fill = Node("Cooldown", skillButton.transform(), {size, size}, {0, 0});
     fill.Add<Image>({._sprite = UiSprites::Circle(64),
-                                   ._color = palette::kInk.WithAlpha(0.6f),
-                                   ._raycastTarget = false,
-                                   ._type = ImageType::Filled,
-                                   ._fillMethod = FillMethod::Radial360,
-                                   ._fillAmount = 0.0f});
+                     ._color = palette::kInk.WithAlpha(0.6f),
+                     ._raycastTarget = false,
+                     ._type = ImageType::Filled,
+                     ._fillMethod = FillMethod::Radial360,
+                     ._fillAmount = 0.0f});
     fill.Add<Game::BladeBall_UI_SkillButton>();
 }
 
