@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/blade_ball/BladeBallContent.h"
 #include "content/character/CharacterContent.h"
 #include "content/color_block/ColorBlockContent.h"
 #include "content/home/Catalogue.h"
@@ -71,6 +72,8 @@ void InstallGame(engine::Application& application, const nlohmann::json& setting
     obby::InstallCourses(application);
     color_block::InstallColorBlock(assets);
     lava::InstallLava(assets);
+    blade_ball::InstallBladeBall(assets, application.assetDir());
+    application.scenes().AddToBuild(blade_ball::kSceneName, blade_ball::BuildBladeBallScene);
     RunStartupHooksOnce(application);
 }
 

@@ -36,6 +36,7 @@ void RegisterScenePilot(std::string sceneName, ScenePilot pilot) { Pilots()[std:
 
 void InstallAutopilots(Driver& driver) {
     RegisterCoursePilots();
+    RegisterBladeBallPilot();
     RegisterColorBlockPilot();
     RegisterLavaPilot();
     driver.SetAutopilot(&Play);

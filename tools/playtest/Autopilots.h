@@ -19,6 +19,7 @@ void InstallAutopilots(Driver& driver);
 
 // The pilots, one line each.
 void RegisterCoursePilots();
+void RegisterBladeBallPilot();
 void RegisterColorBlockPilot();
 void RegisterLavaPilot();
 

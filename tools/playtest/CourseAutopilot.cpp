@@ -178,8 +178,10 @@ bool ClearTheWay(Driver& driver, const nlohmann::json& state) {
     if (view.empty()) return false;
     driver.Stick(0, 0);
     // The death view's way on is "Continue" (Cancel), offers have a close button, the rating
-    // prompt asks later; whatever else, the back key.
-    if (!driver.Tap("Cancel") && !driver.Tap("Close") && !driver.Tap("RateBad")) driver.Back();
+    // prompt asks later, a word of praise goes on; whatever else, the back key. A result view never
+    // gets here: a win ends the run first.
+    if (!driver.Tap("Cancel") && !driver.Tap("Close") && !driver.Tap("RateBad") && !driver.Tap("Continue"))
+        driver.Back();
     driver.Run(0.3);
     return true;
 }

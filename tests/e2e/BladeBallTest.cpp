@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "BladeBallFixture.h"
+#include "engine/core/World.h"
+#include "minigames/blade_ball/BladeBallLevels.h"
+#include "minigames/blade_ball/BladeBall_Ball.h"
+#include "minigames/blade_ball/BladeBall_Player.h"
+#include "minigames/blade_ball/DataBladeBall.h"
+
+namespace blade_ball_test {
+namespace {
+
+using Game::DataBladeBall;
+
+constexpr int kTriesPerLevel = 4;
+constexpr double kMatchSeconds = 240.0;
+
+Game::BladeBall_Ball& Ball() { return *engine::World::current->FindObjectOfType<Game::BladeBall_Ball>(); }
+Game::BladeBall_Player& Fighter() { return *engine::World::current->FindObjectOfType<Game::BladeBall_Player>(); }
+
+class ArenaSeedTest : public ArenaTest, public ::testing::WithParamInterface<std::uint64_t> {};
+
+// Every level and the first one past the end, where the list starts again while the caption
+// keeps counting. A loss is retried by refusing the revive, as a player would.
+TEST_P(ArenaSeedTest, AutopilotWinsEveryLevelAndTheOneAfter) {
+    Launch(GetParam());
+    const int levels = Game::FactoryBladeBall::levelCount();
+    ASSERT_EQ(levels, 10);
+    for (int level = 0; level <= levels; ++level) {
+        bool won = false;
+        for (int attempt = 0; attempt < kTriesPerLevel && !won; ++attempt) {
+            const auto state = Do(fmt::format("play {}", kMatchSeconds));
+            ASSERT_EQ(state["errors"], 0) << state.dump();
+            const std::string result = Result(state);
+            ASSERT_FALSE(result.empty()) << "level " << level + 1 << " did not end: " << state.dump();
+            won = result == "win";
+            if (!won) {
+                driver().RunUntil(5.0, [&] { return driver().Tap("Cancel"); });
+                ASSERT_TRUE(WaitForArena());
+            }
+        }
+        ASSERT_TRUE(won) << "level " << level + 1 << " was lost " << kTriesPerLevel << " times";
+        EXPECT_EQ(DataBladeBall::levelIndex(), level + 1);
+        EXPECT_EQ(DataBladeBall::loseCount(), 0);
+        driver().RunUntil(5.0, [&] { return driver().Tap("Continue"); });
+        ASSERT_TRUE(WaitForArena());
+        driver().Run(0.5);
+        const auto texts = driver().State()["texts"];
+        EXPECT_NE(std::find(texts.begin(), texts.end(), fmt::format("Level  {}", level + 2)), texts.end())
+            << texts.dump();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ArenaSeedTest, ::testing::Values(3u, 1234u));
+
+// A new player who stands still and taps the prompt when time stops sends the first ball away.
+TEST_F(ArenaTest, StandingNewPlayerBlocksTheFirstBallWithOneTap) {
+    Launch(5);
+    ASSERT_FALSE(DataBladeBall::tutorialCompleted());
+    ASSERT_TRUE(driver().RunUntil(20.0, [] { return engine::GetTime().timeScale() == 0.0f; }));
+    EXPECT_TRUE(Ball().targetsPlayer());
+    ASSERT_TRUE(Do("tap TAP TO BLOCK!")["ok"]);
+    EXPECT_TRUE(DataBladeBall::tutorialCompleted());
+    EXPECT_EQ(engine::GetTime().timeScale(), 1.0f);
+    EXPECT_FALSE(Ball().targetsPlayer()) << "the first ball was not blocked";
+    driver().Run(1.0);
+    EXPECT_TRUE(Do("wait 0")["result"].is_null());
+}
+
+// Standing still, the player is hit; a paid revive brings it back where it fell and the match goes
+// on; a refusal starts the same level again. The level has an aimer, so the ball surely comes.
+TEST_F(ArenaTest, LossPaidReviveAndRefusalWorkByTaps) {
+    Launch(8);
+    DataBladeBall::SetTutorialCompleted(true);
+    DataBladeBall::SetLevelIndex(2);
+    LFramework::SceneLoaderHelper::Reload();
+    ASSERT_TRUE(WaitForArena());
+    ASSERT_TRUE(driver().RunUntil(6.0, [&] { return driver().Tap("NoThanks"); })) << "no way to refuse the offer";
+    if (driver().RunUntil(3.0, [&] { return !Do("wait 0")["ad"].is_null(); })) {
+        ASSERT_TRUE(driver().RunUntil(4.0, [&] { return driver().Tap("CloseAd"); }));
+    }
+    auto ended = [&] { return driver().RunUntil(120.0, [&] { return !Result(driver().State()).empty(); }); };
+    ASSERT_TRUE(ended());
+    ASSERT_EQ(Result(driver().State()), "revive");
+    EXPECT_EQ(DataBladeBall::loseCount(), 1);
+    ASSERT_TRUE(driver().RunUntil(2.0, [&] { return driver().Tap("Revive"); })) << driver().State().dump();
+    driver().Run(3.2);  // a rewarded ad pays once it has been watched for 3 s
+    ASSERT_TRUE(driver().RunUntil(2.0, [&] { return driver().Tap("CloseAd"); })) << driver().State().dump();
+    ASSERT_TRUE(driver().RunUntil(3.0, [&] { return Result(driver().State()).empty(); }));
+    EXPECT_LT(engine::Distance(Fighter().transform().position(), Fighter().lastPos()), 0.05f);
+    ASSERT_TRUE(ended()) << "the match did not go on after the revive";
+    ASSERT_EQ(Result(driver().State()), "revive");
+    EXPECT_EQ(DataBladeBall::loseCount(), 2);
+    ASSERT_TRUE(driver().RunUntil(2.0, [&] { return driver().Tap("Cancel"); }));
+    ASSERT_TRUE(WaitForArena());
+    EXPECT_EQ(DataBladeBall::levelIndex(), 2);
+    EXPECT_TRUE(Result(Do("wait 1")).empty());
+}
+
+}  // namespace
+}  // namespace blade_ball_test
