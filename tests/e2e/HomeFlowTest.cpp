@@ -157,8 +157,8 @@ TEST_F(HomeFlowTest, TheRemoteListFiltersTheTilesAndAComingSoonTileOnlyToasts) {
         if (button["name"].get<std::string>().rfind("Tile_", 0) == 0) tiles.push_back(button["name"]);
     EXPECT_EQ(tiles, (std::vector<std::string>{"Tile_EasyObby", "Tile_BladeBall"})) << home.dump();
 
-    const nlohmann::json answer = _driver->Execute("open EasyObby");
-    EXPECT_FALSE(answer["ok"]);  // no mini-game is in this build yet
+    const nlohmann::json answer = _driver->Execute("open BladeBall");
+    EXPECT_FALSE(answer["ok"]);  // its scene is not in this build yet
     const nlohmann::json state = _driver->State();
     EXPECT_EQ(state["scene"], "Home");
     EXPECT_TRUE(Has(state["texts"], "This game is coming soon!")) << state.dump();

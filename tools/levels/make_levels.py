@@ -309,13 +309,13 @@ def tunnel_ramp(name, d):
     s.block([-3 - w / 2, 0, PAD + 9], [w, 1, 12])
     s.block([0, 0, PAD + 15 + w / 2], [6 + 2 * w, 1, w])
     s.block([0, 0, PAD + 1], [w * 1.5, 1, 2])
-    s.block([-1.5 - w / 2, 0, PAD + 2.5 + w / 2], [3 + w, 1, w])
+    s.block([-1.5 - w / 2, 0, PAD + 2 + w / 2], [3 + w, 1, w])
     s.step([0, TOP, PAD + 1])
-    s.step([-3 - w / 2, TOP, PAD + 3])
+    s.step([-3 - w / 2, TOP, PAD + 2 + w / 2])
     s.step([-3 - w / 2, TOP, PAD + 15 + w / 2])
     s.step([0, TOP, PAD + 15 + w / 2])
-    s.block([0, 0, PAD + 17 + w], [w * 1.5, 1, 3])
-    s.end(PAD + 18.5 + w + PAD)
+    s.block([0, 0, PAD + 16.5 + w], [w * 1.5, 1, 3])
+    s.end(PAD + 18 + w + PAD)
     return s
 
 
