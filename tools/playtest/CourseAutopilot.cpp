@@ -37,6 +37,8 @@ constexpr float kRideArrive = 1.2f;  // metres from a mover's far end that count
 constexpr float kTeleport = 4.0f;    // metres in one frame: a teleporter took us
 
 Game::Character* Avatar() {
+    // Asking the singleton for its instance would create an empty player where there is none.
+    if (!Game::Player::HasInstance()) return nullptr;
     Game::Player* player = Game::Player::Instance();
     return player ? player->character() : nullptr;
 }
@@ -139,7 +141,7 @@ private:
     /// Slides the size slider's knob to `size` with a finger, then stands while the avatar grows.
     void Resize(Game::Character& avatar, float size) {
         Hold();
-        Game::Player* player = Game::Player::Instance();
+        Game::Player* player = Game::Player::HasInstance() ? Game::Player::Instance() : nullptr;
         if (_resized || player == nullptr || player->guiScale() == nullptr) return;
         auto* slider = player->guiScale()->gameObject().Get<engine::Slider>();
         auto* rect = slider ? dynamic_cast<engine::RectTransform*>(&slider->transform()) : nullptr;
