@@ -309,13 +309,13 @@ def tunnel_ramp(name, d):
     s.block([-3 - w / 2, 0, PAD + 9], [w, 1, 12])
     s.block([0, 0, PAD + 15 + w / 2], [6 + 2 * w, 1, w])
     s.block([0, 0, PAD + 1], [w * 1.5, 1, 2])
-    s.block([-1.5 - w / 2, 0, PAD + 2.5 + w / 2], [3 + w, 1, w])
+    s.block([-1.5 - w / 2, 0, PAD + 2 + w / 2], [3 + w, 1, w])
     s.step([0, TOP, PAD + 1])
-    s.step([-3 - w / 2, TOP, PAD + 3])
+    s.step([-3 - w / 2, TOP, PAD + 2 + w / 2])
     s.step([-3 - w / 2, TOP, PAD + 15 + w / 2])
     s.step([0, TOP, PAD + 15 + w / 2])
-    s.block([0, 0, PAD + 17 + w], [w * 1.5, 1, 3])
-    s.end(PAD + 18.5 + w + PAD)
+    s.block([0, 0, PAD + 16.5 + w], [w * 1.5, 1, 3])
+    s.end(PAD + 18 + w + PAD)
     return s
 
 
@@ -375,6 +375,65 @@ def themed(name, theme, prefix, designs, turn_every, turn):
     course(name, theme, stages, turns)
 
 
+def tunnel(name, d, s=None):
+    """Grow course: a tunnel too low for size 1; shrink to pass."""
+    s = s or Stage(name, "a tunnel too low to stand in: shrink to get through")
+    length = lerp(8.0, 14.0, d)
+    s.block([0, 0, PAD + 2 + length / 2], [5, 1, length + 4], color="ground")
+    s.block([0, 0.5 + 1.25 + 1.0, PAD + 2 + length / 2], [5, 2.0, length], color="trim")  # clearance 1.25 m
+    for x in (-2.25, 2.25):
+        s.block([x, 2.0, PAD + 2 + length / 2], [0.5, 3.0, length], color="trim")
+    s.decor("sign", [3.2, TOP, PAD + 1], [1, 2.2, 1])
+    s.step([0, TOP, PAD + 0.8])
+    s.step([0, TOP, PAD + 2 + length + 0.8], size=0.5)
+    return s, PAD + 2 + length + 2
+
+
+def grow_wall(name, d):
+    s = Stage(name, "a wall too high to jump: grow big and leap it")
+    h = lerp(2.8, 3.4, d)
+    s.block([0, 0, PAD + 3], [6, 1, 6], color="ground")
+    s.block([0, h / 2, PAD + 8], [6, h + 1, 4], color="path")
+    s.block([0, -1.5, PAD + 4.5], [6, 1, 1], color="trim")
+    s.decor("sign", [3.6, TOP, PAD + 1], [1, 2.2, 1])
+    s.step([0, TOP, PAD + 1.0], size=2.0)
+    s.step([0, h + TOP, PAD + 8.5], jump=True, jumpAt=0.2)
+    s.end(PAD + 10 + PAD, h)
+    return s
+
+
+def grow_gap(name, d, s=None, start=PAD):
+    s = s or Stage(name, "a gap too wide for small legs: grow and jump it")
+    g = lerp(4.4, 5.6, d)
+    s.block([0, 0, start + 2], [5, 1, 4], color="ground")
+    far = start + 4 + g + 2
+    s.block([0, 0, far], [5, 1, 4], color="path")
+    s.step([0, TOP, start + 1.0], size=2.0)
+    s.step([0, TOP, far], jump=True, jumpAt=round((3.0 - 1.2) / (far - start - 1.0), 3))
+    s.end(far + 2 + PAD)
+    return s
+
+
+def grow_course():
+    stages = []
+    for i in range(15):
+        d = round(i / 14, 3)
+        name = f"grow_{i + 1:02d}"
+        kind = i % 4
+        if kind == 0:
+            s, end = tunnel(name, d)
+            s.end(end + PAD)
+        elif kind == 1:
+            s = grow_wall(name, d)
+        elif kind == 2:
+            s = grow_gap(name, d)
+        else:
+            s, end = tunnel(name, d, Stage(name, "shrink through a tunnel, then grow to leap a gap"))
+            grow_gap(name, d, s, end)
+        stages.append(s)
+    course("grow_obby", "summer", stages, {i: (90 if (i // 4) % 2 else -90) for i in range(4, 15, 4)})
+
+
 def others():
     themed("horror_obby", "graveyard", "horror", [
         lambda n, d: stones(n, d, size=2.2), lambda n, d: checkers(n, d), lambda n, d: fades(n, d),
@@ -399,6 +458,7 @@ def main():
     os.makedirs(os.path.join(ROOT, "courses"), exist_ok=True)
     easy()
     others()
+    grow_course()
 
 
 if __name__ == "__main__":

@@ -15,12 +15,16 @@
 #include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/view/View.h"
 #include "framework/view/ViewContainer.h"
 #include "game/character/Character.h"
 #include "game/character/CharacterScale.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerGUIScale.h"
+#include "game/skins/FactoryCharacter.h"
 #include "minigames/easy_obby/EasyObby.h"
 #include "minigames/grow_obby/GrowObby.h"
 
@@ -94,6 +98,7 @@ public:
             _waited += static_cast<float>(kFrame);
             return Hold();
         }
+        if (step.size > 0.0f && !SizeIs(avatar, step.size)) return Resize(avatar, step.size);
         if (step.ride) {
             if (engine::Magnitude(at - step.to) < kRideArrive) return Advance(at);
             return Hold();
@@ -126,8 +131,39 @@ private:
         _jumped = false;
         _waited = 0.0f;
         _boarding = false;
+        _resized = false;
     }
     void Hold() { _driver.Stick(0, 0); }
+
+    static bool SizeIs(Game::Character& avatar, float size) {
+        return avatar.scale() == nullptr || std::abs(avatar.scale()->scaleCurrent() - size) < 0.05f;
+    }
+
+    /// Slides the size slider's knob to `size` with a finger, then stands while the avatar grows.
+    void Resize(Game::Character& avatar, float size) {
+        Hold();
+        Game::Player* player = Game::Player::HasInstance() ? Game::Player::Instance() : nullptr;
+        if (_resized || player == nullptr || player->guiScale() == nullptr) return;
+        auto* slider = player->guiScale()->gameObject().Get<engine::Slider>();
+        auto* rect = slider ? dynamic_cast<engine::RectTransform*>(&slider->transform()) : nullptr;
+        if (rect == nullptr || avatar.scale() == nullptr) return;
+        const engine::Rect area = rect->worldRect();
+        const auto point = [&](float value) {
+            const float low = Game::FactoryCharacter::scaleMin();
+            const float f = (value - low) / (Game::FactoryCharacter::scaleMax() - low);
+            return engine::UiSystem::Get().ToFraction({area.center().x, area.y + f * area.height});
+        };
+        constexpr int kFinger = 1003;
+        const engine::Vector2 from = point(avatar.scale()->scaleCurrent());
+        const engine::Vector2 to = point(size);
+        for (int i = 0; i <= 6; ++i) {
+            const engine::Vector2 at = from + (to - from) * (static_cast<float>(i) / 6.0f);
+            _driver.Touch(kFinger, at.x, at.y);
+            _driver.Run(kFrame);
+        }
+        _driver.Lift(kFinger);
+        _resized = true;
+    }
 
     static bool Grounded(Game::Character& avatar) {
         return avatar.motor() && avatar.motor()->groundingStatus().isStableOnGround;
@@ -163,6 +199,7 @@ private:
     std::optional<Vector3> _last;
     bool _jumped = false;
     bool _boarding = false;
+    bool _resized = false;
     float _waited = 0.0f;
 };
 

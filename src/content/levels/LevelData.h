@@ -62,6 +62,7 @@ struct RouteStep {
     float wait = 0.0f;   // seconds to stand before the leg, for a mover or a fade to come round
     bool board = false;  // stand until there is ground under `to` (a mover has come), then go
     bool ride = false;   // stand still, carried, until within a metre of `to`
+    float size = 0.0f;   // the avatar's size to take with the slider before the leg; 0 keeps it
 };
 
 /// A reusable stretch of course from one pad to the next. The entry pad's centre is the origin;

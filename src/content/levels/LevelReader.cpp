@@ -138,7 +138,7 @@ WaypointData ReadWaypoint(const JsonCursor& waypoint, std::size_t count) {
 }
 
 RouteStep ReadStep(const JsonCursor& step) {
-    step.OnlyKeys({"to", "jump", "jumpAt", "wait", "board", "ride"});
+    step.OnlyKeys({"to", "jump", "jumpAt", "wait", "board", "ride", "size"});
     RouteStep data;
     data.to = step["to"].Vec3();
     if (step.Has("jump")) data.jump = step["jump"].Bool();
@@ -146,6 +146,7 @@ RouteStep ReadStep(const JsonCursor& step) {
     if (step.Has("wait")) data.wait = step["wait"].Number(0.0f, 60.0f);
     if (step.Has("board")) data.board = step["board"].Bool();
     if (step.Has("ride")) data.ride = step["ride"].Bool();
+    if (step.Has("size")) data.size = step["size"].Number(0.5f, 2.0f);
     if (data.board && data.ride) step["ride"].Fail("a step either boards a mover or rides it");
     return data;
 }

@@ -42,7 +42,7 @@ void GrowObby_Player::OnDestroy() {
 }
 
 void GrowObby_Player::StaticBus_GrowObby_Tutorial(Event_GrowObby_Tutorial* event) {
-    Player* player = Player::Instance();
+    Player* player = Player::HasInstance() ? Player::Instance() : nullptr;  // never create one
     if (event == nullptr || player == nullptr || player->guiScale() == nullptr) return;
     player->guiScale()->SetTutorial(event->isUp, event->isEnabled);
 }

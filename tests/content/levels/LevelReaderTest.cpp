@@ -68,6 +68,7 @@ TEST(LevelReaderTest, RefusesABrokenStageNamingTheFileAndField) {
          "route: a stage needs a route"},
         {R"("wait": 2, )", R"("board": 1, )", "route[1].board: expected"},
         {R"("wait": 2, )", R"("board": true, "ride": true, )", "route[1].ride: a step either boards"},
+        {R"("wait": 2, )", R"("size": 3, )", "route[1].size: 3 is outside"},
         {R"("name": "ferry", )", "", "stages/ferry.json: name: missing"},
         {R"("exit": [0, 1, 30],)", R"("exit": [0, 1, 30])", "stages/ferry.json: not valid JSON"},
     };
