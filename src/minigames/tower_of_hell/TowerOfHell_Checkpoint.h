@@ -9,9 +9,9 @@
 namespace Game {
 
 struct TowerOfHell_CheckpointFields {
-    engine::Ref<engine::Template> _vfx{};            // burst when the checkpoint is taken
-    engine::Ref<LFramework::AudioConfig> _sfx{};     // played once with it
-    int _index = 0;                                  // numbered by the floor manager
+    engine::Ref<engine::Template> _vfx{};         // burst when the checkpoint is taken
+    engine::Ref<LFramework::AudioConfig> _sfx{};  // played once with it
+    int _index = 0;                               // numbered by the floor manager
 };
 
 /// A floor's checkpoint platform. It is taken by landing on it (a solid contact, not a trigger):

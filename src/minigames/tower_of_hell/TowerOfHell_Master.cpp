@@ -66,8 +66,7 @@ void TowerOfHell_Master::RevivePlayer(const engine::Vector3& position, const eng
         return;
     }
     const engine::Transform* start = _playerStartPoint.Get();
-    character->Revive(start ? start->position() : engine::Vector3(0.0f),
-                      start ? start->rotation() : engine::kIdentity);
+    character->Revive(start ? start->position() : engine::Vector3(0.0f), start ? start->rotation() : engine::kIdentity);
 }
 
 void TowerOfHell_Master::TransformCheck_EventTransformStable(TowerOfHell_Character_TransformCheck* check) {
@@ -85,17 +84,25 @@ engine::Task<> TowerOfHell_Master::SpawnGUIView() {
     if (TowerOfHell_GUI* gui = _gui.Get()) gui->eventSkip.Add(this, &TowerOfHell_Master::GUI_EventSkip);
 }
 
+/// Clears the showing flag when the push ends without an offer to answer it, however it ends.
+struct TowerOfHell_Master::ReviveShowingGuard {
+    engine::Ref<TowerOfHell_Master> master;
+    bool answered = false;
+    ~ReviveShowingGuard() {
+        if (TowerOfHell_Master* m = master.Get(); m && !answered) m->_isReviveShowing = false;
+    }
+};
+
 engine::Task<> TowerOfHell_Master::SpawnReviveView() {
     if (_isReviveShowing) co_return;
     _isReviveShowing = true;
     // The offer is needed: it waits for a busy stack, and a refusal must not block the next one.
+    ReviveShowingGuard guard{this};
     LFramework::View* view = co_await PushWhenFree(engine::CancellationToken(*this), _reviveView);
     TowerOfHell_Revive* revive = view ? view->gameObject().Get<TowerOfHell_Revive>() : nullptr;
-    if (revive == nullptr) {
-        _isReviveShowing = false;
-        co_return;
-    }
+    if (revive == nullptr) co_return;
     revive->eventRevive.Add(this, &TowerOfHell_Master::Revive_EventRevive);
+    guard.answered = true;
 }
 
 void TowerOfHell_Master::Revive_EventRevive(bool isSuccess) {

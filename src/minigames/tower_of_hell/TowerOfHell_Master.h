@@ -50,6 +50,8 @@ private:
     engine::Task<> SpawnGUIView();
     engine::Task<> SpawnReviveView();
 
+    struct ReviveShowingGuard;
+
     engine::Ref<Character> _character;
     engine::Ref<TowerOfHell_GUI> _gui;
     engine::Tween _tween;

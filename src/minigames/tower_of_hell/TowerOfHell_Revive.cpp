@@ -19,15 +19,16 @@ void TowerOfHell_Revive_Countdown::Start() {
     engine::Ref<TowerOfHell_Revive_Countdown> self(this);
     const auto seconds = static_cast<float>(_duration);
     auto left = std::make_shared<float>(seconds);
-    engine::Tween count = engine::Tweens::To(
-        [left] { return *left; },
-        [self, left, seconds](float value) {
-            *left = value;
-            if (auto* me = self.Get(); me && me->_txtCountdown)
-                me->_txtCountdown->SetText(std::to_string(static_cast<int>(std::ceil(value))));
-            if (auto* me = self.Get(); me && me->_imgCountdown) me->_imgCountdown->SetFillAmount(value / seconds);
-        },
-        0.0f, seconds);
+    engine::Tween count =
+        engine::Tweens::To([left] { return *left; },
+                           [self, left, seconds](float value) {
+                               *left = value;
+                               if (auto* me = self.Get(); me && me->_txtCountdown)
+                                   me->_txtCountdown->SetText(std::to_string(static_cast<int>(std::ceil(value))));
+                               if (auto* me = self.Get(); me && me->_imgCountdown)
+                                   me->_imgCountdown->SetFillAmount(value / seconds);
+                           },
+                           0.0f, seconds);
     count.SetEase(engine::Ease::Linear);
     _tween = engine::Tweens::NewSequence()
                  .AppendInterval(_delay)

@@ -23,12 +23,10 @@ struct TowerOfHell_Revive_CountdownFields {
 
 /// The offer's clock. It runs on unscaled time, since the game stands still while the offer is up;
 /// at zero it closes the offer, which then counts as refused.
-class TowerOfHell_Revive_Countdown final : public LFramework::MonoCached,
-                                           private TowerOfHell_Revive_CountdownFields {
+class TowerOfHell_Revive_Countdown final : public LFramework::MonoCached, private TowerOfHell_Revive_CountdownFields {
 public:
     using Fields = TowerOfHell_Revive_CountdownFields;
-    explicit TowerOfHell_Revive_Countdown(Fields fields = {})
-        : TowerOfHell_Revive_CountdownFields(std::move(fields)) {}
+    explicit TowerOfHell_Revive_Countdown(Fields fields = {}) : TowerOfHell_Revive_CountdownFields(std::move(fields)) {}
 
     void Start() override;
     void OnDestroy() override { Stop(); }
