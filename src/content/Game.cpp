@@ -5,6 +5,7 @@
 #include "content/character/CharacterContent.h"
 #include "content/home/Catalogue.h"
 #include "content/home/HomeScene.h"
+#include "content/player/PlayerContent.h"
 #include "content/ui/DebugMenu.h"
 #include "content/ui/Sounds.h"
 #include "content/ui/Views.h"
@@ -53,6 +54,7 @@ void InstallGame(engine::Application& application, const nlohmann::json& setting
     LFramework::RegisterFrameworkContent(assets);
     InstallCharacter(assets);
     InstallWorld(assets);
+    InstallPlayer(assets);
     Quoril::QuorilSdk::Configure(Quoril::ReadSdkSettings(settings));
     services::SetUrlOpener(std::make_unique<services::SystemBrowserOpener>());
     ui::RegisterViews(assets);

@@ -92,7 +92,7 @@ LFramework::AudioConfig* Sound(const char* path) { return GetAssets().Load<LFram
 
 }  // namespace
 
-void BuildAvatar(GameObject& root) {
+void BuildAvatar(GameObject& root, bool isPlayer) {
     root.SetLayer(layers::kCharacter);
     root.Add<Rigidbody>({._isKinematic = true});
     root.Add<KinematicCharacterMotor>({._capsuleRadius = 0.4f, ._capsuleHeight = 1.8f, ._capsuleYOffset = 0.9f});
@@ -103,7 +103,7 @@ void BuildAvatar(GameObject& root) {
     root.Add<Game::CharacterScale>();
     root.Add<Game::CharacterFallDetector>();
     root.Add<Game::CharacterDie>({._sfx = Sound(avatar::kSfxDie)});
-    root.Add<Game::Character>();
+    root.Add<Game::Character>({._isPlayer = isPlayer});
 }
 
 void InstallCharacter(Assets& assets) {
@@ -113,7 +113,7 @@ void InstallCharacter(Assets& assets) {
     auto painter = std::make_shared<avatar::PortraitPainter>(kit);
     for (const avatar::Look& look : avatar::Looks()) RegisterSkin(assets, look, kit, painter);
     RegisterCatalogue(assets);
-    assets.RegisterTemplate(kAvatarTemplate, BuildAvatar);
+    assets.RegisterTemplate(kAvatarTemplate, [](GameObject& root) { BuildAvatar(root); });
 }
 
 }  // namespace content

@@ -18,7 +18,7 @@ void InstallCharacter(engine::Assets& assets);
 /// own parts are added on top by their templates.
 inline constexpr const char* kAvatarTemplate = "Character/Avatar";
 /// Wires those parts onto `root` (for templates that build on the avatar).
-void BuildAvatar(engine::GameObject& root);
+void BuildAvatar(engine::GameObject& root, bool isPlayer = false);
 
 /// Where a skin's model template is registered, by skin name.
 [[nodiscard]] std::string SkinTemplatePath(const std::string& skin);

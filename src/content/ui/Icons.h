@@ -28,6 +28,8 @@ inline constexpr char32_t kThumbUp = 0xE8DC;
 inline constexpr char32_t kSchedule = 0xE8B5;
 inline constexpr char32_t kTrophy = 0xE8E5;  // "trending up": a climb
 inline constexpr char32_t kFace = 0xE87C;
+inline constexpr char32_t kArrowUp = 0xE5D8;
+inline constexpr char32_t kBolt = 0xEA0B;  // "flash on": a booster
 }  // namespace icon
 
 /// The icon as a sprite: its white shape over a navy outline, made once per code point and launch.

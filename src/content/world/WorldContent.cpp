@@ -5,6 +5,8 @@
 #include "content/world/WorldSounds.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/FreeLookCamera.h"
 #include "game/ai/AI.h"
 #include "game/ai/AIAvoidance.h"
 #include "game/character/Character.h"
@@ -33,6 +35,14 @@ void InstallWorld(Assets& assets) {
     });
     world::RegisterWorldSounds(assets);
     assets.RegisterTemplate(kRunnerTemplate, BuildRunner);
+    // The follow camera pulls in against what avatars stand on, not against avatars or scenery.
+    FreeLookCamera::SetObstructionQuery(
+        [](const Vector3& origin, const Vector3& direction, float maxDistance, float radius) {
+            RaycastHit hit;
+            const bool blocked = Physics::SphereCast(origin, radius, direction, hit, maxDistance, layers::kSolidMask,
+                                                     QueryTriggerInteraction::Ignore);
+            return blocked ? hit.distance : maxDistance;
+        });
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -40,10 +41,22 @@ Ref<Component> FindHandler(GameObject* from) {
     return {};
 }
 
+/// Every enabled handler of kind I on the object of `target` (the first one found) hears the event,
+/// so a button's look and a relay on the same control both see the finger.
 template <class I, class Fn>
 void Send(const Ref<Component>& target, Fn&& fn) {
     if (!Live(target)) return;
-    if (auto* handler = dynamic_cast<I*>(target.Get())) fn(*handler);
+    const auto& components = target->gameObject().components();
+    // Handlers may add or destroy components: walk the list as it stood, skipping the dead.
+    std::array<Ref<Component>, 8> handlers;
+    std::size_t count = 0;
+    for (const auto& c : components) {
+        if (count < handlers.size() && dynamic_cast<I*>(c.get())) handlers[count++] = Ref<Component>(c.get());
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!Live(handlers[i])) continue;
+        if (auto* handler = dynamic_cast<I*>(handlers[i].Get())) fn(*handler);
+    }
 }
 
 void DrawNode(const Transform& t, DrawState state) {

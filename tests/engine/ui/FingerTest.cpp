@@ -24,6 +24,12 @@ struct DragProbe final : Component, IPointerDownHandler, IPointerUpHandler, IDra
     void OnDrag(const PointerEventData& e) override { ++drags, turned += e.deltaFraction; }
 };
 
+/// Counts the fingers going down on its object.
+struct DownCounter final : Component, IPointerDownHandler {
+    int downs = 0;
+    void OnPointerDown(const PointerEventData&) override { ++downs; }
+};
+
 class FingerTest : public testing_support::UiTest {
 protected:
     void SetUp() override {
@@ -186,6 +192,18 @@ TEST_F(FingerTest, VirtualGridBuildsOnlyVisibleCellsAndRecyclesThem) {
     Run(2.0);
     EXPECT_NEAR(scroll.Overshoot().y, 0.0f, 1e-3);
     EXPECT_LE(grid.builtCellCount(), 15);
+}
+
+TEST_F(FingerTest, EveryHandlerOnTheTouchedControlHearsTheFinger) {
+    GameObject& action = button->gameObject();  // already heard by its button
+    auto& first = action.Add<DownCounter>();
+    auto& second = action.Add<DownCounter>();
+    Finger(Phase::Down, 4, 0.875f, 0.5f + 200.0f / 720.0f);
+    Frames(1);
+    EXPECT_EQ(first.downs, 1);
+    EXPECT_EQ(second.downs, 1);
+    Finger(Phase::Up, 4, 0.875f, 0.5f + 200.0f / 720.0f);
+    Frames(1);
 }
 
 }  // namespace
