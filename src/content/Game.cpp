@@ -6,6 +6,7 @@
 #include "content/home/Catalogue.h"
 #include "content/home/HomeScene.h"
 #include "content/player/PlayerContent.h"
+#include "content/tower_of_hell/TowerContent.h"
 #include "content/ui/DebugMenu.h"
 #include "content/ui/Sounds.h"
 #include "content/ui/Views.h"
@@ -65,6 +66,7 @@ void InstallGame(engine::Application& application, const nlohmann::json& setting
     // Build scene 0 is the publisher's splash; it moves on to build scene 1, the home screen.
     application.scenes().AddToBuild("Splash", Quoril::BuildSplashScene);
     application.scenes().AddToBuild("Home", home::BuildHomeScene);
+    tower::InstallTower(application);
     RunStartupHooksOnce(application);
 }
 
