@@ -127,6 +127,11 @@ TEST_P(ViewGalleryTest, TheDebugMenuOpensOnF1AndItsLinksShowLiveValues) {
     _driver->Run(0.1);
     input.Queue(engine::KeyEvent{engine::Key::F1, false});
     _driver->Run(0.2);
+#ifndef HOPYARD_DEVELOPMENT
+    // A player's build has no debug pages: the key opens nothing.
+    EXPECT_FALSE(_driver->Execute("tap Debug_Ads")["ok"]);
+    return;
+#endif
     ASSERT_TRUE(_driver->Execute("tap Debug_Ads")["ok"]) << _driver->State().dump();
     _driver->Run(0.2);
     EXPECT_TRUE(HasTextStarting(_driver->State()["texts"], "Interstitial Enabled: ON"));

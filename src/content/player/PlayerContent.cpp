@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FreeLookCamera.h"
+#include "game/ads/AdsPlayerBanner.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/CameraThirdPerson.h"
 #include "game/camera/CameraTutorial.h"
@@ -39,6 +40,8 @@ void BuildPlayer(GameObject& root) {
     auto& cameras =
         root.Add<Game::CameraManager>({._camera = &camera, ._cameraThirdPerson = &third, ._cameraTutorial = &tutorial});
     auto& control = root.Add<Game::PlayerControl>();
+    // Every scene with a player is a mini-game, and the banner is the home screen's alone.
+    root.Add<Game::AdsPlayerBanner>({._isShow = false});
     root.Add<Game::Player>({._character = avatar.Get<Game::Character>(),
                             ._cameraManager = &cameras,
                             ._gui = hud.gui,

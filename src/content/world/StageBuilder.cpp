@@ -312,8 +312,8 @@ void StageBuilder::LinkPieces(const StageData& stage, const std::vector<GameObje
     for (std::size_t i = 0; i < stage.pieces.size(); ++i) {
         const PieceData& piece = stage.pieces[i];
         if (piece.kind == PieceKind::Teleporter) {
-            auto* other = objects[static_cast<std::size_t>(piece.link)]->Get<Game::Teleporter>();
-            objects[i]->Get<Game::Teleporter>()->SetOther(*other);
+            Game::Teleporter& self = *objects[i]->Get<Game::Teleporter>();
+            self.SetOther(*objects[static_cast<std::size_t>(piece.link)]->Get<Game::Teleporter>());
         } else if (piece.kind == PieceKind::Planet) {
             GameObject& planet = *objects[i];
             planet.Add<Game::Planet>(

@@ -11,7 +11,10 @@ namespace engine {
 AnimationSystem::AnimationSystem() {
     Application::Current().OnStage(Stage::Animation, [this] {
         const float dt = GetTime().deltaTime();
-        for (Animator* animator : std::vector(_animators)) Guarded("animator", [&] { animator->Advance(dt); });
+        _frame.assign(_animators.begin(), _animators.end());
+        for (const Ref<Animator>& animator : _frame) {
+            if (animator) Guarded("animator", [&] { animator->Advance(dt); });
+        }
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/Handle.h"
+
 namespace engine {
 
 class Animator;
@@ -17,6 +19,9 @@ public:
 
 private:
     std::vector<Animator*> _animators;
+    // This frame's animators as handles, kept between frames: one destroyed by another's pose
+    // callback is skipped, and steady play allocates nothing.
+    std::vector<Ref<Animator>> _frame;
 };
 
 }  // namespace engine

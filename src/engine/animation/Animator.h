@@ -122,6 +122,11 @@ private:
     std::vector<LayerRuntime> _layers;
     std::vector<Binding> _bindings;
     std::unordered_map<const AnimationClip*, std::vector<int>> _trackBindings;
+    // Poses reused from frame to frame, so that steady play allocates nothing.
+    Pose _result;
+    Pose _layerPose;
+    Pose _incoming;
+    mutable Pose _blendSecond;
     const AnimatorController* _bound = nullptr;
     bool _needsBind = false;  // nodes are found at the first advance, once the hierarchy is built
 };

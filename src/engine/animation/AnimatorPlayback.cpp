@@ -17,9 +17,10 @@ void Blend(NodePose& into, const NodePose& from, float t) {
     into.hasScale |= from.hasScale;
 }
 
-std::vector<NodePose> Unmarked(std::vector<NodePose> pose) {
-    for (NodePose& node : pose) node.hasPosition = node.hasRotation = node.hasScale = false;
-    return pose;
+/// `into` becomes `from` with nothing marked as sampled yet; its storage is reused.
+void Unmarked(const std::vector<NodePose>& from, std::vector<NodePose>& into) {
+    into.assign(from.begin(), from.end());
+    for (NodePose& node : into) node.hasPosition = node.hasRotation = node.hasScale = false;
 }
 
 /// The two children of a 1D blend tree around `value`, and how far towards the second.
@@ -139,7 +140,8 @@ void Animator::SampleState(int layer, const Playback& playback, Pose& pose) cons
     const BlendPair pair = Pick(state->blend, GetFloat(AnimatorHash(state->blend.parameter)));
     if (pair.a != nullptr) SampleClip(*pair.a, playback.time, pose);
     if (pair.b == nullptr) return;
-    Pose second = Unmarked(pose);
+    Pose& second = _blendSecond;
+    Unmarked(pose, second);
     SampleClip(*pair.b, playback.time, second);
     for (std::size_t i = 0; i < pose.size(); ++i) Blend(pose[i], second[i], pair.t);
 }
@@ -159,8 +161,8 @@ void Animator::Advance(float dt) {
     if (_bound != _controller.Get()) Reset();
     if (_bound == nullptr) return;
     if (_needsBind) Bind();
-    Pose result;
-    result.reserve(_bindings.size());
+    Pose& result = _result;
+    result.clear();
     for (const Binding& b : _bindings) result.push_back(b.rest);
     for (int l = 0; l < layerCount(); ++l) {
         LayerRuntime& runtime = _layers[static_cast<std::size_t>(l)];
@@ -175,10 +177,12 @@ void Animator::Advance(float dt) {
         }
         CheckTransitions(l);
         if (runtime.current.state < 0 || (l > 0 && runtime.weight <= 0.0f)) continue;
-        Pose layerPose = Unmarked(result);
+        Pose& layerPose = _layerPose;
+        Unmarked(result, layerPose);
         SampleState(l, runtime.current, layerPose);
         if (runtime.next.state >= 0) {
-            Pose incoming = Unmarked(result);
+            Pose& incoming = _incoming;
+            Unmarked(result, incoming);
             SampleState(l, runtime.next, incoming);
             const float t = runtime.fadeDuration > 0.0f ? Clamp01(runtime.fade / runtime.fadeDuration) : 1.0f;
             for (std::size_t i = 0; i < layerPose.size(); ++i) Blend(layerPose[i], incoming[i], t);

@@ -1,5 +1,7 @@
 #include "game/ai/AI.h"
 
+#include <stdexcept>
+
 #include "engine/core/Application.h"
 #include "engine/motor/KinematicCharacterMotor.h"
 #include "game/ai/AIAvoidance.h"
@@ -17,6 +19,12 @@ Character& AI::character() const { return *_character; }
 engine::Transform& AI::characterFoward() const { return *_characterFoward; }
 
 AIAvoidance& AI::avoidance() const { return *_avoidance; }
+
+engine::KinematicCharacterMotor& AI::motor() const {
+    engine::KinematicCharacterMotor* motor = _character->motor();
+    if (motor == nullptr) throw std::logic_error("a runner's avatar has no motor");
+    return *motor;
+}
 
 engine::Vector3 AI::positionGoal() const { return _targetTransform ? _targetTransform->position() : _targetPosition; }
 
@@ -79,8 +87,7 @@ bool AI::MoveTo(const engine::Vector3& destination) {
     const float length = engine::Magnitude(offset);
     const engine::Vector3 direction = length > 1e-5f ? offset / length : engine::Vector3(0.0f);
     const float turn = _turnSpeed * engine::GetTime().deltaTime();
-    engine::Vector3 move =
-        engine::Normalize(engine::RotateTowards(_character->motor()->characterForward(), direction, turn, 0.0f));
+    engine::Vector3 move = engine::Normalize(engine::RotateTowards(motor().characterForward(), direction, turn, 0.0f));
     move.y = 0.0f;
     _inputAI.moveVector = move;
     _inputAI.lookVector = move;
@@ -88,7 +95,7 @@ bool AI::MoveTo(const engine::Vector3& destination) {
 }
 
 void AI::JumpIfNecessery() {
-    const engine::KinematicCharacterMotor& motor = *_character->motor();
+    const engine::KinematicCharacterMotor& motor = AI::motor();
     const auto& ground = motor.groundingStatus();
     if (!ground.isStableOnGround) {
         _inputAI.jump = false;

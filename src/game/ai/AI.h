@@ -12,8 +12,9 @@
 #include "game/character/CharacterKCInput.h"
 
 namespace engine {
+class KinematicCharacterMotor;
 class Transform;
-}
+}  // namespace engine
 
 namespace Game {
 
@@ -43,6 +44,8 @@ public:
     [[nodiscard]] Character& character() const;
     [[nodiscard]] engine::Transform& characterFoward() const;
     [[nodiscard]] AIAvoidance& avoidance() const;
+    /// The avatar's motor; an avatar without one is a broken template.
+    [[nodiscard]] engine::KinematicCharacterMotor& motor() const;
     [[nodiscard]] engine::Vector3 positionGoal() const;
     [[nodiscard]] State state() const { return _stateMachine.CurrentState(); }
     [[nodiscard]] const CharacterKCInputAI& input() const noexcept { return _inputAI; }

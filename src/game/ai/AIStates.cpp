@@ -12,7 +12,7 @@ namespace Game {
 
 namespace {
 
-bool OnStableGround(const AI& ai) { return ai.character().motor()->groundingStatus().isStableOnGround; }
+bool OnStableGround(const AI& ai) { return ai.motor().groundingStatus().isStableOnGround; }
 
 }  // namespace
 

@@ -75,7 +75,9 @@ void Player::OnBooster(Event_Booster* event) {
         _character->DeactiveBooster();
         return;
     }
-    const BoosterType type = event->config()->type();
+    const BoosterConfig* config = event->config();
+    if (config == nullptr) return;
+    const BoosterType type = config->type();
     _character->ActiveBooster(type);
     if (type == BoosterType::Shoes) {
         _gui->SetJump();

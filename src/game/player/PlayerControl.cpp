@@ -17,14 +17,20 @@ void PlayerControl::Awake() { _player = gameObject().Get<Player>(); }
 void PlayerControl::Start() {
     _useMobileControl = true;
     Player& player = *_player;
-    player.character()->eventDie.Add(this, &PlayerControl::OnCharacterDie);
-    if (auto* look = player.gui()->objLook()->Get<UIPointerDrag>()) {
-        look->eventDrag.Add(this, &PlayerControl::OnLookDrag);
-        look->eventDragEnd.Add(this, &PlayerControl::OnLookDragEnd);
+    if (Character* avatar = player.character()) avatar->eventDie.Add(this, &PlayerControl::OnCharacterDie);
+    PlayerGUI* gui = player.gui();
+    if (gui == nullptr) return;
+    if (engine::GameObject* area = gui->objLook(); area != nullptr) {
+        if (auto* look = area->Get<UIPointerDrag>()) {
+            look->eventDrag.Add(this, &PlayerControl::OnLookDrag);
+            look->eventDragEnd.Add(this, &PlayerControl::OnLookDragEnd);
+        }
     }
-    if (auto* action = player.gui()->objAction()->Get<UIPointerClick>()) {
-        action->eventDown.Add(this, &PlayerControl::OnActionDown);
-        action->eventUp.Add(this, &PlayerControl::OnActionUp);
+    if (engine::GameObject* button = gui->objAction(); button != nullptr) {
+        if (auto* action = button->Get<UIPointerClick>()) {
+            action->eventDown.Add(this, &PlayerControl::OnActionDown);
+            action->eventUp.Add(this, &PlayerControl::OnActionUp);
+        }
     }
 }
 
@@ -41,13 +47,16 @@ void PlayerControl::OnApplicationFocus(bool) {
 
 void PlayerControl::UpdateCharacterInput() {
     Player& player = *_player;
-    if (engine::Joystick* stick = player.gui()->joystickMove()) {
+    Character* avatar = player.character();
+    PlayerGUI* gui = player.gui();
+    if (avatar == nullptr || gui == nullptr) return;
+    if (engine::Joystick* stick = gui->joystickMove()) {
         _inputMoveX = stick->horizontal();
         _inputMoveY = stick->vertical();
     }
     _input.moveAxisForward = _inputMoveY;
     _input.moveAxisRight = _inputMoveX;
-    if (player.character()->boosterJetpackEnabled()) {
+    if (avatar->boosterJetpackEnabled()) {
         _input.jumpDown = false;
         _input.jetpackDown = _inputActionDown;  // held: thrust
     } else {
@@ -55,16 +64,19 @@ void PlayerControl::UpdateCharacterInput() {
         _input.jumpDown = !_inputActionConsumed;  // one frame per press, however long it is held
         _inputActionConsumed = true;
     }
-    if (engine::Transform* camera = player.cameraManager()->cameraTransform())
-        _input.cameraRotation = camera->rotation();
-    if (CharacterKC* controller = player.character()->controller()) controller->SetInputs(_input);
+    if (CameraManager* cameras = player.cameraManager()) {
+        if (engine::Transform* camera = cameras->cameraTransform()) _input.cameraRotation = camera->rotation();
+    }
+    if (CharacterKC* controller = avatar->controller()) controller->SetInputs(_input);
 }
 
 void PlayerControl::UpdateCameraInput() {
     const engine::Vector2 look{_inputLookX, _inputLookY};
     _inputLookX = 0.0f;
     _inputLookY = 0.0f;
-    _player->cameraManager()->UpdateInput({look.x * _lookSensitive, look.y * _lookSensitive, 0.0f});
+    if (CameraManager* cameras = _player->cameraManager()) {
+        cameras->UpdateInput({look.x * _lookSensitive, look.y * _lookSensitive, 0.0f});
+    }
 }
 
 void PlayerControl::OnActionDown() {

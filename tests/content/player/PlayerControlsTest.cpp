@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "content/character/CharacterContent.h"
@@ -13,7 +14,15 @@
 #include "engine/input/Input.h"
 #include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Display.h"
 #include "engine/render/FreeLookCamera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilders.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiBatchRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "game/character/Character.h"
 #include "game/player/Player.h"
 #include "support/EngineFixture.h"
@@ -124,6 +133,31 @@ TEST_P(PlayerControlsTest, LosingFocusLeavesNothingHeld) {
     Input::Get().Queue(FocusEvent{true});
     Advance(1.5);
     EXPECT_LT(PlanarSpeed(), 0.01f);  // the fingers that were down before are not pressing now
+}
+
+/// The avatar behind its HUD, as a player first sees it (kept when HOPYARD_PICTURES names a folder).
+TEST_P(PlayerControlsTest, TheHudShowsItsControlsOverTheWorld) {
+    if (GetParam() != 60) GTEST_SKIP() << "one picture is enough";
+    AppStore<Display>().Open({.width = 1280, .height = 720, .headless = true});
+    struct UiDrawing {
+        UiBatchRenderer renderer;
+    };
+    UiSystem::Get().SetRenderer(&AppStore<UiDrawing>().renderer);
+    GameObject& ground = GameObject::Create("Ground");
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.Add<MeshFilter>({._mesh = meshes::Box({60, 1, 60})});
+    ground.Add<MeshRenderer>({._material = Material::Make({.color = Color::FromHex(0x7ccf5a), .topPattern = 1.0f})});
+    GameObject& sun = GameObject::Create("Sun");
+    sun.transform().SetRotation(LookRotation(Normalize(Vector3(0.3f, -1.0f, 0.5f))));
+    sun.Add<Light>();
+    Advance(0.5);
+    Picture image = AppStore<RenderSystem>().Capture();
+    if (const char* dir = std::getenv("HOPYARD_PICTURES"))
+        image.WritePng(std::filesystem::path(dir) / "player-hud.png");
+    const Color action = image.At(static_cast<int>(kAction.x * 1280) - 70, static_cast<int>(kAction.y * 720));
+    EXPECT_GT(action.r, 0.8f);  // the yellow action button
+    EXPECT_GT(action.g, 0.6f);
+    EXPECT_LT(action.b, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, PlayerControlsTest, ::testing::Values(30, 60, 144),
