@@ -5,6 +5,7 @@
 #include "content/character/CharacterContent.h"
 #include "content/home/Catalogue.h"
 #include "content/home/HomeScene.h"
+#include "content/parkour_race/RaceContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/tower_of_hell/TowerContent.h"
 #include "content/ui/DebugMenu.h"
@@ -67,6 +68,7 @@ void InstallGame(engine::Application& application, const nlohmann::json& setting
     application.scenes().AddToBuild("Splash", Quoril::BuildSplashScene);
     application.scenes().AddToBuild("Home", home::BuildHomeScene);
     tower::InstallTower(application);
+    race::InstallRace(application);
     RunStartupHooksOnce(application);
 }
 

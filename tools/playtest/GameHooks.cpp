@@ -1,5 +1,7 @@
 #include "GameHooks.h"
 
+#include "autopilot/Autopilots.h"
+
 #include <fmt/format.h>
 
 #include "engine/core/Application.h"
@@ -139,6 +141,9 @@ Probe GameProbe() {
     return probe;
 }
 
-void InstallGameHooks(Driver& driver) { driver.SetOpener(&Open); }
+void InstallGameHooks(Driver& driver) {
+    driver.SetOpener(&Open);
+    driver.SetAutopilot(&Autopilots::Play);
+}
 
 }  // namespace playtest

@@ -82,6 +82,25 @@ engine::Task<> ParkourRace_GUI_Progress::Follow() {
     }
 }
 
+void ParkourRace_GUI::Awake() {
+    // The countdown shows itself when it starts; until then a "3" would hang over the loading race.
+    if (Announcement_Coundown* countdown = _announcementCountdown.Get()) countdown->gameObject().SetActive(false);
+    LFramework::StaticBus<Event_ParkourRace_Gameplay_Start>::Subscribe(this,
+                                                                       &ParkourRace_GUI::StaticBus_Gameplay_Start);
+}
+
+void ParkourRace_GUI::OnDestroy() {
+    LFramework::StaticBus<Event_ParkourRace_Gameplay_Start>::Unsubscribe(this,
+                                                                         &ParkourRace_GUI::StaticBus_Gameplay_Start);
+}
+
+void ParkourRace_GUI::StaticBus_Gameplay_Start(Event_ParkourRace_Gameplay_Start*) { (void)HideCountdown(); }
+
+engine::Task<> ParkourRace_GUI::HideCountdown() {
+    co_await engine::Delay(0.6f);  // "GO!" stays a moment after the start, then clears the view
+    if (Announcement_Coundown* countdown = _announcementCountdown.Get()) countdown->gameObject().SetActive(false);
+}
+
 void ParkourRace_GUI::Start() {
     if (engine::Text* label = _txtLevel.Get())
         label->SetText(fmt::format("Level {}", DataParkourRace::levelIndex() + 1));

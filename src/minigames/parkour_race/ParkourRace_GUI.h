@@ -85,7 +85,13 @@ public:
     [[nodiscard]] Announcement_Coundown* announcementCountdown() const noexcept { return _announcementCountdown.Get(); }
     [[nodiscard]] ParkourRace_GUI_Progress* progress() const noexcept { return _progress.Get(); }
 
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    void StaticBus_Gameplay_Start(Event_ParkourRace_Gameplay_Start* event);
+    engine::Task<> HideCountdown();
 };
 
 }  // namespace Game

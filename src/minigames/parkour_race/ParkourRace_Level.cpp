@@ -33,8 +33,10 @@ void ParkourRace_Checkpoint::PlayFX() {
 
 void ParkourRace_Level::Awake() {
     _checkpoints.clear();
-    for (ParkourRace_Checkpoint* checkpoint : gameObject().GetAllInChildren<ParkourRace_Checkpoint>()) {
-        if (!checkpoint->enabled()) continue;  // inactive objects are not listed at all
+    // While the level wakes its children may not count as active yet, so take them all and leave
+    // out those switched off on purpose.
+    for (ParkourRace_Checkpoint* checkpoint : gameObject().GetAllInChildren<ParkourRace_Checkpoint>(true)) {
+        if (!checkpoint->enabled() || !checkpoint->gameObject().activeSelf()) continue;
         checkpoint->SetIndex(static_cast<int>(_checkpoints.size()));
         _checkpoints.emplace_back(checkpoint);
     }

@@ -1,13 +1,17 @@
 #include "minigames/parkour_race/ParkourRace_Racers.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ads/AdsHelper.h"
 #include "game/ai/AI.h"
 #include "game/ai/AIFollowWaypoint.h"
 #include "game/character/Character.h"
+#include "game/character/CharacterRenderer.h"
 #include "game/player/Player.h"
+#include "game/skins/FactoryCharacter.h"
 #include "minigames/parkour_race/ParkourRace_Character.h"
 #include "minigames/parkour_race/ParkourRace_Events.h"
 #include "minigames/parkour_race/ParkourRace_GUI.h"
@@ -24,6 +28,21 @@ void Listen(T* target, void (T::*method)(E*), bool on) {
         LFramework::StaticBus<E>::Subscribe(target, method);
     else
         LFramework::StaticBus<E>::Unsubscribe(target, method);
+}
+
+/// Two skins for the runners, unlike each other and unlike the player's where the list allows.
+std::vector<CharacterSkinConfig*> RunnerSkins() {
+    std::vector<CharacterSkinConfig*> pool;
+    const CharacterSkinConfig* worn = FactoryCharacter::GetSkinCurrent();
+    for (CharacterSkinConfig* skin : FactoryCharacter::Skins())
+        if (skin != nullptr && skin != worn) pool.push_back(skin);
+    std::vector<CharacterSkinConfig*> picked;
+    for (int i = 0; i < 2 && !pool.empty(); ++i) {
+        const int at = engine::GetRandom().Range(0, static_cast<int>(pool.size()));
+        picked.push_back(pool[static_cast<std::size_t>(at)]);
+        pool.erase(pool.begin() + at);
+    }
+    return picked;
 }
 
 /// Tracks a racer on the progress strip of the race's HUD.
@@ -89,12 +108,15 @@ void ParkourRace_AIManager::Awake() {
     _master = gameObject().Get<ParkourRace_Master>();
     const engine::Template* prefab = _aiPrefab.Get();
     if (prefab == nullptr) return;
-    for (auto& slot : _ai) {
+    const std::vector<CharacterSkinConfig*> skins = RunnerSkins();
+    for (std::size_t i = 0; i < _ai.size(); ++i) {
         AI* ai = engine::Instantiate(*prefab).Get<AI>();
         if (ai == nullptr) continue;
+        if (CharacterRenderer* renderer = ai->character().rendererComp(); renderer && i < skins.size())
+            (void)renderer->LoadSkin(skins[i]);
         ai->SetIdleDurationRange(_idleDurationRange);
         ai->gameObject().Add<ParkourRace_AI>();
-        slot = ai;
+        _ai[i] = ai;
     }
 }
 
