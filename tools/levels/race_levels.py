@@ -133,13 +133,13 @@ def isles(name, n, gap=1.8, size=4.0, drift=2.0, rise=0.0, color="ground"):
 
 
 def beam(name, length, width=1.8, color="trim", glass=False):
-    """A long narrow way; the glass one is a pane bridge that holds."""
+    """A long narrow way; the glass one is a bridge of clear tiles."""
     pieces = []
     if glass:
         panes = int(length // 2)
         for k in range(panes):
-            pieces.append({"kind": "glass", "at": [0, -0.15, round(PAD + 1 + 2 * k, 3)], "size": [width, 0.3, 1.9],
-                           "breakable": False})
+            # Tinted see-through tiles that always hold: a race is about speed, not guessing panes.
+            pieces.append(block((0, -0.15, PAD + 1 + 2 * k), (width, 0.3, 1.9), "glass"))
     else:
         pieces.append(block((0, -0.3, PAD + length / 2), (width, 0.6, length), color))
     waypoints = [wp((0, 0, PAD + length * f), (0.3, 0.6)) for f in (0.33, 0.66)]
