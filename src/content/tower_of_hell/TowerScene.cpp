@@ -183,6 +183,20 @@ void BuildTowerScene() {
                                         ._levelBounds = level});
 }
 
+std::vector<RouteStep> TowerRoute() {
+    const TowerPlan& plan = Plan();
+    std::vector<RouteStep> route;
+    for (std::size_t i = 0; i < plan.floors.size(); ++i) {
+        const Vector3 base{0, plan.floorRise * static_cast<float>(i), 0};
+        const Quaternion turn = Euler({0, plan.floorTurn * static_cast<float>(i), 0});
+        for (RouteStep step : plan.floors[i].route) {
+            step.to = base + turn * step.to;
+            route.push_back(step);
+        }
+    }
+    return route;
+}
+
 void InstallTower(Application& application) {
     Assets& assets = application.assets();
     assets.RegisterTemplate(kGuiView, &BuildGui, true);

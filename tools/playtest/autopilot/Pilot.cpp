@@ -3,10 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "content/world/Layers.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/motor/KinematicCharacterMotor.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/UiSystem.h"
 #include "game/camera/CameraManager.h"
 #include "game/character/Character.h"
@@ -20,6 +22,12 @@ using engine::Vector3;
 namespace {
 
 float Planar(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+/// Something to land on at `point`: a ferry that is elsewhere is waited for.
+bool GroundAt(const Vector3& point) {
+    return engine::Physics::Raycast(point + Vector3(0, 1.0f, 0), Vector3(0, -1, 0), 2.0f, content::layers::kSolidMask,
+                                    engine::QueryTriggerInteraction::Ignore);
+}
 
 }  // namespace
 
@@ -37,6 +45,14 @@ bool Pilot::Grounded() {
 double Pilot::Now() { return engine::GetTime().unscaledTime(); }
 
 bool Pilot::CloseAd() {
+    // An offer over the play (a skin to unlock, a notice) is turned down with its close button.
+    for (const auto& button : engine::UiSystem::Get().ReachableButtons()) {
+        if (button.name != "Close") continue;
+        Release();
+        _driver.Tap("Close");
+        _driver.Run(0.4);
+        return true;
+    }
     if (!engine::AppStore<services::AdMediation>().showingFormat()) return false;
     Release();
     _driver.RunUntil(6.0, [this] {
@@ -80,13 +96,34 @@ bool Pilot::Route::Drive(Pilot& pilot) {
     const Game::Character* avatar = Avatar();
     if (avatar == nullptr) return true;
     const double now = Now();
-    if (step.wait > 0.0f && _waitUntil < 0.0) _waitUntil = now + step.wait;
-    if (now < _waitUntil) {
+    const Vector3 at = avatar->transform().position();
+    if (step.wait > 0.0f) {
+        // Riding: stand until the ride has brought the next step nearest, or the wait is long over.
+        if (_waitUntil < 0.0) {
+            _waitUntil = now + step.wait;
+            _nearest = std::numeric_limits<float>::max();
+        }
+        const float next = _index + 1 < _steps.size() ? Planar(at, _steps[_index + 1].to) : 0.0f;
+        const bool closest = next < 4.0f && next > _nearest - 1e-3f && now > _waitUntil - step.wait + 0.5;
+        _nearest = std::min(_nearest, next);
+        if (!closest && now < _waitUntil + 6.0) {
+            pilot.Release();
+            pilot.Frame();
+            return true;
+        }
+        _from = at;
+        ++_index;
+        _jumped = false;
+        _waitUntil = -1.0;
+        _legStarted = now;
+        return _index < _steps.size();
+    }
+    if (step.jump && !_jumped && Grounded() && !GroundAt(step.to)) {
         pilot.Release();
         pilot.Frame();
+        _legStarted = now;
         return true;
     }
-    const Vector3 at = avatar->transform().position();
     const float length = std::max(Planar(_from, step.to), 1e-3f);
     Vector3 along = step.to - _from;
     along.y = 0.0f;

@@ -22,7 +22,7 @@ public:
     [[nodiscard]] static bool Grounded();
     [[nodiscard]] static double Now();
 
-    /// Closes a showing ad, as a player would; true when there was one.
+    /// Closes a showing ad or turns down an offer, as a player would; true when there was one.
     bool CloseAd();
     /// Holds the stick so the avatar runs towards `target` on the ground plane.
     void SteerTowards(const engine::Vector3& target);
@@ -49,6 +49,7 @@ public:
         bool _jumped = false;
         double _waitUntil = -1.0;
         double _legStarted = 0.0;
+        float _nearest = 0.0f;  // while riding: the closest the next step has come
     };
 
 private:
