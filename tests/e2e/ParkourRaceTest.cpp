@@ -121,6 +121,32 @@ TEST_P(ParkourRaceTest, TheAutopilotWinsSixRacesInARowAndTheRunnersFinishEachALi
     EXPECT_EQ(Game::DataParkourRace::levelIndex(), 6);
 }
 
+TEST_P(ParkourRaceTest, RacersStandStillUntilGoAndAPlayerBehindARunnerLoses) {
+    Do("open ParkourRace");
+    const auto racers = [] { return engine::World::current->FindObjectsOfType<ParkourRace_Character>(); };
+    ASSERT_TRUE(_driver->RunUntil(10.0, [&] { return racers().size() == 3; }));
+    const auto* master = engine::World::current->FindObjectOfType<Game::ParkourRace_Master>();
+    _driver->Run(0.6);  // a runner set down a little above the pad has landed
+    std::vector<engine::Vector3> placed;
+    for (auto* racer : racers()) placed.push_back(racer->character()->transform().position());
+    for (;;) {
+        _driver->Run(0.25);
+        if (master->isInitialized()) break;
+        const auto now = racers();
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const engine::Transform& t = now[i]->character()->transform();
+            EXPECT_LT(glm::distance(t.position(), placed[i]), 0.05f) << "racer " << i << " moved before GO!";
+            EXPECT_GT(glm::dot(t.rotation() * engine::Vector3(0, 1, 0), engine::Vector3(0, 1, 0)), 0.99f)
+                << "racer " << i << " is not upright";
+        }
+    }
+    // Standing on the start pad while both runners go round and arrive.
+    EXPECT_TRUE(RunnersFinish(120.0));
+    const nlohmann::json state = Do("play 150");
+    EXPECT_EQ(state["result"], "lose") << state.dump();
+    EXPECT_EQ(Game::DataParkourRace::levelIndex(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, ParkourRaceTest, ::testing::Values(7, 1234));
 
 }  // namespace

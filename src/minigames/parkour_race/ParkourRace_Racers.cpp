@@ -137,13 +137,18 @@ void ParkourRace_AIManager::StaticBus_Construct_Complete(Event_ParkourRace_Const
         // One metre either side of the player's spot, in world axes.
         const engine::Vector3 offset(-1.0f + 2.0f * static_cast<float>(i), 1.0f, 0.0f);
         ai->motor().SetPositionAndRotation(t.position() + offset, t.rotation(), true);
+        // Held like the player: a runner's sidestep from its neighbours must not start it early.
+        Hold(ai->character(), true);
         Track(_master.Get(), ai->character());
     }
 }
 
 void ParkourRace_AIManager::StaticBus_Gameplay_Start(Event_ParkourRace_Gameplay_Start*) {
-    for (const auto& ai : _ai)
-        if (ai) ai->gameObject().Add<AIFollowWaypoint>();
+    for (const auto& ai : _ai) {
+        if (!ai) continue;
+        Hold(ai->character(), false);
+        ai->gameObject().Add<AIFollowWaypoint>();
+    }
 }
 
 }  // namespace Game
