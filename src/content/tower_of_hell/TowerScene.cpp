@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "content/levels/LevelReader.h"
+#include "content/parkour_race/CheckpointEffects.h"
 #include "content/player/PlayerContent.h"
+#include "content/tower_of_hell/TowerCamera.h"
 #include "content/tower_of_hell/TowerContent.h"
 #include "content/tower_of_hell/TowerViews.h"
 #include "content/world/StageBuilder.h"
@@ -16,11 +18,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/FreeLookCamera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "game/character/Character.h"
 #include "minigames/tower_of_hell/FactoryTowerOfHell.h"
 #include "minigames/tower_of_hell/TowerOfHell_Floor_Manager.h"
 #include "minigames/tower_of_hell/TowerOfHell_Master.h"
@@ -141,7 +145,8 @@ Game::TowerOfHell_Floor_Manager::Fields Checkpoints(const TowerPlan& plan, Stage
         auto look = Material::Make({.color = plan.colors[static_cast<std::size_t>(i)], .topPattern = 1.0f});
         GameObject& pad =
             Solid("Checkpoint", plan.Checkpoint(i) - Vector3(0, 0.5f, 0), {4.2f, 1.0f, 4.2f}, yaw, look, builder);
-        fields._checkpoints.push_back(&pad.Add<Game::TowerOfHell_Checkpoint>());
+        fields._checkpoints.push_back(&pad.Add<Game::TowerOfHell_Checkpoint>(
+            {._vfx = CheckpointBurst(GetAssets()), ._sfx = CheckpointChime(GetAssets())}));
         // A flag on the pad's outer edge marks it from below.
         GameObject& flag = GameObject::Create("Flag", &pad.transform());
         flag.transform().SetLocalPosition({1.6f, 0.5f, 1.6f});
@@ -171,7 +176,9 @@ void BuildTowerScene() {
     GameObject& start = GameObject::Create("PlayerStart");
     const Vector3 first = plan.Checkpoint(0);
     start.transform().SetPositionAndRotation(first + Vector3(0, 0.05f, 0), Euler({0, 90, 0}));
-    Instantiate(*GetAssets().Load<Template>(kPlayerTemplate));
+    GameObject& player = Instantiate(*GetAssets().Load<Template>(kPlayerTemplate));
+    if (auto* rig = player.GetInChildren<FreeLookCamera>())
+        player.Add<TowerCamera>({._rig = rig, ._avatar = &player.GetInChildren<Game::Character>()->transform()});
 
     Bounds level;
     level.SetMinMax({-plan.wallRadius, -1.0f, -plan.wallRadius},
@@ -199,6 +206,7 @@ std::vector<RouteStep> TowerRoute() {
 
 void InstallTower(Application& application) {
     Assets& assets = application.assets();
+    RegisterCheckpointEffects(assets);
     assets.RegisterTemplate(kGuiView, &BuildGui, true);
     assets.RegisterTemplate(kReviveView, &BuildRevive, true);
     assets.Register(Game::FactoryTowerOfHell::path(), [] {
