@@ -8,8 +8,10 @@
 #include "content/home/Catalogue.h"
 #include "content/home/HomeScene.h"
 #include "content/obby/CourseScene.h"
+#include "content/parkour_race/RaceContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/the_floor_is_lava/LavaContent.h"
+#include "content/tower_of_hell/TowerContent.h"
 #include "content/ui/DebugMenu.h"
 #include "content/ui/Sounds.h"
 #include "content/ui/Views.h"
@@ -74,6 +76,8 @@ void InstallGame(engine::Application& application, const nlohmann::json& setting
     lava::InstallLava(assets);
     blade_ball::InstallBladeBall(assets, application.assetDir());
     application.scenes().AddToBuild(blade_ball::kSceneName, blade_ball::BuildBladeBallScene);
+    tower::InstallTower(application);
+    race::InstallRace(application);
     RunStartupHooksOnce(application);
 }
 

@@ -37,6 +37,8 @@ void RegisterScenePilot(std::string sceneName, ScenePilot pilot) { Pilots()[std:
 void InstallAutopilots(Driver& driver) {
     RegisterCoursePilots();
     RegisterBladeBallPilot();
+    RegisterTowerPilot();
+    RegisterRacePilot();
     RegisterColorBlockPilot();
     RegisterLavaPilot();
     driver.SetAutopilot(&Play);

@@ -20,6 +20,8 @@ void InstallAutopilots(Driver& driver);
 // The pilots, one line each.
 void RegisterCoursePilots();
 void RegisterBladeBallPilot();
+void RegisterTowerPilot();
+void RegisterRacePilot();
 void RegisterColorBlockPilot();
 void RegisterLavaPilot();
 

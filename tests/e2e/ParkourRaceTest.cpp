@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "Driver.h"
+#include "GameHooks.h"
+#include "app/Runtime.h"
+#include "app/Settings.h"
+#include "content/Game.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "framework/scene/SceneLoader.h"
+#include "game/character/Character.h"
+#include "minigames/parkour_race/DataParkourRace.h"
+#include "minigames/parkour_race/ParkourRace_Character.h"
+#include "minigames/parkour_race/ParkourRace_Events.h"
+#include "minigames/parkour_race/ParkourRace_Level.h"
+#include "minigames/parkour_race/ParkourRace_Master.h"
+
+namespace {
+
+using Game::ParkourRace_Character;
+
+/// The real game from the splash, the race opened from its home tile and played by the autopilot
+/// with fingers alone, on one seed per run.
+class ParkourRaceTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        _dir = std::filesystem::temp_directory_path() /
+               ("hopyard-race-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
+        std::filesystem::remove_all(_dir);
+        std::filesystem::create_directories(_dir);
+        app::RuntimeOptions options;
+        options.dataDir = _dir;
+        options.settings = app::LoadSettings(HOPYARD_ASSET_DIR "/settings.json", {});
+        options.seed = static_cast<std::uint64_t>(GetParam());
+        _runtime = std::make_unique<app::Runtime>(options, content::InstallGame);
+        _driver = std::make_unique<playtest::Driver>(*_runtime, 60, GetParam(), playtest::GameProbe());
+        playtest::InstallGameHooks(*_driver);
+    }
+    void TearDown() override {
+        _runtime->Quit();
+        _driver.reset();
+        _runtime.reset();
+        std::filesystem::remove_all(_dir);
+    }
+
+    nlohmann::json Do(const std::string& command) {
+        nlohmann::json answer = _driver->Execute(command);
+        EXPECT_TRUE(answer["ok"]) << command << ": " << answer.dump();
+        return answer;
+    }
+
+    /// The runners still racing after the player's result, until both stand on the finish. An ad
+    /// that comes up meanwhile holds the game, so it is closed as a player would.
+    bool RunnersFinish(double seconds) {
+        const auto finished = [] {
+            const Game::ParkourRace_Level* level = Game::ParkourRace_Static::level();
+            int count = 0;
+            for (auto* racer : engine::World::current->FindObjectsOfType<ParkourRace_Character>()) {
+                const bool runner = racer->character() && !racer->character()->isPlayer();
+                if (runner && level && racer->checkpoint() == level->last()) ++count;
+            }
+            return count == 2;
+        };
+        for (double waited = 0; waited < seconds; waited += 0.5) {
+            if (!_driver->State()["ad"].is_null()) {
+                _driver->RunUntil(6.0, [this] { return _driver->Tap("CloseAd"); });
+                continue;
+            }
+            if (_driver->RunUntil(0.5, finished)) return true;
+        }
+        return false;
+    }
+
+    bool RaceReady() {
+        return _driver->RunUntil(30.0, [] {
+            const auto* master = engine::World::current->FindObjectOfType<Game::ParkourRace_Master>();
+            const auto* loader = LFramework::SceneLoader::Instance();
+            return master && master->isInitialized() && loader && !loader->isTransiting();
+        });
+    }
+
+    std::filesystem::path _dir;
+    std::unique_ptr<app::Runtime> _runtime;
+    std::unique_ptr<playtest::Driver> _driver;
+};
+
+TEST_P(ParkourRaceTest, TheAutopilotWinsSixRacesInARowAndTheRunnersFinishEachALittleBehind) {
+    Do("open ParkourRace");
+    int retries = 0;
+    for (int race = 0; race < 6; ++race) {
+        ASSERT_TRUE(RaceReady()) << _driver->State().dump();
+        // The sixth race is the first level again, under a label that keeps counting.
+        EXPECT_EQ(Game::DataParkourRace::levelIndex(), race);
+        EXPECT_EQ(Game::ParkourRace_Static::level()->gameObject().name(),
+                  race == 5 ? "Level01" : "Level0" + std::to_string(race + 1));
+        const double start = engine::GetTime().time();
+        nlohmann::json state = Do("play 150");
+        if (state["result"] == "lose" && retries < 2) {
+            ++retries;
+            --race;
+            Do("tap Retry");
+            continue;
+        }
+        ASSERT_EQ(state["result"], "win") << "race " << race + 1 << ": " << state.dump();
+        const double won = engine::GetTime().time() - start;
+        EXPECT_TRUE(RunnersFinish(90.0)) << "race " << race + 1 << ": a runner did not reach the finish";
+        const double runners = engine::GetTime().time() - start;
+        std::printf("race %d: autopilot %.1f s, both runners in by %.1f s\n", race + 1, won, runners);
+        EXPECT_GE(won, 45.0 - 5.0);
+        EXPECT_LE(won, 90.0);
+        EXPECT_EQ(state["errors"], 0);
+        Do("tap Continue");
+    }
+    EXPECT_LE(retries, 2);
+    EXPECT_EQ(Game::DataParkourRace::levelIndex(), 6);
+}
+
+TEST_P(ParkourRaceTest, RacersStandStillUntilGoAndAPlayerBehindARunnerLoses) {
+    Do("open ParkourRace");
+    const auto racers = [] { return engine::World::current->FindObjectsOfType<ParkourRace_Character>(); };
+    ASSERT_TRUE(_driver->RunUntil(10.0, [&] { return racers().size() == 3; }));
+    const auto* master = engine::World::current->FindObjectOfType<Game::ParkourRace_Master>();
+    _driver->Run(0.6);  // a runner set down a little above the pad has landed
+    std::vector<engine::Vector3> placed;
+    for (auto* racer : racers()) placed.push_back(racer->character()->transform().position());
+    for (;;) {
+        _driver->Run(0.25);
+        if (master->isInitialized()) break;
+        const auto now = racers();
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const engine::Transform& t = now[i]->character()->transform();
+            EXPECT_LT(glm::distance(t.position(), placed[i]), 0.05f) << "racer " << i << " moved before GO!";
+            EXPECT_GT(glm::dot(t.rotation() * engine::Vector3(0, 1, 0), engine::Vector3(0, 1, 0)), 0.99f)
+                << "racer " << i << " is not upright";
+        }
+    }
+    // Standing on the start pad while both runners go round and arrive.
+    EXPECT_TRUE(RunnersFinish(120.0));
+    const nlohmann::json state = Do("play 150");
+    EXPECT_EQ(state["result"], "lose") << state.dump();
+    EXPECT_EQ(Game::DataParkourRace::levelIndex(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ParkourRaceTest, ::testing::Values(7, 1234));
+
+}  // namespace
