@@ -154,7 +154,8 @@ private:
             return engine::UiSystem::Get().ToFraction({area.center().x, area.y + f * area.height});
         };
         constexpr int kFinger = 1003;
-        const engine::Vector2 from = point(avatar.scale()->scaleCurrent());
+        const Game::CharacterScale* scale = avatar.scale();
+        const engine::Vector2 from = point(scale ? scale->scaleCurrent() : 1.0f);
         const engine::Vector2 to = point(size);
         for (int i = 0; i <= 6; ++i) {
             const engine::Vector2 at = from + (to - from) * (static_cast<float>(i) / 6.0f);

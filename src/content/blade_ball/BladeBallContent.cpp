@@ -1,5 +1,7 @@
 #include "content/blade_ball/BladeBallContent.h"
 
+#include <stdexcept>
+
 #include "content/blade_ball/BladeBallArenas.h"
 #include "content/blade_ball/BladeBallProps.h"
 #include "content/blade_ball/BladeBallScreens.h"
@@ -60,16 +62,22 @@ Game::BladeBall_Player& ArmPlayer(Game::Player& player) {
     BlockCone(avatar, fighter);
     // Nobody may leave the walled arena: no jumping over the walls, no falling to count.
     player.character()->DisableDieByFalling();
-    Game::PlayerGUI& gui = *player.gui();
-    gui.objBlock()->SetActive(true);
-    gui.objSkill()->SetActive(true);
-    AddSkillFill(*gui.objSkill());
+    Game::PlayerGUI* gui = player.gui();
+    engine::GameObject* block = gui ? gui->objBlock() : nullptr;
+    engine::GameObject* skill = gui ? gui->objSkill() : nullptr;
+    if (block == nullptr || skill == nullptr)
+        throw std::logic_error("the player's HUD lacks the block and skill buttons");
+    block->SetActive(true);
+    skill->SetActive(true);
+    AddSkillFill(*skill);
     return fighter;
 }
 
 /// A computer-driven fighter with swords of its own.
 void BuildOpponent(GameObject& root) {
-    GetAssets().Load<Template>(kRunnerTemplate)->BuildInto(root);
+    const Template* runner = GetAssets().Load<Template>(kRunnerTemplate);
+    if (runner == nullptr) throw std::logic_error("the runner template is not registered");
+    runner->BuildInto(root);
     BuildSwords(root);
     if (auto* character = root.Get<Game::Character>()) character->DisableDieByFalling();
 }
@@ -89,7 +97,9 @@ void BuildBladeBallScene() {
     GameObject::Create("Banner").Add<Game::AdsPlayerBanner>({._isShow = false});  // the banner is the home screen's
     Game::BladeBall_Ball& ball = BuildBall(GameObject::Create("Arena").transform());
     GameObject& playerRoot = Instantiate(*assets.Load<Template>(kPlayerTemplate));
-    Game::Player& player = *playerRoot.Get<Game::Player>();
+    Game::Player* found = playerRoot.Get<Game::Player>();
+    if (found == nullptr) throw std::logic_error("the player template has no player");
+    Game::Player& player = *found;
     ball.SetPlayer(&player.character()->transform());
     Game::BladeBall_Player& fighter = ArmPlayer(player);
     MatchScreens screens = BuildMatchScreens(ball, fighter);

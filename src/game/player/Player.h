@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "framework/core/MonoSingleton.h"
+#include "game/character/Character.h"
 
 namespace Game {
 
@@ -28,7 +29,8 @@ public:
     using Fields = PlayerFields;
     explicit Player(Fields fields = {}) : PlayerFields(std::move(fields)) {}
 
-    [[nodiscard]] Character* character() const noexcept { return _character.Get(); }
+    /// The avatar; a player object without one is a broken template, and asking for it throws.
+    [[nodiscard]] Character* character() const { return &*_character; }
     [[nodiscard]] CameraManager* cameraManager() const noexcept { return _cameraManager.Get(); }
     [[nodiscard]] PlayerGUI* gui() const noexcept { return _gui.Get(); }
     [[nodiscard]] PlayerGUIScale* guiScale() const noexcept { return _guiScale.Get(); }

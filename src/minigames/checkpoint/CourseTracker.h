@@ -55,9 +55,10 @@ public:
 
 private:
     void StaticBus_Checkpoint(typename V::EventCheckpoint* event) {
-        if (event == nullptr || event->character() != character() || event->checkpoint() == nullptr) return;
+        Character* self = character();
+        if (event == nullptr || self == nullptr || event->character() != self || event->checkpoint() == nullptr) return;
         Checkpoint* pad = event->checkpoint();
-        const bool forwardOnly = V::kEveryoneForward || character()->isPlayer();
+        const bool forwardOnly = V::kEveryoneForward || self->isPlayer();
         if (forwardOnly && _checkpointCurrent && pad->index() <= _checkpointCurrent->index()) return;
         SetCheckpointCurrent(pad);
         V::OnCheckpointTaken(*character());

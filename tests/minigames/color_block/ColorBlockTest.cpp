@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +46,7 @@ protected:
             FactoryColorBlock::Fields fields;
             for (int i = 0; i < colours; ++i)
                 fields._colorConfigs.push_back(std::make_unique<ColorBlock_ColorConfig>(ColorBlock_ColorConfig::Fields{
-                    ._name = "c" + std::to_string(i), ._material = engine::Material::Make({})}));
+                    ._name = fmt::format("c{}", i), ._material = engine::Material::Make({})}));
             return std::make_unique<FactoryColorBlock>(std::move(fields));
         });
     }
