@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -30,26 +32,6 @@
 #include "game/data/FactoryConfig.h"
 #include "game/player/Player.h"
 #include "game/world/Ladder.h"
-
-// The replaced operators below pair malloc with free themselves; GCC, seeing the library's new
-// matched with our delete after inlining, warns about a mismatch that is not there.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-// Every allocation of this binary is counted, so the benchmark can show that steady play makes none.
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -162,9 +144,9 @@ void PlayerAndFiveRunners(benchmark::State& state) {
     for (int i = 0; i < 2400; ++i) app.Frame(1.0 / 60.0);
     long long corners = 0;
     for (const Driver* driver : drivers) corners -= driver->corners;
-    const long long before = g_allocations.load();
+    const long long before = bench::Allocations();
     for (auto _ : state) app.Frame(1.0 / 60.0);
-    const long long allocations = g_allocations.load() - before;
+    const long long allocations = bench::Allocations() - before;
     for (const Driver* driver : drivers) corners += driver->corners;
     // Shows that the avatars really run their laps: about one corner each per 4 s.
     state.counters["corners_per_avatar"] = static_cast<double>(corners) / static_cast<double>(drivers.size());
@@ -218,9 +200,9 @@ void GamePlayerAndFiveRunners(benchmark::State& state) {
     for (int i = 0; i < 2400; ++i) app.Frame(1.0 / 60.0);
     Vector3 start[5];
     for (int i = 0; i < 5; ++i) start[i] = runners[static_cast<std::size_t>(i)]->character().transform().position();
-    const long long before = g_allocations.load();
+    const long long before = bench::Allocations();
     for (auto _ : state) app.Frame(1.0 / 60.0);
-    const long long allocations = g_allocations.load() - before;
+    const long long allocations = bench::Allocations() - before;
     float moved = 0.0f;
     for (int i = 0; i < 5; ++i)
         moved += Distance(start[i], runners[static_cast<std::size_t>(i)]->character().transform().position());

@@ -190,7 +190,7 @@ CourseRoute::Stage WorldRoute(const StageData& stage, const Pose& entry, const P
 
 /// The course's pieces, pads, waypoints and route; the rules' master object on top.
 template <class V, class PlayerComp>
-GameObject& BuildCourse(const Plan& plan, const Theme& theme, const CourseSpec& spec, const char* gui) {
+GameObject& BuildCourse(const Plan& plan, const Theme& theme, const CourseVariant& course, const char* gui) {
     StageBuilder builder(engine::GetAssets(), theme);
     GameObject& root = GameObject::Create("Course");
     std::vector<engine::Ref<typename V::Checkpoint>> pads;
@@ -214,30 +214,30 @@ GameObject& BuildCourse(const Plan& plan, const Theme& theme, const CourseSpec& 
     master.Add<typename V::Master>({._viewGUI = {gui}, ._viewResultWin = {ui::keys::kResultWin}});
     master.Add<PlayerComp>({._tutorialIndicator = &BuildIndicator(theme),
                             ._playerPrefab = engine::GetAssets().Load<engine::Template>(kPlayerTemplate),
-                            ._disableJump = spec.noJump,
+                            ._disableJump = course.noJump,
                             ._dieView = {kDieView}});
     master.Add<Game::AdsPlayerBanner>({._isShow = false});  // the banner belongs to the home screen
-    master.Add<Game::BGMStarter>({._bgm = engine::GetAssets().Load<LFramework::AudioConfig>(spec.music)});
+    master.Add<Game::BGMStarter>({._bgm = engine::GetAssets().Load<LFramework::AudioConfig>(course.music)});
     return master;
 }
 
 }  // namespace
 
-void BuildCourseScene(const CourseSpec& spec) {
-    const Plan plan = ReadPlan(spec.file);
+void BuildCourseScene(const CourseVariant& course) {
+    const Plan plan = ReadPlan(course.file);
     const Theme& theme = FindTheme(plan.course.theme);
     ApplyTheme(theme);
     std::vector<Vector3> path;
     for (const Pose& pad : plan.pads) path.push_back(pad.at);
     BuildScenery(theme, path);
-    if (spec.type == Game::MiniGameType::GrowObby) {
-        BuildCourse<Game::GrowObbyCourse, Game::GrowObby_Player>(plan, theme, spec, kGrowObbyGui);
+    if (course.type == Game::MiniGameType::GrowObby) {
+        BuildCourse<Game::GrowObbyCourse, Game::GrowObby_Player>(plan, theme, course, kGrowObbyGui);
         return;
     }
-    GameObject& master = BuildCourse<Game::EasyObbyCourse, Game::EasyObby_Player>(plan, theme, spec, kEasyObbyGui);
+    GameObject& master = BuildCourse<Game::EasyObbyCourse, Game::EasyObby_Player>(plan, theme, course, kEasyObbyGui);
     master.Add<Game::EasyObby_AI>({._aiPrefab = engine::GetAssets().Load<engine::Template>(kRunnerTemplate),
-                                   ._count = spec.runners,
-                                   ._disableJump = spec.noJump});
+                                   ._count = course.runners,
+                                   ._disableJump = course.noJump});
 }
 
 namespace {
@@ -252,7 +252,7 @@ void RegisterPadEffects(engine::Assets& assets) {
 }
 
 // Home order of the six courses' saves; the files under levels/courses.
-const CourseSpec kCourses[] = {
+const CourseVariant kCourses[] = {
     {Game::MiniGameType::EasyObby, "easy_obby", kMusicSummer, 5, false},
     {Game::MiniGameType::HorrorObby, "horror_obby", kMusicHorror, 4, false},
     {Game::MiniGameType::LavaObby, "lava_obby", kMusicVolcano, 4, false},
@@ -284,9 +284,9 @@ void RegisterFactories(engine::Assets& assets, std::filesystem::path dir) {
 
 }  // namespace
 
-const CourseSpec* FindCourse(Game::MiniGameType type) {
-    for (const CourseSpec& spec : kCourses)
-        if (spec.type == type) return &spec;
+const CourseVariant* FindCourse(Game::MiniGameType type) {
+    for (const CourseVariant& course : kCourses)
+        if (course.type == type) return &course;
     return nullptr;
 }
 
@@ -298,10 +298,10 @@ void InstallCourses(engine::Application& application) {
     RegisterPadEffects(assets);
     RegisterFactories(assets, application.assetDir());
     // A course without its file stays out of the build: its tile says it is coming soon.
-    for (const CourseSpec& spec : kCourses) {
-        if (PadCount(application.assetDir(), spec.file) == 0) continue;
-        application.scenes().AddToBuild("MiniGame_" + std::string(Game::ToString(spec.type)),
-                                        [&spec] { BuildCourseScene(spec); });
+    for (const CourseVariant& course : kCourses) {
+        if (PadCount(application.assetDir(), course.file) == 0) continue;
+        application.scenes().AddToBuild("MiniGame_" + std::string(Game::ToString(course.type)),
+                                        [&course] { BuildCourseScene(course); });
     }
 }
 

@@ -12,7 +12,7 @@ class Application;
 namespace content::obby {
 
 /// What sets one checkpoint course apart: its file, music, runners and rules of movement.
-struct CourseSpec {
+struct CourseVariant {
     Game::MiniGameType type;
     const char* file;     // levels/courses/<file>.json
     const char* music;    // audio asset of its loop
@@ -21,7 +21,7 @@ struct CourseSpec {
 };
 
 /// The six checkpoint courses, in home order of their save names.
-[[nodiscard]] const CourseSpec* FindCourse(Game::MiniGameType type);
+[[nodiscard]] const CourseVariant* FindCourse(Game::MiniGameType type);
 
 /// Registers the courses' views, player, tunables (the pad counts come from the course files) and
 /// music, and puts the six course scenes into the build.
@@ -29,6 +29,6 @@ void InstallCourses(engine::Application& application);
 
 /// Builds the scene of a course: sky and sun of its theme, the stages along their turns, a
 /// numbered pad between each two, the scenery around, and the course's rules on a master object.
-void BuildCourseScene(const CourseSpec& spec);
+void BuildCourseScene(const CourseVariant& course);
 
 }  // namespace content::obby
