@@ -88,6 +88,12 @@ protected:
     [[nodiscard]] static std::string TopView(const nlohmann::json& state) {
         return state["views"].empty() ? std::string() : state["views"].back().get<std::string>();
     }
+    /// Runs until `scene` is up with no loading screen over it.
+    bool WaitForScene(const std::string& scene, double seconds = 40.0) {
+        return _driver->RunUntil(seconds, [&] {
+            return engine::Application::Current().scenes().GetActiveScene().name == scene && !Loading();
+        });
+    }
     [[nodiscard]] static bool Loading() {
         auto* loader = LFramework::SceneLoader::Instance();
         return loader != nullptr && loader->isTransiting();
