@@ -5,11 +5,15 @@
 #include "sdk/pref/EncryptUtils.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::App();
     const auto [choice, bytes] = fuzz::Choose(data, size, 2);
     if (choice == 0) {
-        fuzz::WriteFile(engine::DataFolder() / "preferences.json", bytes);
-        const engine::Preferences preferences;  // reads the file as a launch would
+        // A launch reads the file once, into the application's own preferences.
+        static const std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / ("hopyard-fuzz-prefs-" + std::to_string(::getpid()));
+        fuzz::WriteFile(dir / "preferences.json", bytes);
+        engine::Application app(engine::ApplicationOptions{.dataDir = dir, .seed = 1});
+        auto& preferences = engine::AppStore<engine::Preferences>();
+        if (preferences.path() != dir / "preferences.json") __builtin_trap();
         (void)preferences.GetString("remote_pref");
         (void)preferences.GetInt("count");
         (void)preferences.GetFloat("volume");

@@ -199,6 +199,8 @@ TEST_F(SaveBlockTest, DamagedFilesGiveAFreshBlockThatTheNextPauseReplaces) {
         {"not a map at all", Cbor({1, 2, 3})},
         {"trailing bytes", valid + "x"},
         {"larger than any save", std::string(LDataHelper::kMaxFileBytes + 1, '\xa0')},
+        // Found by fuzzing: a map that claims 2^62 entries made the reader throw out of the load.
+        {"a map of impossible size", std::string("\xbb\x46\x46\x46\x46\xff\x3f\x26\xa4", 9)},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);

@@ -59,9 +59,16 @@ std::string LDataHelper::Encode(const Json& document) {
 std::optional<Json> LDataHelper::Decode(std::string_view bytes, LoadStatus* status) {
     Json document;
     BoundedSax sax(document, kMaxDepth);
-    const bool parsed = Json::sax_parse(bytes.begin(), bytes.end(), &sax, Json::input_format_t::cbor, true);
+    bool parsed = false;
+    std::string thrown;
+    try {
+        parsed = Json::sax_parse(bytes.begin(), bytes.end(), &sax, Json::input_format_t::cbor, true);
+    } catch (const Json::exception& error) {
+        thrown = error.what();  // a map or array that claims more entries than can exist
+    }
     if (!parsed || bytes.empty()) {
-        Log(fmt::format("Load failed: {}", bytes.empty() ? "the file is empty" : sax.error()));
+        Log(fmt::format("Load failed: {}",
+                        bytes.empty() ? "the file is empty" : (thrown.empty() ? sax.error() : thrown)));
         Report(status, LoadStatus::Damaged);
         return std::nullopt;
     }
