@@ -14,6 +14,8 @@ bool HandleLess(Handle a, Handle b) { return a.index != b.index ? a.index < b.in
 Assets::Assets() : _instances(&HandleLess) {}
 Assets::~Assets() = default;
 
+Assets& Application::assets() { return _store.Get<Assets>(); }
+
 Assets& GetAssets() { return Application::Current().assets(); }
 
 void Assets::Register(std::string path, Factory factory) {

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 
@@ -26,7 +25,6 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
     _world->time = &_time;
     World::current = _world.get();
     _scenes = std::make_unique<SceneManager>();
-    _assets = std::make_unique<Assets>();
 }
 
 Application::~Application() {
@@ -36,7 +34,6 @@ Application::~Application() {
     _world.reset();
     World::current = nullptr;
     _scenes.reset();
-    _assets.reset();
     _store.Clear();
     ObjectRegistry::current = nullptr;
     s_current = nullptr;

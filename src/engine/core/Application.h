@@ -76,7 +76,8 @@ public:
     [[nodiscard]] Random& random() noexcept { return _random; }
     [[nodiscard]] Store& store() noexcept { return _store; }
     [[nodiscard]] SceneManager& scenes() noexcept { return *_scenes; }
-    [[nodiscard]] Assets& assets() noexcept { return *_assets; }
+    /// The loaded and registered assets; kept in the store (see engine/assets).
+    [[nodiscard]] Assets& assets();
     [[nodiscard]] detail::Scheduler& scheduler() noexcept { return *_scheduler; }
     [[nodiscard]] const std::filesystem::path& dataDir() const noexcept { return _options.dataDir; }
     [[nodiscard]] const std::filesystem::path& assetDir() const noexcept { return _options.assetDir; }
@@ -103,7 +104,6 @@ private:
     std::unique_ptr<detail::Scheduler> _scheduler;
     std::unique_ptr<World> _world;
     std::unique_ptr<SceneManager> _scenes;
-    std::unique_ptr<Assets> _assets;
     // A deque, so that a system made during a stage (a subsystem created on first use) can join it
     // without moving the functions that are running.
     std::deque<StageFn> _stages[static_cast<int>(Stage::Count)];

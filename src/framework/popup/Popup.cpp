@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/popup/PopupManager.h"
-#include "framework/ui/Dimmer.h"
+#include "framework/view/Dimmer.h"
 
 namespace LFramework {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "framework/ui/Dimmer.h"
+#include "framework/view/Dimmer.h"
 #include "framework/view/View.h"
 
 namespace LFramework {

@@ -1,4 +1,4 @@
-#include "framework/ui/Dimmer.h"
+#include "framework/view/Dimmer.h"
 
 #include <string>
 
