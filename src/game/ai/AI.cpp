@@ -4,9 +4,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/motor/KinematicCharacterMotor.h"
+#include "framework/extensions/ExtensionsList.h"
 #include "game/ai/AIAvoidance.h"
 #include "game/character/Character.h"
 #include "game/character/CharacterKC.h"
+#include "game/character/CharacterRenderer.h"
+#include "game/skins/FactoryCharacter.h"
 
 namespace Game {
 
@@ -34,6 +37,11 @@ void AI::Start() {
     _character->eventDie.Add(*this, [this] { Stop(); });
     // Revived: idle with whatever was last set, which completes at once on ground if nothing was.
     _character->eventRevive.Add(*this, [this] { _stateMachine.ChangeState(State::Idle); });
+    // A body of a random skin, unless the spawner has already dressed this one.
+    if (CharacterRenderer* renderer = _character->rendererComp(); renderer && renderer->skinConfig() == nullptr) {
+        std::vector<CharacterSkinConfig*> skins = FactoryCharacter::Skins();
+        if (!skins.empty()) (void)renderer->LoadSkin(LFramework::ExtensionsList::GetRandom(skins));
+    }
     _stateMachine.AddState(State::Idle, _stateIdle);
     _stateMachine.AddState(State::Chase, _stateChase);
     _stateMachine.AddState(State::Stop);
