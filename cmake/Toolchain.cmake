@@ -17,3 +17,11 @@ if(HOPYARD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(HOPYARD_FUZZ)
+  # Everything is instrumented for coverage; only the fuzz targets link the fuzzer's main. The
+  # function-type check is left out: with coverage on, clang 16 cannot assemble it in coroutines.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

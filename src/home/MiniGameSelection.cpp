@@ -12,6 +12,7 @@
 #include "game/hud/UINotificationText.h"
 #include "game/hud/UtilsNumber.h"
 #include "game/log/LogHelper.h"
+#include "home/MiniGameSelectionItemProgress.h"
 #include "sdk/remote/RemoteConfig.h"
 
 namespace Game {
@@ -86,6 +87,16 @@ void MiniGameSelectionItem::Construct(MiniGameConfig& config) {
     const bool soon = IsComingSoon(config);
     if (_objComingSoon) _objComingSoon->SetActive(soon);
     if (_objStatus) _objStatus->SetActive(!soon);
+    ConstructProgress();
+}
+
+void MiniGameSelectionItem::ConstructProgress() {
+    auto* badge = gameObject().Get<MiniGameSelectionItemProgress>();
+    if (!badge || !_config) return;
+    if (const auto reading = MiniGameSelectionItemProgress::Read(_config->Type()))
+        badge->Construct(reading->progress, reading->decimalPlace);
+    else
+        badge->Hide();
 }
 
 void MiniGameSelectionItem::Button_OnClick() {

@@ -56,6 +56,8 @@ public:
     explicit MiniGameSelectionItem(Fields fields) : MiniGameSelectionItemFields(std::move(fields)) {}
 
     void Construct(MiniGameConfig& config);
+    /// Fills the tile's badge from its mini-game's saves.
+    void ConstructProgress();
     void Button_OnClick() override;
     [[nodiscard]] MiniGameConfig* config() const { return _config.Get(); }
     /// Coming soon as authored, or because its scene is not in this build yet.

@@ -1,5 +1,8 @@
 #include "services/SocketIoClient.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/core/Application.h"
@@ -91,6 +94,30 @@ engine::Task<> SocketIoClient::Flush(engine::CancellationToken /*token*/) {
     _flushing = false;
 }
 
+std::optional<SocketIoClient::Handshake> SocketIoClient::ReadHandshake(const std::string& body) {
+    if (body.empty() || body[0] != '0') return std::nullopt;
+    const auto json = nlohmann::json::parse(body.substr(1), nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    const auto sid = json.find("sid");
+    if (sid == json.end() || !sid->is_string() || sid->get_ref<const std::string&>().empty()) return std::nullopt;
+    // Milliseconds as the server gives them; anything unusable falls back to the protocol's defaults,
+    // and the sum is kept within a minute and a half so a reply cannot park the client for ever.
+    auto milliseconds = [&](const char* key, double fallback) {
+        const auto it = json.find(key);
+        const double value = it != json.end() && it->is_number() ? it->get<double>() : fallback;
+        return std::isfinite(value) && value >= 0 ? std::min(value, 60000.0) : fallback;
+    };
+    const double wait = milliseconds("pingInterval", 25000) + milliseconds("pingTimeout", 20000);
+    return Handshake{sid->get<std::string>(), static_cast<float>(wait / 1000.0 + 1.0)};
+}
+
+bool SocketIoClient::Receive(const std::string& payload) {
+    bool open = true;
+    for (const std::string& packet : Split(payload))
+        if (!Handle(packet)) open = false;
+    return open;
+}
+
 bool SocketIoClient::Handle(const std::string& packet) {
     if (packet.empty()) return true;
     switch (packet[0]) {
@@ -112,7 +139,8 @@ bool SocketIoClient::Handle(const std::string& packet) {
     const std::string data = body.substr(1);
     if (kind == '0') {  // connected to the namespace
         const auto json = nlohmann::json::parse(data, nullptr, false);
-        _socketId = json.is_object() ? json.value("sid", "") : "";
+        const auto sid = json.is_object() ? json.find("sid") : json.end();
+        _socketId = sid != json.end() && sid->is_string() ? sid->get<std::string>() : "";
         _connected = true;
         for (std::string& unsent : _unsent) Queue(std::move(unsent));
         _unsent.clear();
@@ -141,19 +169,15 @@ engine::Task<> SocketIoClient::Run(engine::CancellationToken token) {
     for (;;) {
         _sid.clear();
         const engine::HttpResponse open = co_await Http().Get(Url(), 10.0f, kMaxPayloadBytes);
-        const auto handshake = open.ok() && !open.body.empty() && open.body[0] == '0'
-                                   ? nlohmann::json::parse(open.body.substr(1), nullptr, false)
-                                   : nlohmann::json();
-        if (handshake.is_object() && handshake.contains("sid")) {
-            _sid = handshake.value("sid", "");
-            _pollTimeout =
-                (handshake.value("pingInterval", 25000) + handshake.value("pingTimeout", 20000)) / 1000.0f + 1.0f;
+        const std::optional<Handshake> handshake = open.ok() ? ReadHandshake(open.body) : std::nullopt;
+        if (handshake) {
+            _sid = handshake->sid;
+            _pollTimeout = handshake->pollTimeout;
             Queue("40");
             for (bool open_ = true; open_;) {
                 const engine::HttpResponse poll = co_await Http().Get(Url(), _pollTimeout, kMaxPayloadBytes);
                 if (!poll.ok()) break;
-                for (const std::string& packet : Split(poll.body))
-                    if (!Handle(packet)) open_ = false;
+                open_ = Receive(poll.body);
             }
         } else if (onError) {
             onError("handshake failed: " + (open.error.empty() ? std::to_string(open.status) : open.error));

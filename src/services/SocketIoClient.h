@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,15 @@ public:
     void Emit(const std::string& event, const nlohmann::json& payload);
     [[nodiscard]] bool connected() const noexcept { return _connected; }
     [[nodiscard]] const std::string& socketId() const noexcept { return _socketId; }
+
+    /// What the server's opening packet says; none when it is not one.
+    struct Handshake {
+        std::string sid;
+        float pollTimeout = 0;  // seconds a poll may wait: the ping interval and timeout, and a margin
+    };
+    [[nodiscard]] static std::optional<Handshake> ReadHandshake(const std::string& body);
+    /// Handles one long-polling payload as a poll delivers it; false when the connection ended.
+    bool Receive(const std::string& payload);
 
 private:
     engine::Task<> Run(engine::CancellationToken token);

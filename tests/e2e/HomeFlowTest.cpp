@@ -1,66 +1,21 @@
-#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-
-#include "Driver.h"
-#include "GameHooks.h"
-#include "app/Runtime.h"
-#include "app/Settings.h"
-#include "content/Game.h"
-#include "engine/core/Application.h"
-#include "engine/core/SceneManager.h"
+#include "GameLaunch.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/scene/SceneLoader.h"
 #include "game/data/DataSettings.h"
 #include "game/skins/DataCharacterSkin.h"
 
 namespace {
 
 /// The real game, driven by taps alone, on a data folder that outlives each launch.
-class HomeFlowTest : public ::testing::Test {
+class HomeFlowTest : public e2e::GameTest {
 protected:
-    void SetUp() override {
-        _dir =
-            std::filesystem::temp_directory_path() / ("hopyard-home-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(_dir);
-        std::filesystem::create_directories(_dir);
-    }
-    void TearDown() override {
-        Quit();
-        std::filesystem::remove_all(_dir);
-    }
-
     /// A launch from the splash; returns once the home screen is up and settled.
-    playtest::Driver& Launch(nlohmann::json overrides = nlohmann::json::object()) {
-        Quit();
-        app::RuntimeOptions options;
-        options.dataDir = _dir;
-        options.settings = app::LoadSettings(HOPYARD_ASSET_DIR "/settings.json", {});
-        options.settings.merge_patch(overrides);  // a remote key joins the defaults, not replaces them
-        _runtime = std::make_unique<app::Runtime>(options, content::InstallGame);
-        _driver = std::make_unique<playtest::Driver>(*_runtime, 60, 7, playtest::GameProbe());
-        playtest::InstallGameHooks(*_driver);
-        const bool home = _driver->RunUntil(40.0, [] {
-            auto* loader = LFramework::SceneLoader::Instance();
-            return engine::Application::Current().scenes().GetActiveScene().name == "Home" && loader &&
-                   !loader->isTransiting();
-        });
-        EXPECT_TRUE(home) << _driver->State().dump();
-        _driver->Run(1.0);
-        return *_driver;
-    }
-    void Quit() {
-        if (_runtime) _runtime->Quit();
-        _driver.reset();
-        _runtime.reset();
-    }
-    nlohmann::json Do(const std::string& command) {
-        nlohmann::json answer = _driver->Execute(command);
-        EXPECT_TRUE(answer["ok"]) << command << ": " << answer.dump();
-        return answer;
+    void LaunchHome(nlohmann::json settings = nlohmann::json::object()) {
+        Launch({.settings = std::move(settings)});
+        EXPECT_TRUE(WaitForScene("Home")) << State().dump();
+        driver().Run(1.0);
     }
     static bool Has(const nlohmann::json& list, const std::string& value) {
         for (const auto& item : list)
@@ -74,20 +29,16 @@ protected:
         Do("tap " + skin);
         Do("wait 0.5");
         Do("tap Unlock");
-        ASSERT_TRUE(_driver->RunUntil(2.0, [this] { return _driver->State()["ad"] == "rewarded"; }));
+        ASSERT_TRUE(RunUntil(2.0, [](const nlohmann::json& state) { return state["ad"] == "rewarded"; }));
         Do("wait " + std::to_string(seconds));
         Do("tap CloseAd");
         Do("wait 0.5");
     }
-
-    std::filesystem::path _dir;
-    std::unique_ptr<app::Runtime> _runtime;
-    std::unique_ptr<playtest::Driver> _driver;
 };
 
 TEST_F(HomeFlowTest, ANewPlayerUnlocksASkinAndSilencesTheMusicAndBothOutliveARelaunch) {
-    Launch();
-    nlohmann::json state = _driver->State();
+    LaunchHome();
+    nlohmann::json state = State();
     EXPECT_EQ(state["scene"], "Home");
     // The very first home start is quiet: no rating request, no interstitial.
     EXPECT_TRUE(state["views"].empty()) << state.dump();
@@ -95,7 +46,7 @@ TEST_F(HomeFlowTest, ANewPlayerUnlocksASkinAndSilencesTheMusicAndBothOutliveARel
 
     UnlockInShop("Skin_Bunny", 3.5);
     EXPECT_EQ(Game::DataCharacterSkin::current(), "Skin_Bunny");
-    EXPECT_TRUE(Has(_driver->State()["texts"], "Worn"));
+    EXPECT_TRUE(Has(State()["texts"], "Worn"));
     Do("tap Close");
     Do("wait 0.6");
 
@@ -106,60 +57,60 @@ TEST_F(HomeFlowTest, ANewPlayerUnlocksASkinAndSilencesTheMusicAndBothOutliveARel
     EXPECT_EQ(LFramework::AudioManager::volumeMusic().value(), 0.0f);
     Do("tap Close");
     Do("wait 0.6");
-    EXPECT_EQ(_driver->State()["errors"], 0);
+    EXPECT_EQ(State()["errors"], 0);
 
-    Launch();
+    LaunchHome();
     EXPECT_EQ(Game::DataCharacterSkin::current(), "Skin_Bunny");
     EXPECT_TRUE(Game::DataCharacterSkin::Get("Skin_Bunny").isUnlocked());
     EXPECT_EQ(Game::DataSettings::musicVolume().value(), 0.0f);
     EXPECT_EQ(LFramework::AudioManager::volumeMusic().value(), 0.0f);
-    EXPECT_EQ(_driver->State()["errors"], 0);
+    EXPECT_EQ(State()["errors"], 0);
 }
 
 TEST_F(HomeFlowTest, ARewardedAdClosedEarlyGrantsNothing) {
-    Launch();
+    LaunchHome();
     UnlockInShop("Skin_Kitty", 1.0);
     EXPECT_FALSE(Game::DataCharacterSkin::Get("Skin_Kitty").isUnlocked());
     EXPECT_NE(Game::DataCharacterSkin::current(), "Skin_Kitty");
 }
 
 TEST_F(HomeFlowTest, WithNoAdToShowTheToastSaysSoAndNothingIsGranted) {
-    Launch({{"ads", "no-fill"}});
+    LaunchHome({{"ads", "no-fill"}});
     Do("tap Shop");
     Do("wait 1");
     Do("tap Skin_Kitty");
     Do("wait 0.3");
     Do("tap Unlock");
     Do("wait 0.5");
-    const nlohmann::json state = _driver->State();
+    const nlohmann::json state = State();
     EXPECT_TRUE(Has(state["texts"], "No ads available at the moment, try again later!")) << state.dump();
     EXPECT_TRUE(state["ad"].is_null());
     EXPECT_FALSE(Game::DataCharacterSkin::Get("Skin_Kitty").isUnlocked());
 }
 
 TEST_F(HomeFlowTest, TheRatingViewComesOnceOnTheSecondLaunchOnly) {
-    Launch();
-    EXPECT_FALSE(Has(_driver->State()["views"], "RatingView"));
-    Launch();
-    EXPECT_TRUE(Has(_driver->State()["views"], "RatingView")) << _driver->State().dump();
+    LaunchHome();
+    EXPECT_FALSE(Has(State()["views"], "RatingView"));
+    LaunchHome();
+    EXPECT_TRUE(Has(State()["views"], "RatingView")) << State().dump();
     Do("tap RateBad");
     Do("wait 0.5");
-    EXPECT_FALSE(Has(_driver->State()["views"], "RatingView"));
-    Launch();
-    EXPECT_FALSE(Has(_driver->State()["views"], "RatingView"));
+    EXPECT_FALSE(Has(State()["views"], "RatingView"));
+    LaunchHome();
+    EXPECT_FALSE(Has(State()["views"], "RatingView"));
 }
 
 TEST_F(HomeFlowTest, TheRemoteListFiltersTheTilesAndATileOpensItsGame) {
-    Launch({{"remoteConfig", {{"miniGameEnable", "BladeBall,easyobby"}}}});
+    LaunchHome({{"remoteConfig", {{"miniGameEnable", "BladeBall,easyobby"}}}});
     std::vector<std::string> tiles;
-    const nlohmann::json home = _driver->State();
+    const nlohmann::json home = State();
     for (const auto& button : home["buttons"])
         if (button["name"].get<std::string>().rfind("Tile_", 0) == 0) tiles.push_back(button["name"]);
     EXPECT_EQ(tiles, (std::vector<std::string>{"Tile_EasyObby", "Tile_BladeBall"})) << home.dump();
 
-    const nlohmann::json answer = _driver->Execute("open EasyObby");
+    const nlohmann::json answer = driver().Execute("open EasyObby");
     EXPECT_TRUE(answer["ok"]) << answer.dump();
-    const nlohmann::json state = _driver->State();
+    const nlohmann::json state = State();
     EXPECT_EQ(state["scene"], "MiniGame_EasyObby");
     EXPECT_EQ(state["errors"], 0) << state.dump();
 }

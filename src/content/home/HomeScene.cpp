@@ -2,6 +2,7 @@
 
 #include "content/home/Pictures.h"
 #include "content/home/TileGridLayout.h"
+#include "content/ui/Hud.h"
 #include "content/ui/Icons.h"
 #include "content/ui/Look.h"
 #include "content/ui/Sounds.h"
@@ -13,9 +14,11 @@
 #include "engine/ui/UiSprites.h"
 #include "framework/ui/UISafeArea.h"
 #include "game/ads/AdsPlayerBanner.h"
+#include "game/hud/UIProgressBar.h"
 #include "game/settings/BGMHelper.h"
 #include "home/Home.h"
 #include "home/MiniGameSelection.h"
+#include "home/MiniGameSelectionItemProgress.h"
 
 namespace content::home {
 namespace {
@@ -55,6 +58,19 @@ void TileBadges(engine::Transform& t, Game::MiniGameSelectionItem::Fields& field
     fields._objComingSoon = &soon;
 }
 
+/// How far the save has come: a slim bar along the picture's foot, or a gold mark once it is done.
+Game::MiniGameSelectionItemProgress::Fields ProgressBadge(engine::Transform& t) {
+    Game::MiniGameSelectionItemProgress::Fields fields;
+    fields._objProgressIncomplete = &BuildProgressBar(t, 236, {0, -150}, 34).gameObject();
+    GameObject& done = Node("Complete", t, {132, 44}, {-72, -24}, {1, 1});
+    Layer(done.transform(), "Rim", {0, 0, 0, 0}, palette::kInk, 22);
+    Layer(done.transform(), "Face", {4, 4, 4, 4}, palette::kYellow, 18);
+    IconImage(done.transform(), icon::kCheck, 34, {-40, 1}, palette::kGreen);
+    Label(done.transform(), "DONE", 26, {72, 36}, {16, 1});
+    fields._objProgressComplete = &done;
+    return fields;
+}
+
 }  // namespace
 
 void BuildTile(GameObject& root) {
@@ -70,6 +86,7 @@ void BuildTile(GameObject& root) {
     fields._imgThumbnail = &Node("Thumbnail", t, {250, 136}, {0, 30}).Add<engine::Image>({._raycastTarget = false});
     fields._txtTitle = &Label(t, "", 32, {250, 46}, {0, -76}, palette::kInk, palette::kWhite, 0.0f);
     TileBadges(t, fields);
+    root.Add<Game::MiniGameSelectionItemProgress>(ProgressBadge(t));
     root.Add<engine::PressScale>({._pressedScale = 0.94f});
     root.Add<Game::UIButtonSfx>();
     root.Add<engine::Button>();

@@ -1,5 +1,6 @@
 #include "content/ui/Hud.h"
 
+#include <cmath>
 #include <memory>
 
 #include "content/ui/Look.h"
@@ -58,19 +59,21 @@ Game::Announcement_Coundown& BuildCountdown(engine::Transform& parent) {
     return root.Add<Game::Announcement_Coundown>({._animCountdown = &number, ._animEnd = &end, ._txtCountdown = &text});
 }
 
-Game::UIProgressBar& BuildProgressBar(engine::Transform& parent, float width, engine::Vector2 at) {
-    engine::GameObject& bar = Node("ProgressBar", parent, {width, 52}, at, {0.5f, 1.0f});
+Game::UIProgressBar& BuildProgressBar(engine::Transform& parent, float width, engine::Vector2 at, float height) {
+    engine::GameObject& bar = Node("ProgressBar", parent, {width, height}, at, {0.5f, 1.0f});
     engine::Transform& t = bar.transform();
-    Layer(t, "Rim", {0, 0, 0, 0}, palette::kInk, 26);
-    Layer(t, "Track", {5, 5, 5, 5}, Shade(palette::kInk, 1.3f), 21);
+    const int radius = static_cast<int>(height / 2);
+    const float rim = std::round(height / 10);
+    Layer(t, "Rim", {0, 0, 0, 0}, palette::kInk, radius);
+    Layer(t, "Track", {rim, rim, rim, rim}, Shade(palette::kInk, 1.3f), radius - static_cast<int>(rim));
     engine::GameObject& fillObject = Stretched("Fill", t);
-    Rect(fillObject).SetOffsetMin({7, 7});
-    Rect(fillObject).SetOffsetMax({-7, -7});
+    Rect(fillObject).SetOffsetMin({rim + 2, rim + 2});
+    Rect(fillObject).SetOffsetMax({-rim - 2, -rim - 2});
     engine::Image& fill = fillObject.Add<engine::Image>({._color = palette::kGreen,
                                                          ._raycastTarget = false,
                                                          ._type = engine::ImageType::Filled,
                                                          ._fillMethod = engine::FillMethod::Horizontal});
-    engine::Text& text = Label(t, "Progress: 0%", 30, {width - 30, 44}, {0, 1});
+    engine::Text& text = Label(t, "Progress: 0%", height * 0.58f, {width - 30, height - 8}, {0, 1});
     return bar.Add<Game::UIProgressBar>({._image = &fill, ._text = &text});
 }
 

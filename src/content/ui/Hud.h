@@ -17,7 +17,7 @@ engine::Transform& BuildHudView(engine::GameObject& root);
 /// The HUD pieces that the mini-games share, built under a HUD's root.
 Game::Announcement& BuildAnnouncement(engine::Transform& parent, engine::Vector2 at = {0, 120});
 Game::Announcement_Coundown& BuildCountdown(engine::Transform& parent);
-/// A pill-shaped bar with its percentage, `width` wide, at `at` from the top centre.
-Game::UIProgressBar& BuildProgressBar(engine::Transform& parent, float width, engine::Vector2 at);
+/// A pill-shaped bar with its percentage, `width` by `height`, at `at` from the top centre.
+Game::UIProgressBar& BuildProgressBar(engine::Transform& parent, float width, engine::Vector2 at, float height = 52);
 
 }  // namespace content::ui

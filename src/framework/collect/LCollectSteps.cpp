@@ -97,7 +97,9 @@ Tween LCollectStepActionMove::GetTween(LCollectItem& item) {
             PlaceWorld(*t, glm::mix(**from, end, v));
         });
     }
-    const auto [start, end] = SpawnEnds(item);
+    const auto ends = SpawnEnds(item);
+    const auto start = ends.first;
+    const auto end = ends.second;
     PlaceLocal(item.transform(), start);
     return Progress(item, _action._duration, [t, start, end](float v) {
         if (t) PlaceLocal(*t, glm::mix(start, end, v));

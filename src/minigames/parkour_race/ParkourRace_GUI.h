@@ -13,7 +13,7 @@
 
 namespace Game {
 
-class Event_ParkourRace_Gameplay_Start;
+struct Event_ParkourRace_Gameplay_Start;
 class ParkourRace_Character;
 
 struct ParkourRace_GUI_Progress_ItemFields {

@@ -11,9 +11,9 @@ namespace Game {
 
 class AI;
 class Character;
-class Event_ParkourRace_Construct_Start;
-class Event_ParkourRace_Construct_Complete;
-class Event_ParkourRace_Gameplay_Start;
+struct Event_ParkourRace_Construct_Start;
+struct Event_ParkourRace_Construct_Complete;
+struct Event_ParkourRace_Gameplay_Start;
 class ParkourRace_Master;
 class Player;
 

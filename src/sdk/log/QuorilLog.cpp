@@ -33,7 +33,13 @@ std::string SchemeOf(const std::string& url) {
     return scheme;
 }
 
-std::optional<SessionStartResponse> ParseReply(const std::string& body) {
+std::string ConfigJson(const ServerConfig& config) {
+    return nlohmann::json{{"testInt", config.testInt}, {"testStr", config.testStr}}.dump();
+}
+
+}  // namespace
+
+SessionStartResponse SessionStartResponse::Parse(const std::string& body) {
     const nlohmann::json json = nlohmann::json::parse(body);
     if (!json.is_object()) throw std::runtime_error("the reply is not a JSON object");
     SessionStartResponse reply;
@@ -50,12 +56,6 @@ std::optional<SessionStartResponse> ParseReply(const std::string& body) {
     if (const auto it = json.find("clientData"); it != json.end()) reply.clientData = *it;
     return reply;
 }
-
-std::string ConfigJson(const ServerConfig& config) {
-    return nlohmann::json{{"testInt", config.testInt}, {"testStr", config.testStr}}.dump();
-}
-
-}  // namespace
 
 void QuorilLog::Init() {
     if (QuorilLog* old = Instance()) engine::DestroyImmediate(old->gameObject());
@@ -327,7 +327,7 @@ engine::Task<> QuorilLog::DoRequest(std::string url, Done done) {
     if (response.ok() && !response.truncated) {
         if (demoMode()) engine::Log::Info("{}", response.body);
         try {
-            reply = ParseReply(response.body);
+            reply = SessionStartResponse::Parse(response.body);
         } catch (const std::exception& error) {
             engine::Log::Warning("QuorilLog: unreadable reply ({})", error.what());
         }

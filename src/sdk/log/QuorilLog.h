@@ -29,6 +29,9 @@ struct SessionStartResponse : Response {
     static constexpr int STATUS_DISABLE_LOG_WITH_DATA = 3;
     std::string sessionId, baseUrl, dateInstall, configId, data;
     nlohmann::json clientData;  // the reply to a property query
+
+    /// Reads a reply's body; throws on anything that is not a reply.
+    [[nodiscard]] static SessionStartResponse Parse(const std::string& body);
 };
 
 /// The reply to a property query: the stored values of the keys asked for.

@@ -18,40 +18,8 @@
 
 namespace {
 
+using testing_support::LogServer;
 using testing_support::SelfSigned;
-
-/// A log server on loopback over TLS that grants the session and records every request line.
-class LogServer {
-public:
-    explicit LogServer(const SelfSigned& identity)
-        : _served(std::make_unique<httplib::SSLServer>(identity.cert, identity.key), [this](httplib::Server& server) {
-              server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-                  {
-                      std::lock_guard lock(_mutex);
-                      _targets.push_back(request.target);
-                  }
-                  const bool session = request.target.find("/session_start/") != std::string::npos;
-                  response.set_content(
-                      session ? R"({"status":0,"sessionId":"s-1","dateInstall":"2026-01-02","configId":"c"})"
-                              : R"({"status":0})",
-                      "application/json");
-              });
-          }) {}
-    /// The game's event requests, without the session start and the client's prefix.
-    [[nodiscard]] std::vector<std::string> events() const {
-        std::lock_guard lock(_mutex);
-        std::vector<std::string> found;
-        for (const auto& t : _targets)
-            if (auto at = t.find("/log_evt?"); at != std::string::npos) found.push_back(t.substr(at + 9));
-        return found;
-    }
-    [[nodiscard]] std::string base() const { return "https://127.0.0.1:" + std::to_string(_served.port) + "/log/v2"; }
-
-private:
-    mutable std::mutex _mutex;
-    std::vector<std::string> _targets;
-    testing_support::Served _served;
-};
 
 class AnalyticsTest : public testing_support::EngineTest {
 protected:

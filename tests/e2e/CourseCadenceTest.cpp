@@ -1,0 +1,103 @@
+#include <string>
+#include <vector>
+
+#include "GameLaunch.h"
+#include "engine/core/World.h"
+#include "game/character/Character.h"
+#include "game/player/Player.h"
+#include "minigames/easy_obby/EasyObby.h"
+#include "minigames/easy_obby/EasyObbySaves.h"
+
+namespace {
+
+/// What a course shows between pads, and the death view's skip, seen by a player.
+class CourseCadenceTest : public e2e::GameTest {
+protected:
+    /// Puts the player on pad `index` as its trigger would, then says what came up: the top view,
+    /// "interstitial" for an ad, or "" for nothing. Whatever came up is closed by a finger.
+    std::string Reach(int index) {
+        Do("wait 41");  // the ads' own spacing between interstitials
+        auto* player = engine::World::current->FindObjectOfType<Game::Player>();
+        EXPECT_NE(player, nullptr);
+        if (player == nullptr) return "no player";
+        auto* tracker = player->character()->gameObject().Get<Game::EasyObby_Character>();
+        tracker->SetCheckpointCurrent(Game::EasyObby_StageManager::CheckpointAt(index));
+        Do("wait 1.5");
+        const nlohmann::json state = State();
+        std::string shown = state["ad"].is_string() ? state["ad"].get<std::string>() : TopView(state);
+        DismissAll();
+        return shown == kHud ? "" : shown;
+    }
+    /// Closes views and ads as a player would until only the course's HUD is left; closing one
+    /// may bring up the next (the unlock view's close shows an interstitial).
+    void DismissAll() {
+        for (int i = 0; i < 6; ++i) {
+            const nlohmann::json state = State();
+            if (state["ad"].is_string()) {
+                Do("wait 6");
+                EXPECT_TRUE(TapWhenReachable("CloseAd")) << state.dump();
+            } else if (TopView(state) != kHud) {
+                const bool closed = TapWhenReachable("Close", 2) || TapWhenReachable("Continue", 0.1) ||
+                                    TapWhenReachable("RateBad", 0.1);
+                EXPECT_TRUE(closed) << state.dump();
+            }
+            Do("wait 2");
+            if (TopView(State()) == kHud && State()["ad"].is_null()) return;
+        }
+        ADD_FAILURE() << "still not back in play: " << State().dump();
+    }
+    void Open(const std::string& course) {
+        Do("open " + course);
+        Do("wait 61");  // no interstitial in a launch's first minute
+    }
+
+    static constexpr const char* kHud = "EasyObby_GUI";
+    static constexpr const char* kUnlock = "CharacterSkinUnlockView";
+    static constexpr const char* kAttention = "AttentionView";
+};
+
+TEST_F(CourseCadenceTest, AttentionComesAtThe3rd8thAnd13thBreakAcrossCoursesAndTheRatingOnceAtPad10) {
+    Launch();
+    Open("EasyObby");
+    std::vector<std::string> shown;
+    for (int pad = 1; pad <= 11; ++pad) shown.push_back(Reach(pad));
+    const std::vector<std::string> expected = {kUnlock, kUnlock,    kAttention, kUnlock,      kUnlock, kUnlock,
+                                               kUnlock, kAttention, kUnlock,    "RatingView", kUnlock};
+    EXPECT_EQ(shown, expected);
+
+    // The counter is one for every course: the 13th break, in another course, is an attention view.
+    Quit();
+    Launch();
+    Open("HorrorObby");
+    EXPECT_EQ(Reach(1), kUnlock);
+    EXPECT_EQ(Reach(2), kUnlock);
+    EXPECT_EQ(Reach(3), kAttention);
+    EXPECT_EQ(Reach(4), kUnlock);
+
+    // With the unlock switched off remotely, the breaks are ads.
+    Quit();
+    Launch({.settings = {{"remoteConfig", {{"characterSkinUnlockEnable", "false"}}}}});
+    Open("HorrorObby");
+    EXPECT_EQ(Reach(5), "interstitial");
+    EXPECT_EQ(Game::DataHorrorObby::checkpointIndex().value(), 5);
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+TEST_F(CourseCadenceTest, TheDeathViewsSkipArrivesAfterTheViewHasClosed) {
+    Launch();
+    Open("EasyObby");
+    Do("stick 1 0");  // off the first pad's edge and down
+    ASSERT_TRUE(RunUntil(8, [](const nlohmann::json& s) { return TopView(s) == "EasyObby_GUI_Die"; }))
+        << State().dump();
+    Do("stick 0 0");
+    ASSERT_TRUE(TapWhenReachable("SkipStage"));
+    ASSERT_TRUE(RunUntil(2, [](const nlohmann::json& s) { return s["ad"] == "rewarded"; })) << State().dump();
+    EXPECT_EQ(TopView(State()), kHud) << "the view closes as the ad opens";
+    Do("wait 30");
+    Do("tap CloseAd");
+    ASSERT_TRUE(RunUntil(2, [](const nlohmann::json& s) { return s["player"]["pad"] == 1; })) << State().dump();
+    EXPECT_EQ(Game::DataEasyObby::checkpointIndex().value(), 1);
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Driver.h"
+#include "GameHooks.h"
+#include "app/Runtime.h"
+#include "app/Settings.h"
+#include "content/Game.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "framework/scene/SceneLoader.h"
+
+namespace e2e {
+
+/// The real game from the splash on a data folder of its own, touched only through the playtest
+/// driver as a player would. A relaunch keeps the folder, so saves carry over as on a phone.
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _dir = std::filesystem::temp_directory_path() /
+               ("hopyard-e2e-" + std::to_string(::getpid()) + "-" + SafeName(CurrentTestName()));
+        Uninstall();
+    }
+    void TearDown() override {
+        Quit();
+        std::filesystem::remove_all(_dir);
+    }
+
+    struct LaunchOptions {
+        std::uint64_t seed = 7;
+        int fps = 60;
+        nlohmann::json settings = nlohmann::json::object();  // merged over the shipped settings
+    };
+    /// A launch from the splash; the answer comes once it has settled on the home screen.
+    playtest::Driver& Launch(const LaunchOptions& launch) {
+        Quit();
+        app::RuntimeOptions options;
+        options.dataDir = _dir;
+        options.seed = launch.seed;
+        options.settings = app::LoadSettings(HOPYARD_ASSET_DIR "/settings.json", {});
+        options.settings.merge_patch(launch.settings);  // a remote key joins the defaults, not replaces them
+        _runtime = std::make_unique<app::Runtime>(options, content::InstallGame);
+        _driver = std::make_unique<playtest::Driver>(*_runtime, launch.fps, launch.seed, playtest::GameProbe());
+        playtest::InstallGameHooks(*_driver);
+        return *_driver;
+    }
+    playtest::Driver& Launch() { return Launch(LaunchOptions{}); }
+    /// Closes the game as closing its window would: the save blocks are written.
+    void Quit() {
+        if (_runtime) _runtime->Quit();
+        _driver.reset();
+        _runtime.reset();
+    }
+    /// A fresh install: no saves, no preferences.
+    void Uninstall() {
+        Quit();
+        std::filesystem::remove_all(_dir);
+        std::filesystem::create_directories(_dir);
+    }
+
+    /// A command that must be carried out.
+    nlohmann::json Do(const std::string& command) {
+        nlohmann::json answer = _driver->Execute(command);
+        EXPECT_TRUE(answer["ok"]) << command << ": " << answer.dump();
+        return answer;
+    }
+    nlohmann::json State() { return _driver->State(); }
+    bool RunUntil(double seconds, const std::function<bool(const nlohmann::json&)>& done) {
+        return _driver->RunUntil(seconds, [&] { return done(_driver->State()); });
+    }
+    [[nodiscard]] static bool Reachable(const nlohmann::json& state, const std::string& name) {
+        for (const auto& button : state["buttons"])
+            if (button["name"] == name) return true;
+        return false;
+    }
+    /// Waits until a finger can reach the button, then taps it.
+    bool TapWhenReachable(const std::string& name, double seconds = 5.0) {
+        const bool reachable = RunUntil(seconds, [&](const nlohmann::json& s) { return Reachable(s, name); });
+        return reachable && _driver->Execute("tap " + name)["ok"].get<bool>();
+    }
+    [[nodiscard]] static std::string TopView(const nlohmann::json& state) {
+        return state["views"].empty() ? std::string() : state["views"].back().get<std::string>();
+    }
+    /// Runs until `scene` is up with no loading screen over it.
+    bool WaitForScene(const std::string& scene, double seconds = 40.0) {
+        return _driver->RunUntil(seconds, [&] {
+            return engine::Application::Current().scenes().GetActiveScene().name == scene && !Loading();
+        });
+    }
+    [[nodiscard]] static bool Loading() {
+        auto* loader = LFramework::SceneLoader::Instance();
+        return loader != nullptr && loader->isTransiting();
+    }
+
+    playtest::Driver& driver() { return *_driver; }
+    [[nodiscard]] const std::filesystem::path& dataDir() const { return _dir; }
+
+private:
+    static std::string CurrentTestName() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return std::string(info->test_suite_name()) + "-" + info->name();
+    }
+    static std::string SafeName(std::string name) {
+        for (char& c : name)
+            if (c == '/') c = '-';  // parameterised names carry slashes
+        return name;
+    }
+
+    std::filesystem::path _dir;
+    std::unique_ptr<app::Runtime> _runtime;
+    std::unique_ptr<playtest::Driver> _driver;
+};
+
+}  // namespace e2e
