@@ -12,7 +12,7 @@ using ColorBlockFlowTest = ArenaFloorTest;
 Game::ColorBlock_Master* Master() { return engine::World::current->FindObjectOfType<Game::ColorBlock_Master>(); }
 
 TEST_F(ColorBlockFlowTest, TheAutopilotWinsOnEverySeedTriedAndOpponentsDropOutOnePerTwoRounds) {
-    for (std::uint64_t seed : {1u, 2u, 3u}) {
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         Open("ColorBlock", seed);
         std::vector<int> aliveAfterRound;  // opponents still standing as each round ends
         int round = -1;

@@ -23,8 +23,10 @@ float LavaHeight() {
     return raiser && raiser->platformLava() ? raiser->platformLava()->position().y : -1e9f;
 }
 
-TEST_F(LavaFlowTest, TheAutopilotWinsEveryMapInTurnAndEachWinPutsTheNextMapInTheMiddle) {
-    Open("TheFloorIsLava", 11);
+class LavaSeedTest : public LavaFlowTest, public ::testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(LavaSeedTest, TheAutopilotWinsEveryMapInTurnAndEachWinPutsTheNextMapInTheMiddle) {
+    Open("TheFloorIsLava", GetParam());
     for (int round = 0; round < 5; ++round) {
         ASSERT_TRUE(
             RunUntil(20, [](const nlohmann::json&) { return Game::TheFloorIsLava_Static::levelConfig() != nullptr; }) ||
@@ -47,6 +49,8 @@ TEST_F(LavaFlowTest, TheAutopilotWinsEveryMapInTurnAndEachWinPutsTheNextMapInThe
         EXPECT_TRUE(Game::DataTheFloorIsLava::GetLevelData(map).isCompleted()) << map;
     EXPECT_EQ(State()["errors"], 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LavaSeedTest, ::testing::Values(11u, 29u, 4242u));
 
 TEST_F(LavaFlowTest, StandingInTheLavaOffersARevivePaidByAnAdLowersItAndARefusalReplaysTheMap) {
     Open("TheFloorIsLava");

@@ -5,6 +5,7 @@
 #include "content/blade_ball/BladeBallArenas.h"
 #include "content/blade_ball/BladeBallProps.h"
 #include "content/blade_ball/BladeBallScreens.h"
+#include "content/color_block/ArenaEnvironment.h"
 #include "content/player/PlayerContent.h"
 #include "content/ui/Views.h"
 #include "content/world/Layers.h"
@@ -95,6 +96,7 @@ void BuildBladeBallScene() {
     Assets& assets = GetAssets();
     Sun();
     GameObject::Create("Banner").Add<Game::AdsPlayerBanner>({._isShow = false});  // the banner is the home screen's
+    arena::Music();
     Game::BladeBall_Ball& ball = BuildBall(GameObject::Create("Arena").transform());
     GameObject& playerRoot = Instantiate(*assets.Load<Template>(kPlayerTemplate));
     Game::Player* found = playerRoot.Get<Game::Player>();

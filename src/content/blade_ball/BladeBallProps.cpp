@@ -361,4 +361,13 @@ void SwordGrip::LateUpdate() {
     transform().SetLocalPositionAndRotation({0.0f, -0.08f, 0.0f}, Euler(-90, 0, 0));  // blade out of the fist
 }
 
+void PillWhileText::LateUpdate() {
+    if (!_label) return;
+    const int shown = _label->text().empty() ? 0 : 1;
+    if (shown == _shown) return;
+    _shown = shown;
+    for (Transform* child : transform().children())
+        if (&child->gameObject() != &_label->gameObject()) child->gameObject().SetActive(shown == 1);
+}
+
 }  // namespace content::blade_ball

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 
@@ -68,6 +69,22 @@ public:
 
 private:
     engine::Ref<engine::Transform> _hand;
+};
+
+struct PillWhileTextFields {
+    engine::Ref<engine::Text> _label{};
+};
+
+/// Shows a HUD pill's back and icon only while its label has something to say, so a cleared
+/// counter leaves no empty capsule on screen.
+class PillWhileText final : public engine::Component, private PillWhileTextFields {
+public:
+    using Fields = PillWhileTextFields;
+    explicit PillWhileText(Fields fields = {}) : PillWhileTextFields(std::move(fields)) {}
+    void LateUpdate() override;
+
+private:
+    int _shown = -1;  // unknown until the first frame
 };
 
 }  // namespace content::blade_ball

@@ -37,7 +37,9 @@ Text& Pill(Transform& canvas, const std::string& name, Vector2 size, Vector2 at,
     if (icon != 0)
         IconImage(pill.transform(), icon, size.y * 0.7f, {-size.x / 2 + size.y * 0.55f, 1}, palette::kYellow);
     const float textWidth = size.x - (icon != 0 ? size.y : 20.0f);
-    return Label(pill.transform(), "", size.y * 0.62f, {textWidth, size.y}, {icon != 0 ? size.y * 0.4f : 0, 0});
+    Text& label = Label(pill.transform(), "", size.y * 0.62f, {textWidth, size.y}, {icon != 0 ? size.y * 0.4f : 0, 0});
+    pill.Add<PillWhileText>({._label = &label});
+    return label;
 }
 
 MatchTexts Texts(Transform& canvas) {

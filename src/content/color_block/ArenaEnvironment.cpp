@@ -1,7 +1,9 @@
 #include "content/color_block/ArenaEnvironment.h"
 
+#include "content/obby/CourseMusic.h"
 #include "content/world/Layers.h"
 #include "content/world/Theme.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
@@ -9,6 +11,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
+#include "framework/audio/AudioConfig.h"
+#include "game/settings/BGMHelper.h"
 
 namespace content::arena {
 
@@ -30,6 +34,15 @@ void Environment(const Theme& theme, const Vector3& sunEuler) {
     GameObject& sun = GameObject::Create("Sun");
     sun.transform().SetRotation(Euler(sunEuler));
     sun.Add<Light>({._intensity = theme.sunIntensity});
+}
+
+void RegisterArenaMusic(Assets& assets) {
+    // The courses' synth with a mood of its own: A minor over A, F, G, E, 16 bars at 132 (29 s).
+    obby::RegisterMusicLoop(assets, kMusicArena, {132, {45, 41, 43, 40}, {0, 3, 5, 7, 10}, 57, 0.7f, 0.1f, true, 23});
+}
+
+void Music() {
+    GameObject::Create("Music").Add<Game::BGMStarter>({._bgm = GetAssets().Load<LFramework::AudioConfig>(kMusicArena)});
 }
 
 GameObject& Scenery(const char* name, Transform* parent, const Vector3& at, std::shared_ptr<Mesh> mesh,

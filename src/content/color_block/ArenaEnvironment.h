@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 
 namespace engine {
+class Assets;
 class GameObject;
 class Mesh;
 class Transform;
@@ -26,6 +27,12 @@ void Environment(const Theme& theme, const engine::Vector3& sunEuler = {52.0f, -
 engine::GameObject& Scenery(const char* name, engine::Transform* parent, const engine::Vector3& at,
                             std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material,
                             const engine::Vector3& euler = {0, 0, 0});
+
+/// The arenas' own loop: quick, in a minor key, with melody, bass and drums.
+inline constexpr const char* kMusicArena = "arena/MusicArena";
+void RegisterArenaMusic(engine::Assets& assets);
+/// Starts the arena loop in the scene being built.
+void Music();
 
 /// The game's glowing, slowly scrolling lava look, shared by kill floors.
 [[nodiscard]] std::shared_ptr<engine::Material> LavaMaterial();

@@ -5,12 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSprites.h"
-#include "framework/view/View.h"
-#include "framework/view/ViewTransition.h"
 #include "game/hud/Announcement.h"
 #include "minigames/color_block/ColorBlock_GUI.h"
 #include "minigames/color_block/ColorBlock_Platform.h"
@@ -54,16 +50,9 @@ Game::ColorBlock_ColorNotify& ColorPanel(engine::Transform& parent) {
 }  // namespace
 
 void BuildGui(GameObject& root) {
-    // Over the world and the player's controls, under the result views; it takes no touches.
-    root.Add<engine::Canvas>({._sortOrder = 40});
-    root.Add<engine::CanvasGroup>({._blocksRaycasts = false});
-    root.Add<LFramework::View>({._openDuration = 0.25f, ._closeDuration = 0.2f});
-    GameObject& body = Stretched("Body", root.transform());
-    body.Add<engine::CanvasGroup>({._blocksRaycasts = false});
-    body.Add<LFramework::ViewTransitionEntity>(
-        {._transitions = {std::make_shared<LFramework::ViewTransitionCanvasGroup>()}});
-    Game::Announcement& announcement = BuildAnnouncement(body.transform(), {0, 60});
-    Game::ColorBlock_ColorNotify& notify = ColorPanel(body.transform());
+    engine::Transform& body = BuildHudView(root);
+    Game::Announcement& announcement = BuildAnnouncement(body, {0, 60});
+    Game::ColorBlock_ColorNotify& notify = ColorPanel(body);
     root.Add<Game::ColorBlock_GUI>({._announcement = &announcement, ._colorNotify = &notify});
 }
 

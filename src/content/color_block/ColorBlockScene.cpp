@@ -118,11 +118,15 @@ void BuildColorBlockScene() {
     Abyss();
     Surroundings();
     Floor();
-    Instantiate(*GetAssets().Load<Template>(kPlayerTemplate), {0, 0, 0}, kIdentity);
+    GameObject& player = Instantiate(*GetAssets().Load<Template>(kPlayerTemplate), {0, 0, 0}, kIdentity);
+    AddBoosterButtons(player, Game::AdsPlacement::ColorBlock_Booster_JetPack,
+                      Game::AdsPlacement::ColorBlock_Booster_Shoes);
+    arena::Music();
     GameObject::Create("Banner").Add<Game::AdsPlayerBanner>({._isShow = false});
 }
 
 void InstallColorBlock(Assets& assets) {
+    arena::RegisterArenaMusic(assets);  // the lava game and the duel play it too
     RegisterPalette(assets);
     assets.RegisterTemplate(kTileKey, &BuildTile);
     assets.RegisterTemplate(kGuiKey, &BuildGui, true);

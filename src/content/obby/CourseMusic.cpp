@@ -18,18 +18,6 @@ constexpr float kPi = 3.14159265f;
 
 float Midi(int note) { return 440.0f * std::pow(2.0f, (static_cast<float>(note) - 69.0f) / 12.0f); }
 
-/// A mood: tempo, chords (bass roots, MIDI) and the scale the tune walks on.
-struct Mood {
-    float bpm;
-    std::vector<int> roots;  // one per bar, repeated
-    std::vector<int> scale;  // semitones above the key
-    int key;
-    float brightness;  // odd harmonics of the lead: 0 soft flute .. 1 reedy
-    float swing;       // 0 straight
-    bool drums;
-    unsigned seed;
-};
-
 /// A plucked tone whose tail ends inside `length`, so nothing rings over the loop's seam.
 void Tone(std::vector<float>& out, float start, float length, float hz, float gain, float brightness) {
     const int begin = static_cast<int>(start * kRate);
@@ -50,8 +38,9 @@ void Kick(std::vector<float>& out, float start) {
     float phase = 0.0f;
     for (int i = 0; i < kRate / 6 && begin + i < static_cast<int>(out.size()); ++i) {
         const float t = static_cast<float>(i) / kRate;
-        phase += 2.0f * kPi * (50.0f + 90.0f * std::exp(-t * 30.0f)) / kRate;
+        // From a zero crossing: a kick on the loop's first sample must not step out of silence.
         out[static_cast<std::size_t>(begin + i)] += 0.5f * std::sin(phase) * std::exp(-t * 14.0f);
+        phase += 2.0f * kPi * (50.0f + 90.0f * std::exp(-t * 30.0f)) / kRate;
     }
 }
 
@@ -109,7 +98,9 @@ std::vector<float> Chime() {
     return out;
 }
 
-void RegisterLoop(engine::Assets& assets, const char* key, Mood mood) {
+}  // namespace
+
+void RegisterMusicLoop(engine::Assets& assets, const char* key, const Mood& mood) {
     const std::string clip = std::string(key) + "Clip";
     assets.Register(clip, [clip, mood] { return std::make_unique<engine::AudioClip>(clip, Compose(mood), kRate); });
     assets.Register(key, [&assets, clip] {
@@ -120,16 +111,14 @@ void RegisterLoop(engine::Assets& assets, const char* key, Mood mood) {
     });
 }
 
-}  // namespace
-
 void RegisterCourseMusic(engine::Assets& assets) {
     const std::vector<int> major{0, 2, 4, 7, 9};  // pentatonic: bright, nothing clashes
     const std::vector<int> minor{0, 3, 5, 7, 10};
     const std::vector<int> eerie{0, 1, 3, 6, 7, 10};  // a flattened second and fifth
-    RegisterLoop(assets, kMusicSummer, {128, {48, 53, 55, 53}, major, 60, 0.6f, 0.2f, true, 11});
-    RegisterLoop(assets, kMusicHorror, {84, {45, 45, 46, 44}, eerie, 57, 0.15f, 0.0f, false, 13});
-    RegisterLoop(assets, kMusicVolcano, {140, {40, 40, 43, 38}, minor, 52, 0.9f, 0.0f, true, 17});
-    RegisterLoop(assets, kMusicWinter, {104, {53, 48, 50, 46}, major, 65, 0.25f, 0.3f, true, 19});
+    RegisterMusicLoop(assets, kMusicSummer, {128, {48, 53, 55, 53}, major, 60, 0.6f, 0.2f, true, 11});
+    RegisterMusicLoop(assets, kMusicHorror, {84, {45, 45, 46, 44}, eerie, 57, 0.15f, 0.0f, false, 13});
+    RegisterMusicLoop(assets, kMusicVolcano, {140, {40, 40, 43, 38}, minor, 52, 0.9f, 0.0f, true, 17});
+    RegisterMusicLoop(assets, kMusicWinter, {104, {53, 48, 50, 46}, major, 65, 0.25f, 0.3f, true, 19});
     assets.Register("obby/PadChimeClip",
                     [] { return std::make_unique<engine::AudioClip>("PadChime", Chime(), kRate); });
     assets.Register(kPadChime, [&assets] {

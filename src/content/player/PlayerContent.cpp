@@ -2,15 +2,21 @@
 
 #include "content/character/CharacterContent.h"
 #include "content/player/PlayerHud.h"
+#include "content/ui/Icons.h"
+#include "content/ui/Look.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FreeLookCamera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/ads/AdsPlayerBanner.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/CameraThirdPerson.h"
 #include "game/camera/CameraTutorial.h"
+#include "game/character/BoosterConfig.h"
 #include "game/character/Character.h"
+#include "game/player/BoosterButton.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerControl.h"
 #include "game/player/PlayerGUI.h"
@@ -49,6 +55,52 @@ void BuildPlayer(GameObject& root) {
                             ._control = &control});
 }
 
-void InstallPlayer(Assets& assets) { assets.RegisterTemplate(kPlayerTemplate, BuildPlayer); }
+namespace {
+
+/// One booster button: its face, the ad badge that invites a tap, and the fill that runs down while
+/// the booster lasts, with a caption under it.
+void BoosterButtonAt(Transform& hud, const char* name, const char* key, Vector2 at, Color color, char32_t glyph,
+                     const char* caption, Game::AdsPlacement placement) {
+    using namespace ui;
+    Button& button = ChunkyButton(name, hud, {112, 112}, at, color, "", glyph, {1, 0});
+    Transform& face = button.transform();
+    Image& fill = Rounded(face, {112, 112}, {0, 0}, palette::kWhite.WithAlpha(0.55f), 56, "Fill");
+    fill.SetType(ImageType::Filled);
+    fill.SetFillMethod(FillMethod::Radial360);
+    fill.SetRaycastTarget(false);
+    GameObject& ads = Node("Ads", face, {50, 50}, {42, 42});
+    Rounded(ads.transform(), {50, 50}, {0, 0}, palette::kInk, 25, "Rim");
+    Rounded(ads.transform(), {42, 42}, {0, 0}, palette::kPurple, 21, "Face");
+    IconImage(ads.transform(), icon::kVideo, 30, {0, 0});
+    Label(face, caption, 22, {150, 30}, {0, -72}, palette::kWhite, palette::kInk, 4.0f, false);
+    button.gameObject().Add<Game::BoosterButton>({._objAds = &ads,
+                                                  ._imgFill = &fill,
+                                                  ._config = GetAssets().Load<Game::BoosterConfig>(key),
+                                                  ._adsPlacement = placement});
+}
+
+}  // namespace
+
+void AddBoosterButtons(GameObject& player, Game::AdsPlacement jetpack, Game::AdsPlacement shoes) {
+    Transform* hud = player.transform().Find("PlayerHUD");
+    if (hud == nullptr) return;
+    // Above the action button, clear of the stick and of the settings button.
+    BoosterButtonAt(*hud, "BoosterJetPack", kBoosterJetPack, {-150, 390}, ui::palette::kOrange, ui::icon::kFire,
+                    "JETPACK", jetpack);
+    BoosterButtonAt(*hud, "BoosterShoes", kBoosterShoes, {-150, 540}, ui::palette::kGreen, ui::icon::kArrowUp,
+                    "SUPER JUMP", shoes);
+}
+
+void InstallPlayer(Assets& assets) {
+    assets.RegisterTemplate(kPlayerTemplate, BuildPlayer);
+    assets.Register(kBoosterJetPack, [] {
+        return std::make_unique<Game::BoosterConfig>(
+            Game::BoosterConfig::Fields{._type = Game::BoosterType::JetPack, ._duration = 15.0f});
+    });
+    assets.Register(kBoosterShoes, [] {
+        return std::make_unique<Game::BoosterConfig>(
+            Game::BoosterConfig::Fields{._type = Game::BoosterType::Shoes, ._duration = 30.0f});
+    });
+}
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ads/AdsPlacement.h"
+
 namespace engine {
 class Assets;
 class GameObject;
@@ -12,6 +14,14 @@ inline constexpr const char* kPlayerTemplate = "Player/Player";
 
 /// The player's object: what each mini-game scene creates for the person playing.
 void BuildPlayer(engine::GameObject& root);
+
+/// The two boosters a rewarded ad buys: a jetpack and jump shoes.
+inline constexpr const char* kBoosterJetPack = "Player/BoosterJetPack";
+inline constexpr const char* kBoosterShoes = "Player/BoosterShoes";
+
+/// Puts the jetpack and shoes booster buttons on the left of a scene's player HUD, each asking for
+/// its rewarded ad under the scene's own placement. `player` is an instance of `kPlayerTemplate`.
+void AddBoosterButtons(engine::GameObject& player, Game::AdsPlacement jetpack, Game::AdsPlacement shoes);
 
 void InstallPlayer(engine::Assets& assets);
 

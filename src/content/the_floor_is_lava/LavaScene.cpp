@@ -94,7 +94,9 @@ void BuildLavaScene() {
     arena::Environment(LavaTheme("playground"));
     Round(LavaPlane());
     GameObject& player = Instantiate(*GetAssets().Load<Template>(kPlayerTemplate), {0, 0, 0}, kIdentity);
-    (void)player;
+    AddBoosterButtons(player, Game::AdsPlacement::TheFloorIsLava_Booster_JetPack,
+                      Game::AdsPlacement::TheFloorIsLava_Booster_Shoes);
+    arena::Music();
     GameObject::Create("Banner").Add<Game::AdsPlayerBanner>({._isShow = false});
 }
 

@@ -25,15 +25,7 @@ using engine::GameObject;
 using namespace content::ui;
 
 void BuildGui(GameObject& root) {
-    // Over the world and the controls, under the result views; it takes no touches.
-    root.Add<engine::Canvas>({._sortOrder = 40});
-    root.Add<engine::CanvasGroup>({._blocksRaycasts = false});
-    root.Add<LFramework::View>({._openDuration = 0.25f, ._closeDuration = 0.2f});
-    GameObject& body = Stretched("Body", root.transform());
-    body.Add<engine::CanvasGroup>({._blocksRaycasts = false});
-    body.Add<LFramework::ViewTransitionEntity>(
-        {._transitions = {std::make_shared<LFramework::ViewTransitionCanvasGroup>()}});
-    Game::Announcement& announcement = BuildAnnouncement(body.transform(), {0, 200});
+    Game::Announcement& announcement = BuildAnnouncement(BuildHudView(root), {0, 200});
     root.Add<Game::TheFloorIsLava_GUI>({._announcement = &announcement});
 }
 

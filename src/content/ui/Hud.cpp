@@ -4,10 +4,13 @@
 #include <memory>
 
 #include "content/ui/Look.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiSprites.h"
 #include "framework/animation/AnimationSequence.h"
 #include "framework/animation/AnimationSequenceSteps.h"
+#include "framework/view/View.h"
+#include "framework/view/ViewTransition.h"
 #include "game/hud/Announcement.h"
 #include "game/hud/UIProgressBar.h"
 
@@ -27,6 +30,17 @@ std::shared_ptr<LFramework::AnimationSequenceStep> Pop(float from, float seconds
 }
 
 }  // namespace
+
+engine::Transform& BuildHudView(engine::GameObject& root) {
+    root.Add<engine::Canvas>({._sortOrder = 40});
+    root.Add<engine::CanvasGroup>({._blocksRaycasts = false});
+    root.Add<LFramework::View>({._openDuration = 0.25f, ._closeDuration = 0.2f});
+    engine::GameObject& body = Stretched("Body", root.transform());
+    body.Add<engine::CanvasGroup>({._blocksRaycasts = false});
+    body.Add<LFramework::ViewTransitionEntity>(
+        {._transitions = {std::make_shared<LFramework::ViewTransitionCanvasGroup>()}});
+    return body.transform();
+}
 
 Game::Announcement& BuildAnnouncement(engine::Transform& parent, engine::Vector2 at) {
     engine::GameObject& banner = Node("Announcement", parent, {900, 120}, at);

@@ -10,6 +10,10 @@ class UIProgressBar;
 
 namespace content::ui {
 
+/// A mini-game's HUD view on `root`: over the world and the player's controls, under the result
+/// views, fading in and out, and taking no touches. Returns the body that its pieces go under.
+engine::Transform& BuildHudView(engine::GameObject& root);
+
 /// The HUD pieces that the mini-games share, built under a HUD's root.
 Game::Announcement& BuildAnnouncement(engine::Transform& parent, engine::Vector2 at = {0, 120});
 Game::Announcement_Coundown& BuildCountdown(engine::Transform& parent);
