@@ -15,6 +15,8 @@
 #include "game/player/Player.h"
 #include "minigames/tower_of_hell/DataTowerOfHell.h"
 #include "minigames/tower_of_hell/FactoryTowerOfHell.h"
+#include "minigames/tower_of_hell/TowerOfHell_Checkpoint.h"
+#include "minigames/tower_of_hell/TowerOfHell_Floor_Manager.h"
 
 namespace {
 
@@ -78,6 +80,74 @@ TEST_F(TowerOfHellClimbTest, TheAutopilotClimbsHalfwayAndAfterARelaunchOnToTheTo
     EXPECT_EQ(Game::DataTowerOfHell::checkpointIndex().value(), Game::FactoryTowerOfHell::checkpointCount() - 1);
     EXPECT_TRUE(state["result"].is_null()) << "the top is not a win view";
     EXPECT_EQ(state["errors"], 0);
+}
+
+/// True when the revive offer is up.
+bool Offered(const nlohmann::json& state) {
+    for (const auto& view : state["views"])
+        if (view == "Revive") return true;
+    return false;
+}
+
+TEST_F(TowerOfHellClimbTest, ALongDropAsksAndPayingCancellingOrWaitingEachEndWithTimeRunning) {
+    Launch();
+    Do("open TowerOfHell");
+    Do("play 30");
+    const int reached = Game::DataTowerOfHell::checkpointIndex().value();
+    ASSERT_GE(reached, 3) << "the climb stalled low";
+    const auto* floors = Game::TowerOfHell_Floor_Manager::Instance();
+    const engine::Vector3 pad = floors->checkpoints()[static_cast<std::size_t>(reached)]->transform().position();
+    Do("wait 40");  // long enough since the launch for the cancel's interstitial to be due
+
+    enum class Answer { Pay, Cancel, RunOut };
+    // The cancel first: a rewarded ad holds back the next interstitial for a while.
+    for (const Answer answer : {Answer::Cancel, Answer::Pay, Answer::RunOut}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        // Standing on the saved checkpoint, then down at the foot as a fall down the middle ends.
+        Game::Character& avatar = *Game::Player::Instance()->character();
+        avatar.Revive(pad + engine::Vector3(0, 1, 0), engine::kIdentity);
+        Do("wait 1");
+        ASSERT_FALSE(Game::DataTowerOfHell::checkpointPenalty());
+        avatar.Revive({0, 0.1f, 9}, engine::kIdentity);
+        nlohmann::json state = Do("wait 0.5");
+        ASSERT_TRUE(Offered(state)) << state.dump();
+        EXPECT_EQ(state["timeScale"], 0);
+
+        if (answer == Answer::Pay) {
+            ASSERT_TRUE(_driver->Tap("Revive"));
+            state = Do("wait 3.2");  // the test ad pays after three seconds, time standing still
+            EXPECT_EQ(state["ad"], "rewarded");
+            EXPECT_EQ(state["timeScale"], 0);
+            EXPECT_LT(AvatarAt().y, 1.0f);
+            ASSERT_TRUE(_driver->Tap("CloseAd"));
+        } else if (answer == Answer::Cancel) {
+            ASSERT_TRUE(_driver->Tap("Cancel"));
+            state = Do("wait 1.2");
+            EXPECT_EQ(state["ad"], "interstitial") << "the cancel's interstitial, over a closing offer";
+            EXPECT_EQ(state["timeScale"], 0);
+            ASSERT_TRUE(_driver->Tap("CloseAd"));
+        } else {
+            state = Do("wait 4");
+            EXPECT_TRUE(Offered(state)) << "still counting";
+        }
+        state = Do("wait 3");
+        EXPECT_FALSE(Offered(state));
+        EXPECT_TRUE(state["ad"].is_null());
+        EXPECT_EQ(state["timeScale"], 1) << "time runs again";
+        const bool paid = answer == Answer::Pay;
+        EXPECT_EQ(Game::DataTowerOfHell::checkpointPenalty(), !paid);
+        if (paid) {
+            EXPECT_NEAR(AvatarAt().y, pad.y + 0.5f, 0.2f) << "back on the saved checkpoint";
+        } else {
+            EXPECT_LT(AvatarAt().y, 1.0f) << "stays where they landed";
+        }
+        const engine::Vector3 before = AvatarAt();
+        Do("stick 0 1");
+        Do("wait 0.5");
+        Do("stick 0 0");
+        EXPECT_GT(glm::distance(AvatarAt(), before), 0.5f) << "the avatar moves again";
+    }
+    EXPECT_EQ(Do("wait 0")["errors"], 0);
 }
 
 }  // namespace
