@@ -84,12 +84,12 @@ const TowerPlan& Plan() {
 }
 
 GameObject& Solid(const std::string& name, const Vector3& at, const Vector3& size, float yaw,
-                  const std::shared_ptr<Material>& look, StageBuilder& builder) {
+                  const std::shared_ptr<Material>& look, StageBuilder& builder, bool castShadows = true) {
     GameObject& object = GameObject::Create(name);
     object.transform().SetPositionAndRotation(at, Euler({0, yaw, 0}));
     object.Add<BoxCollider>({._size = size});
     object.Add<MeshFilter>({._mesh = builder.BlockMesh(size)});
-    object.Add<MeshRenderer>({._material = look});
+    object.Add<MeshRenderer>({._material = look, ._castShadows = castShadows});
     return object;
 }
 
@@ -112,13 +112,14 @@ void Shell(const TowerPlan& plan, StageBuilder& builder) {
     const float top = plan.height() + 8.0f;
     constexpr int kSegments = 24;
     const float width = 2.0f * plan.wallRadius * std::tan(kDeg2Rad * (180.0f / kSegments)) + 0.3f;
-    auto stone = Material::Make({.color = Color::FromHex(0xe9dcc6), .topPattern = 1.0f});
-    auto band = Material::Make({.color = Color::FromHex(0xcdb89a), .topPattern = 1.0f});
+    auto stone = Material::Make({.color = Color::FromHex(0xfff3df), .topPattern = 1.0f});
+    auto band = Material::Make({.color = Color::FromHex(0xbfe3ff), .topPattern = 1.0f});
     for (int i = 0; i < kSegments; ++i) {
         const float yaw = 360.0f * static_cast<float>(i) / kSegments;
         const float a = kDeg2Rad * (yaw);
         const Vector3 at{(plan.wallRadius + 0.5f) * std::sin(a), top * 0.5f, (plan.wallRadius + 0.5f) * std::cos(a)};
-        Solid("Wall", at, {width, top, 1.0f}, yaw, i % 2 ? stone : band, builder);
+        // The ring would shade the whole inside: it lets the sun in, so the floors read in colour.
+        Solid("Wall", at, {width, top, 1.0f}, yaw, i % 2 ? stone : band, builder, false);
     }
     Solid("Pillar", {0, top * 0.5f, 0}, {7, top, 7}, 45, stone, builder);
 }
