@@ -8,15 +8,18 @@
 #include "app/Runtime.h"
 #include "app/Settings.h"
 #include "content/Game.h"
+#include "content/tower_of_hell/TowerContent.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "game/character/Character.h"
 #include "game/player/Player.h"
 #include "minigames/tower_of_hell/DataTowerOfHell.h"
 #include "minigames/tower_of_hell/FactoryTowerOfHell.h"
 #include "minigames/tower_of_hell/TowerOfHell_Checkpoint.h"
 #include "minigames/tower_of_hell/TowerOfHell_Floor_Manager.h"
+#include "minigames/tower_of_hell/TowerOfHell_Helper.h"
 
 namespace {
 
@@ -80,6 +83,34 @@ TEST_F(TowerOfHellClimbTest, TheAutopilotClimbsHalfwayAndAfterARelaunchOnToTheTo
     EXPECT_EQ(Game::DataTowerOfHell::checkpointIndex().value(), Game::FactoryTowerOfHell::checkpointCount() - 1);
     EXPECT_TRUE(state["result"].is_null()) << "the top is not a win view";
     EXPECT_EQ(state["errors"], 0);
+}
+
+/// True when `world` is drawn inside the picture of `camera`.
+bool InSight(const engine::Camera& camera, const engine::Vector3& world) {
+    const engine::Vector3 screen = camera.WorldToScreenPoint(world);
+    const engine::Vector2Int size = camera.pixelSize();
+    return screen.z > 0.5f && screen.x >= 0.0f && screen.y >= 0.0f && screen.x <= static_cast<float>(size.x) &&
+           screen.y <= static_cast<float>(size.y);
+}
+
+TEST_F(TowerOfHellClimbTest, TheCameraKeepsTheAvatarAndItsNextJumpInSight) {
+    Launch();
+    Do("open TowerOfHell");
+    const std::vector<content::RouteStep> route = content::tower::TowerRoute();
+    for (int look = 0; look < 120 && Game::TowerOfHell_Helper::GetProgress() < 1.0f; ++look) {
+        Do("play 2");
+        const engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const engine::Vector3 at = AvatarAt();
+        // The next jump: the route's step after the one stood nearest, as the autopilot takes it.
+        std::size_t nearest = 0;
+        for (std::size_t i = 1; i < route.size(); ++i)
+            if (glm::distance(route[i].to, at) < glm::distance(route[nearest].to, at)) nearest = i;
+        if (glm::distance(route[nearest].to, at) > 1.5f || nearest + 1 == route.size()) continue;  // in the air
+        EXPECT_TRUE(InSight(*camera, at + engine::Vector3(0, 1, 0))) << "the avatar at " << at.y << " m";
+        EXPECT_TRUE(InSight(*camera, route[nearest + 1].to)) << "the next jump from " << at.y << " m";
+    }
+    EXPECT_FLOAT_EQ(Game::TowerOfHell_Helper::GetProgress(), 1.0f);
 }
 
 /// True when the revive offer is up.
