@@ -23,11 +23,13 @@
 
 namespace {
 
-/// The real game on a data folder that outlives each launch; the tower played by the autopilot.
-class TowerOfHellClimbTest : public ::testing::Test {
+/// The real game on a data folder that outlives each launch, on one seed per run; the tower played
+/// by the autopilot.
+class TowerOfHellClimbTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        _dir = std::filesystem::temp_directory_path() / ("hopyard-tower-" + std::to_string(::getpid()));
+        _dir = std::filesystem::temp_directory_path() /
+               ("hopyard-tower-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);
     }
@@ -40,8 +42,9 @@ protected:
         app::RuntimeOptions options;
         options.dataDir = _dir;
         options.settings = app::LoadSettings(HOPYARD_ASSET_DIR "/settings.json", {});
+        options.seed = static_cast<std::uint64_t>(GetParam());
         _runtime = std::make_unique<app::Runtime>(options, content::InstallGame);
-        _driver = std::make_unique<playtest::Driver>(*_runtime, 60, 11, playtest::GameProbe());
+        _driver = std::make_unique<playtest::Driver>(*_runtime, 60, GetParam(), playtest::GameProbe());
         playtest::InstallGameHooks(*_driver);
     }
     void Quit() {
@@ -61,7 +64,7 @@ protected:
     std::unique_ptr<playtest::Driver> _driver;
 };
 
-TEST_F(TowerOfHellClimbTest, TheAutopilotClimbsHalfwayAndAfterARelaunchOnToTheTop) {
+TEST_P(TowerOfHellClimbTest, TheAutopilotClimbsHalfwayAndAfterARelaunchOnToTheTop) {
     Launch();
     Do("open TowerOfHell");
     Do("play 35");
@@ -93,7 +96,7 @@ bool InSight(const engine::Camera& camera, const engine::Vector3& world) {
            screen.y <= static_cast<float>(size.y);
 }
 
-TEST_F(TowerOfHellClimbTest, TheCameraKeepsTheAvatarAndItsNextJumpInSight) {
+TEST_P(TowerOfHellClimbTest, TheCameraKeepsTheAvatarAndItsNextJumpInSight) {
     Launch();
     Do("open TowerOfHell");
     const std::vector<content::RouteStep> route = content::tower::TowerRoute();
@@ -120,7 +123,7 @@ bool Offered(const nlohmann::json& state) {
     return false;
 }
 
-TEST_F(TowerOfHellClimbTest, ALongDropAsksAndPayingCancellingOrWaitingEachEndWithTimeRunning) {
+TEST_P(TowerOfHellClimbTest, ALongDropAsksAndPayingCancellingOrWaitingEachEndWithTimeRunning) {
     Launch();
     Do("open TowerOfHell");
     Do("play 30");
@@ -180,5 +183,7 @@ TEST_F(TowerOfHellClimbTest, ALongDropAsksAndPayingCancellingOrWaitingEachEndWit
     }
     EXPECT_EQ(Do("wait 0")["errors"], 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TowerOfHellClimbTest, ::testing::Values(11, 3, 2027));
 
 }  // namespace
