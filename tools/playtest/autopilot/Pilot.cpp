@@ -65,7 +65,7 @@ bool Pilot::CloseAd() {
     }
     if (!engine::AppStore<services::AdMediation>().showingFormat()) return false;
     Release();
-    _driver.RunUntil(6.0, [this] {
+    _driver.RunUntil(6.0, [] {
         for (const auto& button : engine::UiSystem::Get().ReachableButtons())
             if (button.name == "CloseAd") return true;
         return false;
