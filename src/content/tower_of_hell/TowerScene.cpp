@@ -11,6 +11,8 @@
 #include "content/tower_of_hell/TowerCamera.h"
 #include "content/tower_of_hell/TowerContent.h"
 #include "content/tower_of_hell/TowerViews.h"
+#include "content/ui/Look.h"
+#include "content/world/Layers.h"
 #include "content/world/StageBuilder.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
@@ -107,7 +109,7 @@ void Sky(const Theme& theme) {
 }
 
 /// The ground, the ring of wall and the pillar in the middle: nothing falls out of the tower.
-void Shell(const TowerPlan& plan, StageBuilder& builder) {
+void Shell(const TowerPlan& plan, const Theme& theme, StageBuilder& builder) {
     Solid("Ground", {0, -0.5f, 0}, {70, 1, 70}, 0, builder.SlotMaterial("ground"), builder);
     const float top = plan.height() + 8.0f;
     constexpr int kSegments = 24;
@@ -122,6 +124,23 @@ void Shell(const TowerPlan& plan, StageBuilder& builder) {
         Solid("Wall", at, {width, top, 1.0f}, yaw, i % 2 ? stone : band, builder, false);
     }
     Solid("Pillar", {0, top * 0.5f, 0}, {7, top, 7}, 45, stone, builder);
+    // Tall windows in every other bay, a storey apart, show the sky: the ring reads as a tower, and
+    // all of them draw as one batch.
+    auto sky = Material::Make({.color = ui::Shade(theme.skyHorizon, 1.05f), .unlit = true});
+    auto pane = meshes::Box({1.3f, 2.4f, 0.1f});
+    for (int floor = 0; floor <= static_cast<int>(plan.floors.size()); ++floor) {
+        for (int i = floor % 2; i < kSegments; i += 2) {
+            const float a = kDeg2Rad * (360.0f * static_cast<float>(i) / kSegments);
+            GameObject& window = GameObject::Create("Window");
+            window.SetLayer(layers::kDecoration);
+            window.transform().SetPositionAndRotation(
+                {(plan.wallRadius - 0.02f) * std::sin(a), plan.floorRise * static_cast<float>(floor) + 2.8f,
+                 (plan.wallRadius - 0.02f) * std::cos(a)},
+                Euler({0, 360.0f * static_cast<float>(i) / kSegments, 0}));
+            window.Add<MeshFilter>({._mesh = pane});
+            window.Add<MeshRenderer>({._material = sky, ._castShadows = false});
+        }
+    }
 }
 
 void Floors(const TowerPlan& plan, StageBuilder& builder) {
@@ -170,7 +189,7 @@ void BuildTowerScene() {
     const Theme& theme = FindTheme("summer");
     StageBuilder builder(GetAssets(), theme);
     Sky(theme);
-    Shell(plan, builder);
+    Shell(plan, theme, builder);
     Floors(plan, builder);
     GameObject::Create("Floors").Add<Game::TowerOfHell_Floor_Manager>(Checkpoints(plan, builder));
 
