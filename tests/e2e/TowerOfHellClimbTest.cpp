@@ -184,6 +184,27 @@ TEST_P(TowerOfHellClimbTest, ALongDropAsksAndPayingCancellingOrWaitingEachEndWit
     EXPECT_EQ(Do("wait 0")["errors"], 0);
 }
 
+TEST_P(TowerOfHellClimbTest, TheJetpackButtonBuysAFlightForAWhile) {
+    Launch();
+    Do("open TowerOfHell");
+    ASSERT_TRUE(_driver->Tap("BoosterJetPack"));
+    EXPECT_EQ(Do("wait 3.2")["ad"], "rewarded");
+    ASSERT_TRUE(_driver->Tap("CloseAd"));
+    Do("wait 0.2");
+    const Game::Character& avatar = *Game::Player::Instance()->character();
+    EXPECT_TRUE(avatar.boosterJetpackEnabled());
+    // Holding the action button lifts the avatar higher than any jump.
+    nlohmann::json state = Do("wait 0");
+    for (const auto& button : state["buttons"])
+        if (button["name"] == "Action") Do("touch 1 " + button["x"].dump() + " " + button["y"].dump());
+    state = Do("wait 1.5");
+    Do("lift 1");
+    EXPECT_GT(state["player"]["position"][1].get<float>(), 3.0f);
+    Do("wait 15");
+    EXPECT_FALSE(avatar.boosterJetpackEnabled()) << "it runs out";
+    EXPECT_EQ(Do("wait 0")["errors"], 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, TowerOfHellClimbTest, ::testing::Values(11, 3, 2027));
 
 }  // namespace
