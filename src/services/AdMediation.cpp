@@ -143,6 +143,13 @@ void AdMediation::FinishLoads(double now) {
 void AdMediation::AdvanceShow(double now) {
     if (!showing()) return;
     Unit& entry = _units[_showingUnit];
+    // The game may set its clock while the card is up (an offer behind it closing, say): that is
+    // what comes back when the card goes, and until then the game still stands still.
+    engine::Time& time = engine::GetTime();
+    if (time.timeScale() != 0.0f) {
+        _timeScaleBefore = time.timeScale();
+        time.SetTimeScale(0.0f);
+    }
     const bool rewarded = entry.format == AdFormat::Rewarded;
     if (engine::Button* close = _close.Get()) close->SetInteractable(rewarded || now - _shownAt >= kCloseAfterSeconds);
     if (rewarded && !_rewardPaid && now - _shownAt >= kRewardAfterSeconds) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "Driver.h"
@@ -55,30 +57,38 @@ protected:
         return answer;
     }
 
-    /// The runners still racing after the player's result, until both stand on the finish. An ad
+    /// The runners still racing after the player's result, until both stand on the finish; gives
+    /// each one's arrival on the virtual clock, or an empty list when one is not in by then. An ad
     /// that comes up meanwhile holds the game, so it is closed as a player would.
-    bool RunnersFinish(double seconds) {
-        const auto finished = [] {
+    std::vector<double> RunnersFinish(double seconds) {
+        std::map<const ParkourRace_Character*, double> arrived;
+        const auto finished = [&arrived] {
             const Game::ParkourRace_Level* level = Game::ParkourRace_Static::level();
-            int count = 0;
             for (auto* racer : engine::World::current->FindObjectsOfType<ParkourRace_Character>()) {
                 const bool runner = racer->character() && !racer->character()->isPlayer();
-                if (runner && level && racer->checkpoint() == level->last()) ++count;
+                if (runner && level && racer->checkpoint() == level->last())
+                    arrived.emplace(racer, engine::GetTime().time());
             }
-            return count == 2;
+            return arrived.size() == 2;
         };
-        for (double waited = 0; waited < seconds; waited += 0.5) {
+        for (double waited = 0; waited < seconds; waited += 0.1) {
             if (!_driver->State()["ad"].is_null()) {
                 _driver->RunUntil(6.0, [this] { return _driver->Tap("CloseAd"); });
                 continue;
             }
-            if (_driver->RunUntil(0.5, finished)) return true;
+            if (_driver->RunUntil(0.1, finished)) break;
         }
-        return false;
+        std::vector<double> times;
+        if (arrived.size() == 2)
+            for (const auto& [racer, time] : arrived) times.push_back(time);
+        std::sort(times.begin(), times.end());
+        return times;
     }
 
+    /// The next race counting down, once the ad that a result button may bring is closed.
     bool RaceReady() {
-        return _driver->RunUntil(30.0, [] {
+        return _driver->RunUntil(30.0, [this] {
+            if (!_driver->State()["ad"].is_null()) _driver->Tap("CloseAd");
             const auto* master = engine::World::current->FindObjectOfType<Game::ParkourRace_Master>();
             const auto* loader = LFramework::SceneLoader::Instance();
             return master && master->isInitialized() && loader && !loader->isTransiting();
@@ -109,9 +119,14 @@ TEST_P(ParkourRaceTest, TheAutopilotWinsSixRacesInARowAndTheRunnersFinishEachALi
         }
         ASSERT_EQ(state["result"], "win") << "race " << race + 1 << ": " << state.dump();
         const double won = engine::GetTime().time() - start;
-        EXPECT_TRUE(RunnersFinish(90.0)) << "race " << race + 1 << ": a runner did not reach the finish";
-        const double runners = engine::GetTime().time() - start;
-        std::printf("race %d: autopilot %.1f s, both runners in by %.1f s\n", race + 1, won, runners);
+        const std::vector<double> runners = RunnersFinish(90.0);
+        ASSERT_EQ(runners.size(), 2u) << "race " << race + 1 << ": a runner did not reach the finish";
+        // The player crossed the line a second before the win view.
+        const double behind = runners[0] - start - (won - 1.0);
+        std::printf("race %d: autopilot %.1f s, runners %.1f s and %.1f s behind\n", race + 1, won - 1.0, behind,
+                    runners[1] - start - (won - 1.0));
+        EXPECT_GT(behind, 0.0);
+        EXPECT_LE(behind, 10.0) << "race " << race + 1 << ": the first runner is far behind";
         EXPECT_GE(won, 45.0 - 5.0);
         EXPECT_LE(won, 90.0);
         EXPECT_EQ(state["errors"], 0);
@@ -141,12 +156,12 @@ TEST_P(ParkourRaceTest, RacersStandStillUntilGoAndAPlayerBehindARunnerLoses) {
         }
     }
     // Standing on the start pad while both runners go round and arrive.
-    EXPECT_TRUE(RunnersFinish(120.0));
+    EXPECT_EQ(RunnersFinish(120.0).size(), 2u);
     const nlohmann::json state = Do("play 150");
     EXPECT_EQ(state["result"], "lose") << state.dump();
     EXPECT_EQ(Game::DataParkourRace::levelIndex(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ParkourRaceTest, ::testing::Values(7, 1234));
+INSTANTIATE_TEST_SUITE_P(Seeds, ParkourRaceTest, ::testing::Values(7, 1234, 3, 42, 2027));
 
 }  // namespace

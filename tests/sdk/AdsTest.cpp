@@ -73,6 +73,31 @@ TEST_F(AdsTest, InterstitialPacingOnAFreshInstall) {
     EXPECT_TRUE(QuorilAdsSdk::IsRewardedReady()) << "remove-ads never stops rewarded ads";
 }
 
+TEST_F(AdsTest, TheCardHoldsTheClockAndGivesBackWhatTheGameLastSet) {
+    // An ad over a stopped game (an offer behind it): the game's own clock setting made meanwhile,
+    // if any, is what the close gives back.
+    struct Case {
+        float before;
+        float setMeanwhile;  // negative: the game leaves its clock alone
+        float after;
+    };
+    Start(AdsMode::Normal);
+    Run(60);
+    for (const Case& c : {Case{0.0f, -1.0f, 0.0f}, Case{0.0f, 1.0f, 1.0f}, Case{1.0f, -1.0f, 1.0f}}) {
+        engine::GetTime().SetTimeScale(c.before);
+        QuorilAdsSdk::ShowRewarded(nullptr, "revive", {});
+        ASSERT_TRUE(network().showing());
+        Run(0.5);
+        if (c.setMeanwhile >= 0.0f) engine::GetTime().SetTimeScale(c.setMeanwhile);
+        Run(0.5);
+        EXPECT_EQ(engine::GetTime().timeScale(), 0.0f) << "the game stands still behind the card";
+        EXPECT_TRUE(TapClose());
+        EXPECT_EQ(engine::GetTime().timeScale(), c.after) << c.before << " " << c.setMeanwhile;
+        engine::GetTime().SetTimeScale(1.0f);
+        Run(1);  // the next rewarded ad loads
+    }
+}
+
 TEST_F(AdsTest, PlacementEntriesAndTheOverlayBeforeTheAd) {
     Start(AdsMode::Normal, {{"adsConfigStr", R"({"adsBreakEnable":true,"showAppOpenFirst":false,"listInterConfig":[
                 {"placement":"Quick","timeStartShow":0,"timeBetween":5},{"placement":"Off","enable":false}]})"}});

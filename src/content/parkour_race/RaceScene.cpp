@@ -154,7 +154,10 @@ void BuildRaceScene() {
     race.Add<Game::ParkourRace_Master>(
         {._viewGUI = {kGuiView}, ._viewResultWin = {ui::keys::kResultWin}, ._viewResultLose = {ui::keys::kResultLose}});
     race.Add<Game::ParkourRace_Player>();
-    race.Add<Game::ParkourRace_AIManager>({._aiPrefab = GetAssets().Load<Template>(kRunnerTemplate)});
+    // A level has some forty waypoints: a runner that stood the default half second at each would
+    // come in a quarter of a minute behind, not a few seconds.
+    race.Add<Game::ParkourRace_AIManager>(
+        {._aiPrefab = GetAssets().Load<Template>(kRunnerTemplate), ._idleDurationRange = {0.02f, 0.08f}});
     GameObject& level = GameObject::Create("Level", &race.transform());
     level.Add<Game::AIWaypointManager>();
     level.Add<Game::ParkourRace_LevelConstructor>();

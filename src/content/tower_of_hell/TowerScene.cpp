@@ -11,6 +11,9 @@
 #include "content/tower_of_hell/TowerCamera.h"
 #include "content/tower_of_hell/TowerContent.h"
 #include "content/tower_of_hell/TowerViews.h"
+#include "content/ui/Icons.h"
+#include "content/ui/Look.h"
+#include "content/world/Layers.h"
 #include "content/world/StageBuilder.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
@@ -24,7 +27,11 @@
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/character/BoosterConfig.h"
 #include "game/character/Character.h"
+#include "game/player/BoosterButton.h"
 #include "minigames/tower_of_hell/FactoryTowerOfHell.h"
 #include "minigames/tower_of_hell/TowerOfHell_Floor_Manager.h"
 #include "minigames/tower_of_hell/TowerOfHell_Master.h"
@@ -34,6 +41,8 @@ namespace content::tower {
 using namespace engine;
 
 namespace {
+
+constexpr const char* kJetpack = "TowerOfHell/BoosterJetPack";
 
 /// The tower's plan, from assets/levels/tower_of_hell/tower.json and one file per floor.
 struct TowerPlan {
@@ -84,12 +93,12 @@ const TowerPlan& Plan() {
 }
 
 GameObject& Solid(const std::string& name, const Vector3& at, const Vector3& size, float yaw,
-                  const std::shared_ptr<Material>& look, StageBuilder& builder) {
+                  const std::shared_ptr<Material>& look, StageBuilder& builder, bool castShadows = true) {
     GameObject& object = GameObject::Create(name);
     object.transform().SetPositionAndRotation(at, Euler({0, yaw, 0}));
     object.Add<BoxCollider>({._size = size});
     object.Add<MeshFilter>({._mesh = builder.BlockMesh(size)});
-    object.Add<MeshRenderer>({._material = look});
+    object.Add<MeshRenderer>({._material = look, ._castShadows = castShadows});
     return object;
 }
 
@@ -107,20 +116,38 @@ void Sky(const Theme& theme) {
 }
 
 /// The ground, the ring of wall and the pillar in the middle: nothing falls out of the tower.
-void Shell(const TowerPlan& plan, StageBuilder& builder) {
+void Shell(const TowerPlan& plan, const Theme& theme, StageBuilder& builder) {
     Solid("Ground", {0, -0.5f, 0}, {70, 1, 70}, 0, builder.SlotMaterial("ground"), builder);
     const float top = plan.height() + 8.0f;
     constexpr int kSegments = 24;
     const float width = 2.0f * plan.wallRadius * std::tan(kDeg2Rad * (180.0f / kSegments)) + 0.3f;
-    auto stone = Material::Make({.color = Color::FromHex(0xe9dcc6), .topPattern = 1.0f});
-    auto band = Material::Make({.color = Color::FromHex(0xcdb89a), .topPattern = 1.0f});
+    auto stone = Material::Make({.color = Color::FromHex(0xfff3df), .topPattern = 1.0f});
+    auto band = Material::Make({.color = Color::FromHex(0xbfe3ff), .topPattern = 1.0f});
     for (int i = 0; i < kSegments; ++i) {
         const float yaw = 360.0f * static_cast<float>(i) / kSegments;
         const float a = kDeg2Rad * (yaw);
         const Vector3 at{(plan.wallRadius + 0.5f) * std::sin(a), top * 0.5f, (plan.wallRadius + 0.5f) * std::cos(a)};
-        Solid("Wall", at, {width, top, 1.0f}, yaw, i % 2 ? stone : band, builder);
+        // The ring would shade the whole inside: it lets the sun in, so the floors read in colour.
+        Solid("Wall", at, {width, top, 1.0f}, yaw, i % 2 ? stone : band, builder, false);
     }
     Solid("Pillar", {0, top * 0.5f, 0}, {7, top, 7}, 45, stone, builder);
+    // Tall windows in every other bay, a storey apart, show the sky: the ring reads as a tower, and
+    // all of them draw as one batch.
+    auto sky = Material::Make({.color = ui::Shade(theme.skyHorizon, 1.05f), .unlit = true});
+    auto pane = meshes::Box({1.3f, 2.4f, 0.1f});
+    for (int floor = 0; floor <= static_cast<int>(plan.floors.size()); ++floor) {
+        for (int i = floor % 2; i < kSegments; i += 2) {
+            const float a = kDeg2Rad * (360.0f * static_cast<float>(i) / kSegments);
+            GameObject& window = GameObject::Create("Window");
+            window.SetLayer(layers::kDecoration);
+            window.transform().SetPositionAndRotation(
+                {(plan.wallRadius - 0.02f) * std::sin(a), plan.floorRise * static_cast<float>(floor) + 2.8f,
+                 (plan.wallRadius - 0.02f) * std::cos(a)},
+                Euler({0, 360.0f * static_cast<float>(i) / kSegments, 0}));
+            window.Add<MeshFilter>({._mesh = pane});
+            window.Add<MeshRenderer>({._material = sky, ._castShadows = false});
+        }
+    }
 }
 
 void Floors(const TowerPlan& plan, StageBuilder& builder) {
@@ -162,6 +189,30 @@ Game::TowerOfHell_Floor_Manager::Fields Checkpoints(const TowerPlan& plan, Stage
     return fields;
 }
 
+/// The jetpack that a rewarded ad buys for a while: a round button on the player's HUD above the
+/// action button, with the ad badge that invites a tap and the fill that runs down while it lasts.
+void JetpackButton(GameObject& player) {
+    Transform* hud = player.transform().Find("PlayerHUD");
+    if (hud == nullptr) return;
+    using namespace ui;
+    Button& button =
+        ChunkyButton("BoosterJetPack", *hud, {112, 112}, {-150, 360}, palette::kOrange, "", icon::kFire, {1, 0});
+    Transform& face = button.transform();
+    Image& fill = Rounded(face, {112, 112}, {0, 0}, palette::kWhite.WithAlpha(0.55f), 56, "Fill");
+    fill.SetType(ImageType::Filled);
+    fill.SetFillMethod(FillMethod::Radial360);
+    fill.SetRaycastTarget(false);
+    GameObject& ads = Node("Ads", face, {50, 50}, {42, 42});
+    Rounded(ads.transform(), {50, 50}, {0, 0}, palette::kInk, 25, "Rim");
+    Rounded(ads.transform(), {42, 42}, {0, 0}, palette::kPurple, 21, "Face");
+    IconImage(ads.transform(), icon::kVideo, 30, {0, 0});
+    Label(face, "JETPACK", 22, {150, 30}, {0, -72}, palette::kWhite, palette::kInk, 4.0f, false);
+    button.gameObject().Add<Game::BoosterButton>({._objAds = &ads,
+                                                  ._imgFill = &fill,
+                                                  ._config = GetAssets().Load<Game::BoosterConfig>(kJetpack),
+                                                  ._adsPlacement = Game::AdsPlacement::TowerOfHell_Booster_Jetpack});
+}
+
 }  // namespace
 
 void BuildTowerScene() {
@@ -169,7 +220,7 @@ void BuildTowerScene() {
     const Theme& theme = FindTheme("summer");
     StageBuilder builder(GetAssets(), theme);
     Sky(theme);
-    Shell(plan, builder);
+    Shell(plan, theme, builder);
     Floors(plan, builder);
     GameObject::Create("Floors").Add<Game::TowerOfHell_Floor_Manager>(Checkpoints(plan, builder));
 
@@ -177,6 +228,7 @@ void BuildTowerScene() {
     const Vector3 first = plan.Checkpoint(0);
     start.transform().SetPositionAndRotation(first + Vector3(0, 0.05f, 0), Euler({0, 90, 0}));
     GameObject& player = Instantiate(*GetAssets().Load<Template>(kPlayerTemplate));
+    JetpackButton(player);
     if (auto* rig = player.GetInChildren<FreeLookCamera>())
         player.Add<TowerCamera>({._rig = rig, ._avatar = &player.GetInChildren<Game::Character>()->transform()});
 
@@ -209,6 +261,10 @@ void InstallTower(Application& application) {
     RegisterCheckpointEffects(assets);
     assets.RegisterTemplate(kGuiView, &BuildGui, true);
     assets.RegisterTemplate(kReviveView, &BuildRevive, true);
+    assets.Register(kJetpack, [] {
+        return std::make_unique<Game::BoosterConfig>(
+            Game::BoosterConfig::Fields{._type = Game::BoosterType::JetPack, ._duration = 15.0f});
+    });
     assets.Register(Game::FactoryTowerOfHell::path(), [] {
         return std::make_unique<Game::FactoryTowerOfHell>(Game::FactoryTowerOfHell::Fields{Plan().checkpointCount()});
     });

@@ -8,11 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/motor/KinematicCharacterMotor.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/UiSystem.h"
 #include "game/camera/CameraManager.h"
 #include "game/character/Character.h"
 #include "game/player/Player.h"
+#include "game/world/PlatformMove.h"
 #include "services/AdMediation.h"
 
 namespace playtest {
@@ -27,6 +29,14 @@ float Planar(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, 
 bool GroundAt(const Vector3& point) {
     return engine::Physics::Raycast(point + Vector3(0, 1.0f, 0), Vector3(0, -1, 0), 2.0f, content::layers::kSolidMask,
                                     engine::QueryTriggerInteraction::Ignore);
+}
+
+/// The avatar stands on something that moves.
+bool OnMover() {
+    const Game::Character* avatar = Pilot::Avatar();
+    const engine::KinematicCharacterMotor* motor = avatar ? avatar->motor() : nullptr;
+    const engine::Collider* ground = motor ? motor->groundingStatus().groundCollider : nullptr;
+    return ground != nullptr && ground->gameObject().GetInParent<Game::PlatformMove>() != nullptr;
 }
 
 }  // namespace
@@ -144,9 +154,16 @@ bool Pilot::Route::Drive(Pilot& pilot) {
         pilot.Jump();
         return true;
     }
-    // Caught on an edge for far longer than the leg should take: hop, as a player would.
-    if (Grounded() && now - _legStarted > length / 3.0 + 3.0) {
+    // Caught on an edge for far longer than the leg should take, or walking into a face (the side
+    // of a pad above a low ledge): hop, as a player would.
+    const engine::KinematicCharacterMotor* motor = avatar->motor();
+    const Vector3 velocity = motor != nullptr ? motor->velocity() : Vector3(0.0f);
+    const bool blocked = std::hypot(velocity.x, velocity.z) < 0.3f;
+    if (!blocked || !Grounded()) _blockedSince = -1.0;
+    if (blocked && Grounded() && _blockedSince < 0.0) _blockedSince = now;
+    if (Grounded() && (now - _legStarted > length / 3.0 + 3.0 || (_blockedSince >= 0.0 && now - _blockedSince > 0.5))) {
         _legStarted = now;
+        _blockedSince = -1.0;
         pilot.Jump();
     }
     pilot.SteerTowards(step.to);
@@ -155,9 +172,19 @@ bool Pilot::Route::Drive(Pilot& pilot) {
 }
 
 void Pilot::Route::Resume(const Vector3& at) {
+    // Carried by a mover: the ride's wait is taken up again, so the jump off waits for the landing.
+    bool riding = false;
+    if (OnMover())
+        for (const content::RouteStep& step : _steps) riding = riding || step.wait > 0.0f;
+    // A step more than a jump above cannot be walked to: from below a stone the route is taken up
+    // where it passes at this height.
+    bool reachable = false;
+    for (const content::RouteStep& step : _steps) reachable = reachable || step.to.y <= at.y + 1.2f;
     std::size_t best = 0;
     float bestDistance = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < _steps.size(); ++i) {
+        if (riding && _steps[i].wait <= 0.0f) continue;
+        if (!riding && reachable && _steps[i].to.y > at.y + 1.2f) continue;
         const Vector3 d = _steps[i].to - at;
         // Height counts double: a step a floor away is not the one stood beside.
         const float distance = glm::length(Vector3(d.x, 2.0f * d.y, d.z));
@@ -168,8 +195,11 @@ void Pilot::Route::Resume(const Vector3& at) {
     }
     _from = _steps[best].to;
     _index = best + 1;
-    // Well off the step: walk to it first.
-    if (bestDistance > 1.5f) {
+    if (riding) {
+        _from = at;
+        _index = best;
+    } else if (bestDistance > 1.5f) {
+        // Well off the step: walk to it first.
         _from = at;
         _index = best;
     }

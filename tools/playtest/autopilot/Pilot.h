@@ -49,7 +49,8 @@ public:
         bool _jumped = false;
         double _waitUntil = -1.0;
         double _legStarted = 0.0;
-        float _nearest = 0.0f;  // while riding: the closest the next step has come
+        double _blockedSince = -1.0;  // steered on the ground without moving since then
+        float _nearest = 0.0f;        // while riding: the closest the next step has come
     };
 
 private:

@@ -6,6 +6,7 @@
 #include "content/tower_of_hell/TowerContent.h"
 #include "engine/core/World.h"
 #include "game/character/Character.h"
+#include "game/character/CharacterKC.h"
 #include "minigames/tower_of_hell/TowerOfHell_Helper.h"
 #include "minigames/tower_of_hell/TowerOfHell_Revive.h"
 
@@ -31,7 +32,10 @@ nlohmann::json PlayTower(Driver& driver, double seconds) {
             lost = true;
             continue;
         }
-        if (avatar == nullptr || avatar->state() == Game::Character::State::Die || !Pilot::Grounded()) {
+        // On a ladder the route goes on: the stick keeps climbing.
+        const auto* controller = avatar ? avatar->gameObject().Get<Game::CharacterKC>() : nullptr;
+        const bool climbing = controller && controller->stateCurrent() == Game::CharacterKC::State::Climbing;
+        if (avatar == nullptr || avatar->state() == Game::Character::State::Die || (!Pilot::Grounded() && !climbing)) {
             if (avatar == nullptr || avatar->state() == Game::Character::State::Die) lost = true;
             if (lost) {
                 pilot.Release();
