@@ -81,14 +81,15 @@ void BoosterButtonAt(Transform& hud, const char* name, const char* key, Vector2 
 
 }  // namespace
 
-void AddBoosterButtons(GameObject& player, Game::AdsPlacement jetpack, Game::AdsPlacement shoes) {
+void AddBoosterButtons(GameObject& player, Game::AdsPlacement jetpack, std::optional<Game::AdsPlacement> shoes) {
     Transform* hud = player.transform().Find("PlayerHUD");
     if (hud == nullptr) return;
     // Above the action button, clear of the stick and of the settings button.
     BoosterButtonAt(*hud, "BoosterJetPack", kBoosterJetPack, {-150, 390}, ui::palette::kOrange, ui::icon::kFire,
                     "JETPACK", jetpack);
-    BoosterButtonAt(*hud, "BoosterShoes", kBoosterShoes, {-150, 540}, ui::palette::kGreen, ui::icon::kArrowUp,
-                    "SUPER JUMP", shoes);
+    if (shoes)
+        BoosterButtonAt(*hud, "BoosterShoes", kBoosterShoes, {-150, 540}, ui::palette::kGreen, ui::icon::kArrowUp,
+                        "SUPER JUMP", *shoes);
 }
 
 void InstallPlayer(Assets& assets) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/ads/AdsPlacement.h"
 
 namespace engine {
@@ -19,9 +21,10 @@ void BuildPlayer(engine::GameObject& root);
 inline constexpr const char* kBoosterJetPack = "Player/BoosterJetPack";
 inline constexpr const char* kBoosterShoes = "Player/BoosterShoes";
 
-/// Puts the jetpack and shoes booster buttons on the left of a scene's player HUD, each asking for
-/// its rewarded ad under the scene's own placement. `player` is an instance of `kPlayerTemplate`.
-void AddBoosterButtons(engine::GameObject& player, Game::AdsPlacement jetpack, Game::AdsPlacement shoes);
+/// Puts the jetpack and (where the scene sells them) shoes booster buttons above the action
+/// button of a scene's player HUD, each asking for its rewarded ad under the scene's own
+/// placement. `player` is an instance of `kPlayerTemplate`.
+void AddBoosterButtons(engine::GameObject& player, Game::AdsPlacement jetpack, std::optional<Game::AdsPlacement> shoes);
 
 void InstallPlayer(engine::Assets& assets);
 

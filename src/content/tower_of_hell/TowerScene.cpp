@@ -11,7 +11,6 @@
 #include "content/tower_of_hell/TowerCamera.h"
 #include "content/tower_of_hell/TowerContent.h"
 #include "content/tower_of_hell/TowerViews.h"
-#include "content/ui/Icons.h"
 #include "content/ui/Look.h"
 #include "content/world/Layers.h"
 #include "content/world/StageBuilder.h"
@@ -27,11 +26,7 @@
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "game/character/BoosterConfig.h"
 #include "game/character/Character.h"
-#include "game/player/BoosterButton.h"
 #include "minigames/tower_of_hell/FactoryTowerOfHell.h"
 #include "minigames/tower_of_hell/TowerOfHell_Floor_Manager.h"
 #include "minigames/tower_of_hell/TowerOfHell_Master.h"
@@ -41,8 +36,6 @@ namespace content::tower {
 using namespace engine;
 
 namespace {
-
-constexpr const char* kJetpack = "TowerOfHell/BoosterJetPack";
 
 /// The tower's plan, from assets/levels/tower_of_hell/tower.json and one file per floor.
 struct TowerPlan {
@@ -189,30 +182,6 @@ Game::TowerOfHell_Floor_Manager::Fields Checkpoints(const TowerPlan& plan, Stage
     return fields;
 }
 
-/// The jetpack that a rewarded ad buys for a while: a round button on the player's HUD above the
-/// action button, with the ad badge that invites a tap and the fill that runs down while it lasts.
-void JetpackButton(GameObject& player) {
-    Transform* hud = player.transform().Find("PlayerHUD");
-    if (hud == nullptr) return;
-    using namespace ui;
-    Button& button =
-        ChunkyButton("BoosterJetPack", *hud, {112, 112}, {-150, 360}, palette::kOrange, "", icon::kFire, {1, 0});
-    Transform& face = button.transform();
-    Image& fill = Rounded(face, {112, 112}, {0, 0}, palette::kWhite.WithAlpha(0.55f), 56, "Fill");
-    fill.SetType(ImageType::Filled);
-    fill.SetFillMethod(FillMethod::Radial360);
-    fill.SetRaycastTarget(false);
-    GameObject& ads = Node("Ads", face, {50, 50}, {42, 42});
-    Rounded(ads.transform(), {50, 50}, {0, 0}, palette::kInk, 25, "Rim");
-    Rounded(ads.transform(), {42, 42}, {0, 0}, palette::kPurple, 21, "Face");
-    IconImage(ads.transform(), icon::kVideo, 30, {0, 0});
-    Label(face, "JETPACK", 22, {150, 30}, {0, -72}, palette::kWhite, palette::kInk, 4.0f, false);
-    button.gameObject().Add<Game::BoosterButton>({._objAds = &ads,
-                                                  ._imgFill = &fill,
-                                                  ._config = GetAssets().Load<Game::BoosterConfig>(kJetpack),
-                                                  ._adsPlacement = Game::AdsPlacement::TowerOfHell_Booster_Jetpack});
-}
-
 }  // namespace
 
 void BuildTowerScene() {
@@ -228,7 +197,7 @@ void BuildTowerScene() {
     const Vector3 first = plan.Checkpoint(0);
     start.transform().SetPositionAndRotation(first + Vector3(0, 0.05f, 0), Euler({0, 90, 0}));
     GameObject& player = Instantiate(*GetAssets().Load<Template>(kPlayerTemplate));
-    JetpackButton(player);
+    AddBoosterButtons(player, Game::AdsPlacement::TowerOfHell_Booster_Jetpack, std::nullopt);
     if (auto* rig = player.GetInChildren<FreeLookCamera>())
         player.Add<TowerCamera>({._rig = rig, ._avatar = &player.GetInChildren<Game::Character>()->transform()});
 
@@ -261,10 +230,6 @@ void InstallTower(Application& application) {
     RegisterCheckpointEffects(assets);
     assets.RegisterTemplate(kGuiView, &BuildGui, true);
     assets.RegisterTemplate(kReviveView, &BuildRevive, true);
-    assets.Register(kJetpack, [] {
-        return std::make_unique<Game::BoosterConfig>(
-            Game::BoosterConfig::Fields{._type = Game::BoosterType::JetPack, ._duration = 15.0f});
-    });
     assets.Register(Game::FactoryTowerOfHell::path(), [] {
         return std::make_unique<Game::FactoryTowerOfHell>(Game::FactoryTowerOfHell::Fields{Plan().checkpointCount()});
     });
