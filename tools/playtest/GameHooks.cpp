@@ -133,17 +133,21 @@ void ClearTheWay(Driver& driver) {
     }
 }
 
-/// Drags the tile grid upwards until the tile can be reached.
+/// Drags the tile grid until the tile can be reached: upwards first (the later tiles), then back
+/// down, as the grid may have been left scrolled either way.
 bool ScrollTo(Driver& driver, const std::string& tile) {
     constexpr int kFinger = 1002;
-    for (int drags = 0; drags < 12 && !Reachable(tile); ++drags) {
-        driver.Touch(kFinger, 0.5f, 0.78f);
-        for (int step = 1; step <= 10; ++step) {
-            driver.Touch(kFinger, 0.5f, 0.78f - 0.035f * static_cast<float>(step));
-            driver.Run(1.0 / 60.0);
+    for (const float way : {-1.0f, 1.0f}) {
+        const float from = way < 0 ? 0.78f : 0.30f;
+        for (int drags = 0; drags < 12 && !Reachable(tile); ++drags) {
+            driver.Touch(kFinger, 0.5f, from);
+            for (int step = 1; step <= 10; ++step) {
+                driver.Touch(kFinger, 0.5f, from + way * 0.035f * static_cast<float>(step));
+                driver.Run(1.0 / 60.0);
+            }
+            driver.Lift(kFinger);
+            driver.Run(0.6);
         }
-        driver.Lift(kFinger);
-        driver.Run(0.6);
     }
     return Reachable(tile);
 }

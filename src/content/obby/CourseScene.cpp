@@ -9,7 +9,7 @@
 #include "content/obby/CourseMusic.h"
 #include "content/obby/CourseRoute.h"
 #include "content/obby/CourseViews.h"
-#include "content/obby/ObbyPlayer.h"
+#include "content/player/PlayerContent.h"
 #include "content/obby/PadNumbers.h"
 #include "content/obby/Scenery.h"
 #include "content/ui/Views.h"
@@ -213,7 +213,7 @@ GameObject& BuildCourse(const Plan& plan, const Theme& theme, const CourseVarian
     master.Add<typename V::StageManager>({._checkpoints = std::move(pads), ._stages = std::move(stages)});
     master.Add<typename V::Master>({._viewGUI = {gui}, ._viewResultWin = {ui::keys::kResultWin}});
     master.Add<PlayerComp>({._tutorialIndicator = &BuildIndicator(theme),
-                            ._playerPrefab = engine::GetAssets().Load<engine::Template>(kPlayerTemplate),
+                            ._playerPrefab = engine::GetAssets().Load<engine::Template>(content::kPlayerTemplate),
                             ._disableJump = course.noJump,
                             ._dieView = {kDieView}});
     master.Add<Game::AdsPlayerBanner>({._isShow = false});  // the banner belongs to the home screen
@@ -293,7 +293,7 @@ const CourseVariant* FindCourse(Game::MiniGameType type) {
 void InstallCourses(engine::Application& application) {
     engine::Assets& assets = application.assets();
     RegisterCourseViews(assets);
-    RegisterPlayer(assets);
+
     RegisterCourseMusic(assets);
     RegisterPadEffects(assets);
     RegisterFactories(assets, application.assetDir());

@@ -27,7 +27,7 @@ using namespace content::ui;
 
 constexpr int kHudSortOrder = 20;  // over the player's controls, under every other view
 
-/// The course HUD: the progress pill at the top and the skip button under it, on the right.
+/// The course HUD: the progress pill at the top and the skip button on the right.
 /// It lets touches through everywhere else, to the stick and the camera drag below it.
 template <class Gui>
 void BuildHud(GameObject& root) {
@@ -37,8 +37,9 @@ void BuildHud(GameObject& root) {
     GameObject& safe = Stretched("Safe", root.transform());
     safe.Add<LFramework::UISafeArea>();
     Game::UIProgressBar& bar = BuildProgressBar(safe.transform(), 460, {0, -60});
-    engine::Button& skip = ChunkyButton("SkipStage", safe.transform(), {250, 96}, {-150, -70}, palette::kPurple, "Skip",
-                                        icon::kVideo, {1, 1});
+    // Under the player HUD's settings button, which keeps the top right corner.
+    engine::Button& skip = ChunkyButton("SkipStage", safe.transform(), {250, 96}, {-150, -184}, palette::kPurple,
+                                        "Skip", icon::kVideo, {1, 1});
     auto& skipButton = skip.gameObject().Add<Game::EasyObby_GUI_StageSkip>();
     root.Add<Gui>({._progressBar = &bar, ._stageSkip = &skipButton});
 }

@@ -66,8 +66,9 @@ GameObject& FuelGauge(Transform& canvas) {
 }
 
 Game::PlayerGUIScale& SizeSlider(GameObject& hud, Transform& canvas) {
-    GameObject& track = Node("Size", canvas, {84, 380}, {-90, 40}, {1, 0.5f});
-    Rounded(track.transform(), {28, 380}, {0, 0}, palette::kInk.WithAlpha(0.35f), 14, "Track");
+    // Between the course's skip button above and the action button below.
+    GameObject& track = Node("Size", canvas, {84, 180}, {-90, 10}, {1, 0.5f});
+    Rounded(track.transform(), {28, 180}, {0, 0}, palette::kInk.WithAlpha(0.35f), 14, "Track");
     GameObject& knob = Node("Knob", track.transform(), {84, 84}, {0, 0});
     Rounded(knob.transform(), {84, 84}, {0, 0}, palette::kPurple, 42, "Face");
     IconImage(knob.transform(), icon::kPerson, 50, {0, 0});
