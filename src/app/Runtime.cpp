@@ -1,5 +1,7 @@
 #include "app/Runtime.h"
 
+#include "app/AssetDir.h"
+
 #include <fmt/format.h>
 
 #include <iostream>
@@ -33,7 +35,7 @@ Runtime::Runtime(const RuntimeOptions& options, const GameSetup& setup) : _optio
         std::make_unique<engine::Application>(engine::ApplicationOptions{.dataDir = options.dataDir,
                                                                          .seed = options.seed,
                                                                          .calendarStart = options.calendarStart,
-                                                                         .assetDir = HOPYARD_ASSET_DIR});
+                                                                         .assetDir = AssetDir()});
     auto& display = engine::AppStore<engine::Display>();
     engine::DisplayOptions window;
     window.width = options.width;
@@ -80,7 +82,7 @@ void Runtime::Quit() {
 int RunGame(const Options& options, const GameSetup& setup) {
     try {
         RuntimeOptions runtime;
-        runtime.settings = LoadSettings(HOPYARD_ASSET_DIR "/settings.json", options.settings);
+        runtime.settings = LoadSettings(AssetDir() / "settings.json", options.settings);
         runtime.dataDir = PrepareDataDir(options.dataDir);
         runtime.width = options.width;
         runtime.height = options.height;

@@ -5,6 +5,7 @@
 
 #include "Driver.h"
 #include "GameHooks.h"
+#include "app/AssetDir.h"
 #include "app/Options.h"
 #include "app/Runtime.h"
 #include "app/Settings.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
         std::optional<TemporaryFolder> temporary;
         if (options.dataDir.empty()) temporary.emplace();
         app::RuntimeOptions runtime;
-        runtime.settings = app::LoadSettings(HOPYARD_ASSET_DIR "/settings.json", options.settings);
+        runtime.settings = app::LoadSettings(app::AssetDir() / "settings.json", options.settings);
         runtime.dataDir = app::PrepareDataDir(temporary ? temporary->path : options.dataDir);
         runtime.width = options.width;
         runtime.height = options.height;
