@@ -62,6 +62,24 @@ TEST_F(StartupTest, TheFirstAppOpenAdMayShowOverTheSplashWhichThenGoesOn) {
     EXPECT_EQ(activeScene(), "Home");
 }
 
+// The app-open rule reads the splash's flag: once the splash is left, a first ad that loads late
+// waits for the next resume instead of covering the home screen.
+TEST_F(StartupTest, AFirstAppOpenAdThatLoadsAfterTheSplashIsNotShownByItself) {
+    Quoril::SdkSettings settings = BaseSettings();
+    settings.ads = AdsMode::NoFill;  // nothing loads while the splash shows
+    settings.remoteConfig = {{"adsConfigStr", R"({"showAppOpenFirst":true})"}};
+    Configure(settings);
+    app().scenes().LoadScene(0);
+    Run(8);
+    ASSERT_EQ(activeScene(), "Home");
+    auto& network = engine::AppStore<services::AdMediation>();
+    network.SetFill(services::AdFill::Normal);
+    app().SetPaused(true);
+    app().SetPaused(false);  // the resume finds no ad ready, so one starts loading
+    Run(1);
+    EXPECT_FALSE(network.showing());
+}
+
 TEST_F(StartupTest, LaunchRecordCountsSessionsAndKeepsTheFirstOpenTime) {
     QuorilSdk::InitOnStartup();
     const std::int64_t first = QuorilSdk::timeFirstOpen();
