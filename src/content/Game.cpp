@@ -22,7 +22,7 @@
 #include "framework/content/LoadingScreen.h"
 #include "game/data/FactoryPrefab.h"
 #include "game/settings/GameInit.h"
-#include "sdk/core/QuorilSdk.h"
+#include "sdk/QuorilSdk.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/splash/SplashContent.h"
 #include "services/UrlOpener.h"

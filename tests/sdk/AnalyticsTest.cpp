@@ -2,8 +2,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/storage/Preferences.h"
+#include "sdk/QuorilSdk.h"
 #include "sdk/SdkFixture.h"
-#include "sdk/core/QuorilSdk.h"
 #include "sdk/log/QuorilLog.h"
 #include "services/Analytics.h"
 

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Preferences.h"
+#include "sdk/QuorilSdk.h"
 #include "sdk/SdkFixture.h"
-#include "sdk/core/QuorilSdk.h"
 #include "sdk/log/QuorilLog.h"
 #include "support/LoopbackServer.h"
 

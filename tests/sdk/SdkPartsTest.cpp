@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "sdk/QuorilSdk.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/analytics/Loggers.h"
 #include "sdk/core/AppUtils.h"
-#include "sdk/core/QuorilSdk.h"
 #include "sdk/core/SdkSettings.h"
 #include "services/Analytics.h"
 

@@ -5,9 +5,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "sdk/QuorilSdk.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/core/AppUtils.h"
-#include "sdk/core/QuorilSdk.h"
 #include "sdk/remote/RemoteConfig.h"
 #include "sdk/splash/SplashContent.h"
 #include "sdk/splash/SplashScene.h"
@@ -60,6 +60,24 @@ TEST_F(StartupTest, TheFirstAppOpenAdMayShowOverTheSplashWhichThenGoesOn) {
     network.closeButton()->OnPointerClick({});
     Run(7.5);
     EXPECT_EQ(activeScene(), "Home");
+}
+
+// The app-open rule reads the splash's flag: once the splash is left, a first ad that loads late
+// waits for the next resume instead of covering the home screen.
+TEST_F(StartupTest, AFirstAppOpenAdThatLoadsAfterTheSplashIsNotShownByItself) {
+    Quoril::SdkSettings settings = BaseSettings();
+    settings.ads = AdsMode::NoFill;  // nothing loads while the splash shows
+    settings.remoteConfig = {{"adsConfigStr", R"({"showAppOpenFirst":true})"}};
+    Configure(settings);
+    app().scenes().LoadScene(0);
+    Run(8);
+    ASSERT_EQ(activeScene(), "Home");
+    auto& network = engine::AppStore<services::AdMediation>();
+    network.SetFill(services::AdFill::Normal);
+    app().SetPaused(true);
+    app().SetPaused(false);  // the resume finds no ad ready, so one starts loading
+    Run(1);
+    EXPECT_FALSE(network.showing());
 }
 
 TEST_F(StartupTest, LaunchRecordCountsSessionsAndKeepsTheFirstOpenTime) {

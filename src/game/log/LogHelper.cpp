@@ -2,7 +2,7 @@
 
 #include "game/data/MiniGameConfig.h"
 #include "game/log/LogDataBlock.h"
-#include "sdk/core/QuorilSdk.h"
+#include "sdk/QuorilSdk.h"
 #include "sdk/remote/RemoteConfig.h"
 
 namespace Game {

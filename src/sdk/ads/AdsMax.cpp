@@ -8,8 +8,8 @@
 #include "engine/tween/Tweens.h"
 #include "sdk/ads/QuorilAdsSdk.h"
 #include "sdk/ads/QuorilAppOpenManager.h"
+#include "sdk/analytics/AnalyticsReports.h"
 #include "sdk/core/QuorilConfig.h"
-#include "sdk/core/QuorilSdk.h"
 #include "services/AdMediation.h"
 #include "services/Analytics.h"
 
@@ -213,11 +213,11 @@ void AdsMax::MaxSDK_OnAdRevenuePaidEvent(const services::PaidAd& adInfo) {
         [adInfo] {
             const std::string type = GetAdsType(adInfo.unitId);
             if (type == "BANNER") {
-                QuorilSdk::LogAdsRevenue(type, adInfo.revenue, "USD", adInfo.network, adInfo.unitId, "Banner");
+                AnalyticsReports::LogAdsRevenue(type, adInfo.revenue, "USD", adInfo.network, adInfo.unitId, "Banner");
                 return;
             }
-            QuorilSdk::LogAdsRevenue(type, adInfo.revenue, "USD", adInfo.network, adInfo.unitId,
-                                     QuorilAdsSdk::placementTemp().value_or(""));
+            AnalyticsReports::LogAdsRevenue(type, adInfo.revenue, "USD", adInfo.network, adInfo.unitId,
+                                            QuorilAdsSdk::placementTemp().value_or(""));
             QuorilAdsSdk::placementTemp().reset();
         },
         true);

@@ -7,9 +7,10 @@
 #include "sdk/ads/AdsLoading.h"
 #include "sdk/ads/AdsMax.h"
 #include "sdk/ads/QuorilAppOpenManager.h"
+#include "sdk/analytics/AnalyticsReports.h"
 #include "sdk/core/AppUtils.h"
+#include "sdk/core/LaunchState.h"
 #include "sdk/core/QuorilConfig.h"
-#include "sdk/core/QuorilSdk.h"
 #include "sdk/remote/RemoteConfig.h"
 
 namespace Quoril {
@@ -53,7 +54,7 @@ float QuorilAdsSdk::lastTimeShowInter() { return State().s_lastTimeShowInter; }
 std::optional<std::string>& QuorilAdsSdk::placementTemp() { return State().placementTemp; }
 
 float QuorilAdsSdk::SecondsSinceFirstOpen() {
-    return static_cast<float>(AppUtils::CurrentTimeSeconds() - QuorilSdk::timeFirstOpen());
+    return static_cast<float>(AppUtils::CurrentTimeSeconds() - LaunchState::Current().timeFirstOpen);
 }
 
 bool QuorilAdsSdk::FreeAds() {
@@ -105,7 +106,8 @@ bool QuorilAdsSdk::ShowInterstitial(std::function<void()> onClosed, const Placem
         if (onClosed) onClosed();
         return false;
     }
-    QuorilSdk::LogAds(GameLoggerAdsType::INTERSTITIAL, GameLoggerAdsState::SHOW, PlacementText(placement), parameters);
+    AnalyticsReports::LogAds(GameLoggerAdsType::INTERSTITIAL, GameLoggerAdsState::SHOW, PlacementText(placement),
+                             parameters);
     State().placementTemp = placement;
     engine::Log::Info("QuorilAdsSdk.placementTemp={}", PlacementText(placement));
     StampGameTime();
@@ -125,8 +127,8 @@ void QuorilAdsSdk::StartShowInterstitial(std::function<void()> onClosed, const P
     if (!adsManager()) return;
     adsManager()->ShowInterstitial([onClosed, placement, parameters] {
         if (onClosed) onClosed();
-        QuorilSdk::LogAds(GameLoggerAdsType::INTERSTITIAL, GameLoggerAdsState::COMPLETE, PlacementText(placement),
-                          parameters);
+        AnalyticsReports::LogAds(GameLoggerAdsType::INTERSTITIAL, GameLoggerAdsState::COMPLETE,
+                                 PlacementText(placement), parameters);
         StampGameTime();
     });
 }
@@ -140,13 +142,15 @@ void QuorilAdsSdk::ShowRewarded(std::function<void(bool)> onReward, const Placem
         if (onReward) onReward(false);
         return;
     }
-    QuorilSdk::LogAds(GameLoggerAdsType::REWARDED, GameLoggerAdsState::SHOW, PlacementText(placement), parameters);
+    AnalyticsReports::LogAds(GameLoggerAdsType::REWARDED, GameLoggerAdsState::SHOW, PlacementText(placement),
+                             parameters);
     State().placementTemp = placement;
     StampGameTime();
     engine::Log::Info("Show Rewarded");
     adsManager()->ShowRewarded([onReward, placement, parameters](bool earned) {
-        QuorilSdk::LogAds(GameLoggerAdsType::REWARDED, earned ? GameLoggerAdsState::COMPLETE : GameLoggerAdsState::FAIL,
-                          PlacementText(placement), parameters);
+        AnalyticsReports::LogAds(GameLoggerAdsType::REWARDED,
+                                 earned ? GameLoggerAdsState::COMPLETE : GameLoggerAdsState::FAIL,
+                                 PlacementText(placement), parameters);
         if (onReward) onReward(earned);
         StampGameTime();
     });
@@ -168,11 +172,11 @@ void QuorilAdsSdk::ShowAppOpen(std::function<void()> actionComplete) {
         return;
     }
     StampGameTime();
-    QuorilSdk::LogAds(GameLoggerAdsType::OPEN_ADS, GameLoggerAdsState::SHOW, "AppOpen", {});
+    AnalyticsReports::LogAds(GameLoggerAdsType::OPEN_ADS, GameLoggerAdsState::SHOW, "AppOpen", {});
     State().placementTemp = "AppOpen";
     if (!adsManager()) return;
     adsManager()->ShowAppOpen([actionComplete] {
-        QuorilSdk::LogAds(GameLoggerAdsType::OPEN_ADS, GameLoggerAdsState::COMPLETE, "AppOpen", {});
+        AnalyticsReports::LogAds(GameLoggerAdsType::OPEN_ADS, GameLoggerAdsState::COMPLETE, "AppOpen", {});
         if (actionComplete) actionComplete();
         StampGameTime();
     });

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "sdk/ads/QuorilAdsSdk.h"
+#include "sdk/core/LaunchState.h"
 #include "sdk/remote/RemoteConfig.h"
-#include "sdk/splash/SplashScene.h"
 
 namespace Quoril {
 namespace {
@@ -39,7 +39,7 @@ void QuorilAppOpenManager::CheckShowAppOpenFirst() {
     engine::Log::Info("CheckShowAppOpenFirst");
     if (!std::exchange(Slot().needShowAppOpenFirst, false)) return;
     const auto& remote = RemoteConfig::CONFIG();
-    if (remote && remote->IsShowAppOpenFirst() && SplashScene::inSplash()) QuorilAdsSdk::ShowAppOpen(nullptr);
+    if (remote && remote->IsShowAppOpenFirst() && LaunchState::Current().inSplash) QuorilAdsSdk::ShowAppOpen(nullptr);
 }
 
 }  // namespace Quoril

@@ -9,8 +9,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "sdk/core/LaunchState.h"
 #include "sdk/core/QuorilConfig.h"
-#include "sdk/core/QuorilSdk.h"
 
 namespace Quoril::AppUtils {
 namespace {
@@ -63,7 +63,7 @@ int GetAppVersion() {
     int& cached = engine::AppStore<VersionCache>().appVersion;
     if (cached >= 0) return cached;
     const QuorilConfig* config = QuorilConfig::CONFIG();
-    const int code = ComputeAppVersion(config ? config->appVersion : std::string(), QuorilSdk::abTestId());
+    const int code = ComputeAppVersion(config ? config->appVersion : std::string(), LaunchState::Current().abTestId);
     if (code < 0) return 1;  // tried again on the next call
     cached = code;
     return code;

@@ -11,8 +11,8 @@
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Preferences.h"
 #include "sdk/core/AppUtils.h"
+#include "sdk/core/LaunchState.h"
 #include "sdk/core/QuorilConfig.h"
-#include "sdk/core/QuorilSdk.h"
 
 namespace Quoril {
 namespace {
@@ -87,7 +87,8 @@ void QuorilLog::Awake() {
     LoadServerConfigCache();
     if (config) _appToken = config->appToken;
     if (config) _timeoutSeconds = config->logTimeoutSeconds;
-    const int code = AppUtils::ComputeAppVersion(config ? config->appVersion : std::string(), QuorilSdk::abTestId());
+    const int code =
+        AppUtils::ComputeAppVersion(config ? config->appVersion : std::string(), LaunchState::Current().abTestId);
     _appVersion = code < 0 ? 1 : code;
     if (_autoStart) SessionStart();
 }
@@ -130,10 +131,10 @@ std::string QuorilLog::SessionStartUrl() const {
     if (_dateInstall)
         return fmt::format(
             "{}/session_start/{}/{}?version=_i{}&platform=_i{}&sessionCount=_i{}&dateInstall={}&configId={}", _baseUrl,
-            _appToken, _clientId, _appVersion, _platform, QuorilSdk::session(), EscapeShapeCharacters(*_dateInstall),
-            configId);
+            _appToken, _clientId, _appVersion, _platform, LaunchState::Current().session,
+            EscapeShapeCharacters(*_dateInstall), configId);
     return fmt::format("{}/session_start/{}/{}?version=_i{}&platform=_i{}&sessionCount=_i{}&configId={}", _baseUrl,
-                       _appToken, _clientId, _appVersion, _platform, QuorilSdk::session(), configId);
+                       _appToken, _clientId, _appVersion, _platform, LaunchState::Current().session, configId);
 }
 
 void QuorilLog::SessionStart() {

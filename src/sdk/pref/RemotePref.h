@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "sdk/session/Messages.h"
+#include "sdk/messages/Messages.h"
 
 namespace Quoril {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "sdk/core/AppUtils.h"
-#include "sdk/core/QuorilSdk.h"
+#include "sdk/core/LaunchState.h"
 
 namespace Quoril {
 namespace {
@@ -174,7 +174,7 @@ float RemoteConfig::GetTimeBetweenShowBannerCollapsible() const {
 bool RemoteConfig::CheckInterstitialAvaiableInThisSession(const std::optional<std::string>& interPlacement) const {
     if (isTestMode() || !interPlacement || !adsConfig) return true;
     const InterstitialConfig* entry = adsConfig->GetInterstitialConfig(interPlacement);
-    return !entry || QuorilSdk::session() >= entry->sessionToShow;
+    return !entry || LaunchState::Current().session >= entry->sessionToShow;
 }
 
 float RemoteConfig::GetTimeStartToShowInterstitial(const std::optional<std::string>& interPlacement) const {

@@ -11,7 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "sdk/log/LogValue.h"
-#include "sdk/session/Messages.h"
+#include "sdk/messages/Messages.h"
 
 namespace services {
 class SocketIoClient;

@@ -6,24 +6,18 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "sdk/QuorilSdk.h"
+#include "sdk/core/LaunchState.h"
 #include "sdk/core/QuorilConfig.h"
-#include "sdk/core/QuorilSdk.h"
 #include "sdk/splash/FadeView.h"
 
 namespace Quoril {
-namespace {
+// The flag is kept with the launch state, where the app-open rule reads it.
+bool SplashScene::inSplash() { return LaunchState::Current().inSplash; }
 
-struct SplashSlot {
-    bool inSplash = true;  // a launch begins on the splash
-};
+void SplashScene::Awake() { LaunchState::Current().inSplash = true; }
 
-}  // namespace
-
-bool SplashScene::inSplash() { return engine::AppStore<SplashSlot>().inSplash; }
-
-void SplashScene::Awake() { engine::AppStore<SplashSlot>().inSplash = true; }
-
-void SplashScene::OnDestroy() { engine::AppStore<SplashSlot>().inSplash = false; }
+void SplashScene::OnDestroy() { LaunchState::Current().inSplash = false; }
 
 void SplashScene::ShowLogo(engine::Image* image, const engine::Sprite& logo) {
     if (!image) return;

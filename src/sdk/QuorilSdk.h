@@ -4,32 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "sdk/analytics/AnalyticsReports.h"
+#include "sdk/core/LaunchState.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/log/LogValue.h"
-#include "sdk/session/Messages.h"
+#include "sdk/messages/Messages.h"
 
 #include <functional>
 
 namespace Quoril {
 
-enum class GameLoggerAdsType : int { INTERSTITIAL = 0, REWARDED = 1, REWARDED_INTER = 2, OPEN_ADS = 3 };
-enum class GameLoggerAdsState : int { SHOW = 0, COMPLETE = 1, FAIL = 2 };
-enum class GameLoggerLevelPlayState : int { PLAY = 0, WIN = 1, LOSE = 2 };
-
-/// The SDK's front door: its one-time start-up and the analytics reports. The state lives in the
-/// application's store, so that each launch (and each test) starts from the values below.
+/// The SDK's front door: its one-time start-up, which starts every other area in turn, and the
+/// analytics reports (made in `AnalyticsReports`). The launch state is the leaf `LaunchState`, so
+/// that the areas below can read it without coming back up here.
 class QuorilSdk {
 public:
-    struct State {
-        std::int64_t timeFirstOpen = 0;
-        bool isInitialized = false;
-        int abTestId = -1;
-        int session = 1;
-        int countPlay = 0;
-        float lastTimeLogAds = 0.0f;
-        float lastTimeLogPlay = 0.0f;
-    };
-    [[nodiscard]] static State& state();
+    using State = LaunchState;
+    [[nodiscard]] static State& state() { return LaunchState::Current(); }
     [[nodiscard]] static std::int64_t timeFirstOpen() { return state().timeFirstOpen; }
     [[nodiscard]] static bool isInitialized() { return state().isInitialized; }
     [[nodiscard]] static int abTestId() { return state().abTestId; }
@@ -64,18 +55,12 @@ public:
     static void GetMyRank(int boardId, const std::vector<std::string>& key,
                           std::function<void(const SCMyRank*)> callback);
 
-    static constexpr const char* kPrefTimeFirstOpen = "pref_time_first_open";
-    static constexpr const char* kPrefSession = "pref_session";
-    static constexpr const char* kPrefCountPlay = "pref_count_play";
+    static constexpr const char* kPrefTimeFirstOpen = LaunchState::kPrefTimeFirstOpen;
+    static constexpr const char* kPrefSession = LaunchState::kPrefSession;
+    static constexpr const char* kPrefCountPlay = LaunchState::kPrefCountPlay;
 
 private:
     static void ReadLaunchRecord();
-    [[nodiscard]] static bool LoggingOn();
-    [[nodiscard]] static bool Throttled(float& lastTime);
 };
-
-[[nodiscard]] const char* NameOf(GameLoggerAdsType type);
-[[nodiscard]] const char* NameOf(GameLoggerAdsState state);
-[[nodiscard]] const char* NameOf(GameLoggerLevelPlayState state);
 
 }  // namespace Quoril

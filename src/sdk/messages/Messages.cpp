@@ -1,4 +1,4 @@
-#include "sdk/session/Messages.h"
+#include "sdk/messages/Messages.h"
 
 #include <charconv>
 

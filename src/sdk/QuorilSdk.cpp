@@ -1,4 +1,4 @@
-#include "sdk/core/QuorilSdk.h"
+#include "sdk/QuorilSdk.h"
 
 #include <charconv>
 
@@ -17,8 +17,6 @@
 namespace Quoril {
 namespace {
 
-constexpr float kLogThrottleSeconds = 0.3f;
-
 engine::Preferences& Prefs() { return engine::AppStore<engine::Preferences>(); }
 
 /// The stored first-open time, or 0 when it is missing or damaged (then it is recorded afresh).
@@ -33,27 +31,7 @@ std::int64_t StoredFirstOpen() {
     return value;
 }
 
-std::vector<LogValue> With(std::vector<LogValue> list, std::initializer_list<LogValue> extra) {
-    list.insert(list.end(), extra.begin(), extra.end());
-    return list;
-}
-
 }  // namespace
-
-const char* NameOf(GameLoggerAdsType type) {
-    static constexpr const char* kNames[] = {"INTERSTITIAL", "REWARDED", "REWARDED_INTER", "OPEN_ADS"};
-    return kNames[static_cast<int>(type)];
-}
-const char* NameOf(GameLoggerAdsState state) {
-    static constexpr const char* kNames[] = {"SHOW", "COMPLETE", "FAIL"};
-    return kNames[static_cast<int>(state)];
-}
-const char* NameOf(GameLoggerLevelPlayState state) {
-    static constexpr const char* kNames[] = {"PLAY", "WIN", "LOSE"};
-    return kNames[static_cast<int>(state)];
-}
-
-QuorilSdk::State& QuorilSdk::state() { return engine::AppStore<State>(); }
 
 void QuorilSdk::Configure(const SdkSettings& settings) { QuorilConfig::Install(settings); }
 
@@ -81,55 +59,27 @@ void QuorilSdk::InitOnStartup() {
     state().isInitialized = true;
 }
 
-bool QuorilSdk::LoggingOn() {
-    const auto& config = RemoteConfig::CONFIG();
-    return state().isInitialized && (!config || config->logEnable);
-}
-
-bool QuorilSdk::Throttled(float& lastTime) {
-    const auto now = static_cast<float>(engine::GetTime().unscaledTime());
-    if (now - lastTime < kLogThrottleSeconds) return true;
-    lastTime = now;
-    return false;
-}
-
 void QuorilSdk::LogEvent(const std::string& eventName, std::vector<LogValue> keyValues) {
-    if (!LoggingOn()) return;
-    QuorilLog::Log("log_evt", With(std::move(keyValues), {"eventName", eventName}));
+    AnalyticsReports::LogEvent(eventName, std::move(keyValues));
 }
 
 void QuorilSdk::LogAds(GameLoggerAdsType adsType, GameLoggerAdsState adsState, const std::string& placement,
                        std::vector<LogValue> keyValues) {
-    if (!LoggingOn() || Throttled(state().lastTimeLogAds)) return;
-    QuorilLog::Log("log_ads", With(std::move(keyValues),
-                                   {"type", NameOf(adsType), "state", NameOf(adsState), "placement", placement}));
-    using T = GameLoggerAdsType;
-    using S = GameLoggerAdsState;
-    if (adsType == T::INTERSTITIAL && adsState == S::SHOW) FirebaseManager::Log("ad_show_interstitial");
-    if (adsType == T::REWARDED && adsState == S::SHOW) FirebaseManager::Log("ad_show_rewarded");
-    if (adsType == T::REWARDED && adsState == S::COMPLETE) FirebaseManager::Log("ad_complete_rewarded");
+    AnalyticsReports::LogAds(adsType, adsState, placement, std::move(keyValues));
 }
 
 void QuorilSdk::LogAdsRevenue(const std::string& type, double revenue, const std::string& currency,
                               const std::string& networkName, const std::string& adsUnit,
                               const std::string& placement) {
-    if (!state().isInitialized) return;
-    QuorilLog::Log("log_revenue", {"type", type.empty() ? std::string("INTERSTITIAL") : type, "revenue", revenue,
-                                   "currency", currency, "networkName", networkName, "adsUnit", adsUnit, "placement",
-                                   placement.empty() ? std::string("UNKNOWN") : placement});
+    AnalyticsReports::LogAdsRevenue(type, revenue, currency, networkName, adsUnit, placement);
 }
 
 void QuorilSdk::LogPlay(GameLoggerLevelPlayState playState, std::vector<LogValue> keyValues) {
-    if (playState == GameLoggerLevelPlayState::PLAY) {
-        Prefs().SetInt(kPrefCountPlay, ++state().countPlay);
-    }
-    if (!LoggingOn() || Throttled(state().lastTimeLogPlay)) return;
-    QuorilLog::Log("log_play", With(std::move(keyValues), {"state", NameOf(playState)}));
+    AnalyticsReports::LogPlay(playState, std::move(keyValues));
 }
 
 void QuorilSdk::Log(const std::string& logName, std::vector<LogValue> keyValues) {
-    if (!LoggingOn()) return;
-    QuorilLog::Log(logName, keyValues);
+    AnalyticsReports::Log(logName, std::move(keyValues));
 }
 
 void QuorilSdk::ShowRating() { PopupRating::ShowRate(); }
