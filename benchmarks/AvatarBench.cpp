@@ -29,9 +29,9 @@
 #include "game/character/CharacterFallDetector.h"
 #include "game/character/CharacterKC.h"
 #include "game/character/CharacterScale.h"
+#include "game/character/Ladder.h"
 #include "game/data/FactoryConfig.h"
 #include "game/player/Player.h"
-#include "game/world/Ladder.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "content/player/PlayerContent.h"
 #include "content/ui/Views.h"
 #include "content/world/Layers.h"
-#include "content/world/WorldContent.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"

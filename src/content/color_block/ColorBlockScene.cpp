@@ -3,7 +3,6 @@
 #include "content/player/PlayerContent.h"
 #include "content/ui/Views.h"
 #include "content/world/Theme.h"
-#include "content/world/WorldContent.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"

@@ -14,9 +14,9 @@
 #include "framework/ui/UISafeArea.h"
 #include "framework/view/View.h"
 #include "game/hud/UIProgressBar.h"
+#include "minigames/checkpoint/EasyObby_GUI_Die.h"
+#include "minigames/checkpoint/EasyObby_GUI_StageSkip.h"
 #include "minigames/easy_obby/EasyObby.h"
-#include "minigames/easy_obby/EasyObby_GUI_Die.h"
-#include "minigames/easy_obby/EasyObby_GUI_StageSkip.h"
 #include "minigames/grow_obby/GrowObby.h"
 
 namespace content::obby {

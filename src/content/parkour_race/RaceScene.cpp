@@ -9,7 +9,6 @@
 #include "content/ui/Views.h"
 #include "content/world/Layers.h"
 #include "content/world/StageBuilder.h"
-#include "content/world/WorldContent.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"

@@ -4,6 +4,7 @@
 #include "content/player/PlayerHud.h"
 #include "content/ui/Icons.h"
 #include "content/ui/Look.h"
+#include "content/world/Layers.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdsPlayerBanner.h"
+#include "game/ai/AI.h"
+#include "game/ai/AIAvoidance.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/CameraThirdPerson.h"
 #include "game/camera/CameraTutorial.h"
@@ -92,8 +95,21 @@ void AddBoosterButtons(GameObject& player, Game::AdsPlacement jetpack, std::opti
                         "SUPER JUMP", *shoes);
 }
 
+namespace {
+
+void BuildRunner(GameObject& root) {
+    BuildAvatar(root);
+    GameObject& probe = GameObject::Create("Foward", &root.transform());
+    root.Add<Game::AI>({._character = root.Get<Game::Character>(), ._characterFoward = &probe.transform()});
+    root.Add<Game::AIAvoidance>(
+        {._layerMaskCharacter = layers::Bit(layers::kCharacter), ._layerMaskObstacle = layers::kSolidMask});
+}
+
+}  // namespace
+
 void InstallPlayer(Assets& assets) {
     assets.RegisterTemplate(kPlayerTemplate, BuildPlayer);
+    assets.RegisterTemplate(kRunnerTemplate, BuildRunner);
     assets.Register(kBoosterJetPack, [] {
         return std::make_unique<Game::BoosterConfig>(
             Game::BoosterConfig::Fields{._type = Game::BoosterType::JetPack, ._duration = 15.0f});

@@ -13,6 +13,8 @@ namespace content {
 
 /// Where the player's template is registered: the avatar, its camera rig and its HUD.
 inline constexpr const char* kPlayerTemplate = "Player/Player";
+/// Where the runner's template is registered: the avatar driven by the computer.
+inline constexpr const char* kRunnerTemplate = "Character/Runner";
 
 /// The player's object: what each mini-game scene creates for the person playing.
 void BuildPlayer(engine::GameObject& root);

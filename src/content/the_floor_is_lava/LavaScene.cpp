@@ -4,7 +4,6 @@
 #include "content/player/PlayerContent.h"
 #include "content/the_floor_is_lava/LavaContent.h"
 #include "content/ui/Views.h"
-#include "content/world/WorldContent.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"

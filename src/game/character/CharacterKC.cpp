@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "game/character/CharacterAnimator.h"
 #include "game/character/CharacterSfx.h"
-#include "game/world/Ladder.h"
+#include "game/character/Ladder.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "game/character/CharacterKC.h"
 #include "game/data/FactoryConfig.h"
-#include "game/world/Ladder.h"
+#include "game/character/Ladder.h"
 
 // The Climbing state: grabbing a ladder, moving up and down it, getting off at the top, the
 // foot or by a jump.

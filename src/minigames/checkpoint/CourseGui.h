@@ -9,7 +9,7 @@
 #include "framework/core/MonoCached.h"
 #include "framework/data/LValue.h"
 #include "game/hud/UIProgressBar.h"
-#include "minigames/easy_obby/EasyObby_GUI_StageSkip.h"
+#include "minigames/checkpoint/EasyObby_GUI_StageSkip.h"
 
 namespace Game {
 

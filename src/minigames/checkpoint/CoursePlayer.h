@@ -19,7 +19,7 @@
 #include "game/data/DataIap.h"
 #include "game/player/Player.h"
 #include "game/skins/FactoryCharacter.h"
-#include "minigames/easy_obby/EasyObby_GUI_Die.h"
+#include "minigames/checkpoint/EasyObby_GUI_Die.h"
 #include "sdk/remote/RemoteConfig.h"
 
 namespace Game {

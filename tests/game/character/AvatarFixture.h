@@ -19,7 +19,7 @@
 #include "game/character/CharacterRenderer.h"
 #include "game/character/CharacterScale.h"
 #include "game/data/FactoryConfig.h"
-#include "game/world/Ladder.h"
+#include "game/character/Ladder.h"
 #include "support/EngineFixture.h"
 
 namespace avatar_test {

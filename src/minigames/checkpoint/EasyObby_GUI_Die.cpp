@@ -1,4 +1,4 @@
-#include "minigames/easy_obby/EasyObby_GUI_Die.h"
+#include "minigames/checkpoint/EasyObby_GUI_Die.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "minigames/easy_obby/EasyObby_GUI_StageSkip.h"
+#include "minigames/checkpoint/EasyObby_GUI_StageSkip.h"
 
 #include "game/ads/AdsHelper.h"
 
