@@ -29,11 +29,11 @@ struct UiDrawing {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options, const GameSetup& setup) : _options(options) {
-    _application =
-        std::make_unique<engine::Application>(engine::ApplicationOptions{.dataDir = options.dataDir,
-                                                                         .seed = options.seed,
-                                                                         .calendarStart = options.calendarStart,
-                                                                         .assetDir = HOPYARD_ASSET_DIR});
+    _application = std::make_unique<engine::Application>(engine::ApplicationOptions{
+        .dataDir = options.dataDir,
+        .seed = options.seed,
+        .calendarStart = options.calendarStart,
+        .assetDir = options.assetDir.empty() ? std::filesystem::path(HOPYARD_ASSET_DIR) : options.assetDir});
     auto& display = engine::AppStore<engine::Display>();
     engine::DisplayOptions window;
     window.width = options.width;
