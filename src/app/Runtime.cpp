@@ -31,11 +31,11 @@ struct UiDrawing {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options, const GameSetup& setup) : _options(options) {
-    _application =
-        std::make_unique<engine::Application>(engine::ApplicationOptions{.dataDir = options.dataDir,
-                                                                         .seed = options.seed,
-                                                                         .calendarStart = options.calendarStart,
-                                                                         .assetDir = AssetDir()});
+    _application = std::make_unique<engine::Application>(
+        engine::ApplicationOptions{.dataDir = options.dataDir,
+                                   .seed = options.seed,
+                                   .calendarStart = options.calendarStart,
+                                   .assetDir = options.assetDir.empty() ? AssetDir() : options.assetDir});
     auto& display = engine::AppStore<engine::Display>();
     engine::DisplayOptions window;
     window.width = options.width;

@@ -24,7 +24,8 @@ struct RuntimeOptions {
     bool window = false;  // a window someone can see; otherwise offscreen
     bool fullscreen = false;
     std::uint64_t seed = 1;
-    double calendarStart = 0.0;  // 0: the system clock
+    double calendarStart = 0.0;      // 0: the system clock
+    std::filesystem::path assetDir;  // empty: the game's own authored data
 };
 
 /// One launch with its devices: the application, the display, input, UI drawing and sound. The game

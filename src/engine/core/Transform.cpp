@@ -12,6 +12,8 @@ Transform::~Transform() = default;
 void Transform::MarkDirty() {
     _dirty = true;
     ++_version;
+    if (_watched & static_cast<std::uint8_t>(Watch::Static)) ++s_watchedMoves[0];
+    if (_watched & static_cast<std::uint8_t>(Watch::Body)) ++s_watchedMoves[1];
     for (Transform* child : _children) child->MarkDirty();
 }
 

@@ -69,6 +69,17 @@ public:
     /// compare it instead of the matrices.
     [[nodiscard]] std::uint32_t version() const noexcept { return _version; }
 
+    /// What counts the moves of a transform (the physics world's colliders and bodies), so that a
+    /// query can skip its scan of every collider when none of them moved.
+    enum class Watch : std::uint8_t { Static = 1, Body = 2 };
+    /// Counts this transform's moves as `kind` from now on. It stays counted: a count too high
+    /// only costs a scan.
+    void WatchMoves(Watch kind) noexcept { _watched |= static_cast<std::uint8_t>(kind); }
+    /// How often a transform watched as `kind` may have moved, in this process so far.
+    [[nodiscard]] static std::uint64_t watchedMoves(Watch kind) noexcept {
+        return s_watchedMoves[kind == Watch::Static ? 0 : 1];
+    }
+
     ~Transform() override;
 
 private:
@@ -84,7 +95,9 @@ private:
     Vector3 _localScale{1.0f};
     mutable Matrix4 _world{1.0f};
     mutable bool _dirty = true;
+    std::uint8_t _watched = 0;  // bits of `Watch`
     std::uint32_t _version = 1;
+    static inline std::uint64_t s_watchedMoves[2] = {0, 0};
 };
 
 }  // namespace engine

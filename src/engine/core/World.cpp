@@ -255,7 +255,10 @@ void World::DestroyNow(GameObject& root) {
     // Deepest first, so no object outlives its parent's transform.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         const std::size_t slot = (*it)->_slot;
-        if (slot < _objects.size() && _objects[slot].get() == *it) _objects[slot].reset();
+        if (slot < _objects.size() && _objects[slot].get() == *it) {
+            _objects[slot].reset();
+            _objectHoles = true;
+        }
     }
 }
 
@@ -270,6 +273,9 @@ void World::DestroyComponentNow(Component& c) {
 }
 
 void World::Compact() {
+    // Run at every frame's end: a walk over every object is owed only when some went.
+    if (!_objectHoles) return;
+    _objectHoles = false;
     std::erase(_objects, nullptr);
     for (std::size_t i = 0; i < _objects.size(); ++i) _objects[i]->_slot = i;
 }

@@ -109,6 +109,7 @@ private:
     void Deliver(GameObject& object, std::uint32_t hook, Fn&& fn);
 
     std::vector<std::unique_ptr<GameObject>> _objects;
+    bool _objectHoles = false;  // some slot of `_objects` was emptied since the last compaction
     std::vector<std::pair<Handle, Component*>> _pendingStart;
     HookList _update, _lateUpdate, _fixedUpdate, _pause, _focus, _quit;
     struct Doomed {

@@ -146,6 +146,10 @@ struct PhysicsWorld::Impl {
     std::vector<Proxy*> all;     // every proxy, for the full sync
     std::vector<Proxy*> bodies;  // proxies of rigid bodies, the only ones moved by code during a step
     bool stepping = false;       // inside the steppers: queries sync bodies only
+    // `Transform::watchedMoves` of statics at the last scan of every proxy, of bodies at the last
+    // scan of the bodies.
+    std::uint64_t staticsSyncedAt = 0, bodiesSyncedAt = 0;
+    bool anyDirty = true;  // some proxy's shapes or body settings changed since the last full scan
     // Parted pairs give their nodes back to the pool, where the next touch finds them: steady play
     // allocates only when more pairs touch at once than ever before.
     std::pmr::unsynchronized_pool_resource pairPool;
@@ -195,6 +199,8 @@ struct PhysicsWorld::Impl {
         proxy->transform = &transform;
         proxy->body = body;
         proxy->compound = new btCompoundShape(false, 1);
+        transform.WatchMoves(body ? Transform::Watch::Body : Transform::Watch::Static);
+        anyDirty = true;
         proxies.push_back(std::move(proxy));
         all.push_back(proxies.back().get());
         if (body) bodies.push_back(proxies.back().get());
@@ -332,15 +338,23 @@ struct PhysicsWorld::Impl {
     // --- transforms ----------------------------------------------------------------------------
 
     void SyncAll() {
-        // Static colliders moved by game code are picked up between steps; during the movers' and
-        // motors' turn only bodies move, and scanning two thousand statics per sweep would cost
-        // more than the sweeps themselves.
-        if (stepping) {
-            for (Proxy* proxy : bodies) Sync(*proxy);
+        // The game's queries come many a frame and many a step; a scan is owed only once some
+        // collider's transform moved or a shape changed since the last scan of its kind. During
+        // the movers' and motors' turn only bodies move, and scanning two thousand statics per
+        // sweep would cost more than the sweeps themselves.
+        const std::uint64_t statics = Transform::watchedMoves(Transform::Watch::Static);
+        const std::uint64_t moved = Transform::watchedMoves(Transform::Watch::Body);
+        if (!stepping && (statics != staticsSyncedAt || anyDirty)) {
+            for (Proxy* proxy : all)
+                if (proxy->dirty || proxy->syncedVersion != proxy->transform->version()) Sync(*proxy);
+            staticsSyncedAt = statics;
+            bodiesSyncedAt = moved;
+            anyDirty = false;
             return;
         }
-        for (Proxy* proxy : all)
-            if (proxy->dirty || proxy->syncedVersion != proxy->transform->version()) Sync(*proxy);
+        if (moved == bodiesSyncedAt && !anyDirty) return;
+        for (Proxy* proxy : bodies) Sync(*proxy);
+        bodiesSyncedAt = moved;
     }
 
     void Sync(Proxy& proxy) {
@@ -701,6 +715,7 @@ void PhysicsWorld::Register(Collider& collider) {
     collider.entry->proxy = &proxy;
     proxy.colliders.push_back(&collider);
     proxy.dirty = true;
+    _impl->anyDirty = true;
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -712,6 +727,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     while (proxy.compound->getNumChildShapes() > 0) proxy.compound->removeChildShapeByIndex(0);
     std::erase(proxy.colliders, &collider);
     proxy.dirty = true;
+    _impl->anyDirty = true;
     delete entry->shape;
     delete entry;
     collider.entry = nullptr;
@@ -744,8 +760,16 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
         if (c->isActiveAndEnabled()) Register(*c);
 }
 
+void PhysicsWorld::MarkBodyDirty(Rigidbody& body) {
+    if (!body.entry) return;
+    body.entry->proxy->dirty = true;
+    _impl->anyDirty = true;
+}
+
 void PhysicsWorld::MarkShapeDirty(Collider& collider) {
-    if (collider.entry) collider.entry->proxy->dirty = true;
+    if (!collider.entry) return;
+    collider.entry->proxy->dirty = true;
+    _impl->anyDirty = true;
 }
 
 void PhysicsWorld::AddStepper(std::function<void(float)> fn) { _impl->steppers.push_back(std::move(fn)); }
@@ -826,6 +850,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     set(b, a);
     // Pairs that already exist were let through by the old matrix: rebuild what may be affected.
     for (auto& proxy : _impl->proxies) proxy->dirty = true;
+    _impl->anyDirty = true;
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {

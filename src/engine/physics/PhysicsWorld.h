@@ -90,6 +90,8 @@ public:
     void SyncTransforms();
     /// Rebuilds shapes whose size changed before the next query or step.
     void MarkShapeDirty(Collider& collider);
+    /// The body's settings changed: its Bullet object is rebuilt before the next use.
+    void MarkBodyDirty(Rigidbody& body);
 
     [[nodiscard]] Bounds BoundsOf(const Collider& collider) const;
     [[nodiscard]] std::size_t colliderCount() const noexcept;

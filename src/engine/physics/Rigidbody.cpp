@@ -30,9 +30,7 @@ static btRigidBody* BodyOf(const Rigidbody& body) {
     return btRigidBody::upcast(body.entry->proxy->object);
 }
 
-static void Rebuild(Rigidbody& body) {
-    if (body.entry) body.entry->proxy->dirty = true;
-}
+static void Rebuild(Rigidbody& body) { AppStore<PhysicsWorld>().MarkBodyDirty(body); }
 
 void Rigidbody::SetMass(float mass) {
     _mass = mass;

@@ -99,6 +99,36 @@ TEST_F(PhysicsTest, SphereCastOverlapAndMovedCollidersFollowTheirTransforms) {
     EXPECT_TRUE(Physics::CapsuleCast({-2, 0, 0}, {2, 0, 0}, 0.3f, {0, 0, 1}, hit));
 }
 
+// Queries skip their scan of the colliders when none moved; each way of moving one must still be
+// seen by the very next query.
+TEST_F(PhysicsTest, QueriesSeeEveryKindOfMoveSinceTheLastQuery) {
+    GameObject& holder = GameObject::Create("holder");
+    GameObject& child = Box("child", {0, 0, 5}, Vector3(1));
+    child.transform().SetParent(&holder.transform());
+    GameObject& body = Box("body", {3, 0, 5}, Vector3(1));
+    body.Add<Rigidbody>({._isKinematic = true});
+    auto distanceTo = [](float x) {
+        RaycastHit hit;
+        return Physics::Raycast({x, 0, 0}, {0, 0, 1}, hit, 100) ? hit.distance : -1.0f;
+    };
+    EXPECT_NEAR(distanceTo(0), 4.5f, 1e-3f);
+    EXPECT_NEAR(distanceTo(3), 4.5f, 1e-3f);
+
+    holder.transform().SetPosition({0, 0, 2});  // a static moved by its parent
+    EXPECT_NEAR(distanceTo(0), 6.5f, 1e-3f);
+    body.transform().SetPosition({3, 0, 9});  // a body moved by code between steps
+    EXPECT_NEAR(distanceTo(3), 8.5f, 1e-3f);
+    EXPECT_NEAR(distanceTo(0), 6.5f, 1e-3f);
+    child.Get<BoxCollider>()->SetSize(Vector3(3));  // a shape resized, nothing moved
+    EXPECT_NEAR(distanceTo(0), 5.5f, 1e-3f);
+    body.Get<Rigidbody>()->SetKinematic(false);  // a body rebuilt in place
+    body.Get<Rigidbody>()->SetUseGravity(false);
+    EXPECT_NEAR(distanceTo(3), 8.5f, 1e-3f);
+    Run(0.1);
+    body.transform().SetPosition({3, 0, 12});
+    EXPECT_NEAR(distanceTo(3), 11.5f, 1e-3f);
+}
+
 TEST_F(PhysicsTest, FallingBodyRestsOnGroundAndReportsOneContactWithImpulse) {
     Box("ground", {0, -0.5f, 0}, Vector3(20, 1, 20));
     GameObject& ball = Ball("ball", {0, 3, 0});
