@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameLaunch.h"
+#include "engine/render/UiBatch.h"
 
 namespace {
 
@@ -59,6 +60,24 @@ TEST_F(LongPlayTest, AHundredTripsToTheMiniGamesAndBackLeaveObjectsAndMemoryLeve
     EXPECT_EQ(objects.back(), objects[settled]) << "home after trip " << settled << " and after trip 100";
     EXPECT_LT(memory.back() - memory[settled], 24.0) << memory[settled] << " MiB then " << memory.back() << " MiB";
     EXPECT_EQ(State()["errors"], 0);
+}
+
+// Pictures drawn in code live in the UI batch's texture table until removed: a screen that draws
+// its own on every build leaves them behind, a few hundred kilobytes a trip.
+TEST_F(LongPlayTest, ASecondRoundThroughTheMiniGamesAddsNoUiTextures) {
+    Launch();
+    auto round = [&] {
+        for (const char* game : kGames) {
+            Do(std::string("open ") + game);
+            Do("wait 2");
+            GoHome();
+            if (HasFatalFailure()) return std::size_t{0};
+        }
+        return engine::AppStore<engine::UiBatch>().textureCount();
+    };
+    const std::size_t first = round();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(round(), first);
 }
 
 TEST_F(LongPlayTest, TheSameSeedAndScriptGiveTheSameRun) {
