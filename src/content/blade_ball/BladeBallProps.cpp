@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "content/world/Layers.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
@@ -230,10 +233,13 @@ Transform* FindDeep(Transform& from, std::string_view name) {
     return nullptr;
 }
 
-}  // namespace
+/// The swords' pictures, kept for the launch: every match's weapon offer asks for all of them, and
+/// each picture drawn is a texture in the UI batch.
+struct SwordPictures {
+    std::array<std::optional<Sprite>, kSwordCount> sprites;
+};
 
-engine::Sprite SwordPicture(int id) {
-    const SwordLook& look = kSwords[std::clamp(id, 0, kSwordCount - 1)];
+Sprite DrawSword(const SwordLook& look) {
     Quoril::Drawing d(160, 160);
     const Color ink = Color::FromHex(0x1B2C5C);
     d.Circle({80, 80}, 70, look.glow.WithAlpha(0.35f));
@@ -257,6 +263,15 @@ engine::Sprite SwordPicture(int id) {
         Color::Lerp(look.guard, ink, 0.3f));
     d.Circle({base.x - 28, base.y + 28}, 7, look.guard);
     return d.ToSprite();
+}
+
+}  // namespace
+
+engine::Sprite SwordPicture(int id) {
+    const int index = std::clamp(id, 0, kSwordCount - 1);
+    auto& slot = AppStore<SwordPictures>().sprites[static_cast<std::size_t>(index)];
+    if (!slot) slot = DrawSword(kSwords[index]);
+    return *slot;
 }
 
 std::string SwordName(int id) { return kSwords[std::clamp(id, 0, kSwordCount - 1)].name; }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
+#include "engine/core/Application.h"
 #include "sdk/ui/Drawing.h"
 
 namespace content::home {
@@ -184,8 +186,15 @@ engine::Sprite TilePicture(MiniGameType type) {
 }  // namespace content::home
 
 namespace content::home {
+namespace {
 
-engine::Sprite HomeBackdrop() {
+/// The backdrop's picture, kept for the launch: each home screen built would otherwise leave one
+/// more texture of almost a megabyte in the UI batch.
+struct BackdropCache {
+    std::optional<engine::Sprite> sprite;
+};
+
+engine::Sprite DrawBackdrop() {
     using engine::Color;
     constexpr int w = 640, h = 360;
     Quoril::Drawing d(w, h);
@@ -214,6 +223,14 @@ engine::Sprite HomeBackdrop() {
     d.Ellipse({500, 390}, {300, 110}, 0, Color::FromHex(0x4CAF50));
     d.Ellipse({320, 420}, {400, 110}, 0, Color::FromHex(0x8BD77E));
     return d.ToSprite();
+}
+
+}  // namespace
+
+engine::Sprite HomeBackdrop() {
+    auto& cache = engine::AppStore<BackdropCache>();
+    if (!cache.sprite) cache.sprite = DrawBackdrop();
+    return *cache.sprite;
 }
 
 }  // namespace content::home

@@ -41,6 +41,8 @@ public:
     [[nodiscard]] UiTextureId AddTexture(std::shared_ptr<Texture> texture);
     void RemoveTexture(UiTextureId id);
     [[nodiscard]] const Texture* texture(UiTextureId id) const;
+    /// How many textures the UI holds now: a table that grows with each screen built is a leak.
+    [[nodiscard]] std::size_t textureCount() const noexcept { return _textures.size(); }
 
     void Clear();
     /// `uv` is the region of the texture, `clip` (when given) the pixels outside which nothing shows.

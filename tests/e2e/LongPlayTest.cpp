@@ -1,0 +1,101 @@
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "GameLaunch.h"
+#include "engine/render/UiBatch.h"
+
+namespace {
+
+constexpr const char* kGames[] = {"EasyObby",    "HorrorObby",  "LavaObby",  "NoelObby",   "NoJumpObby",    "GrowObby",
+                                  "TowerOfHell", "ParkourRace", "BladeBall", "ColorBlock", "TheFloorIsLava"};
+
+/// Resident memory of this process, in MiB.
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+class LongPlayTest : public e2e::GameTest {
+protected:
+    /// Back to the home screen the way a player goes: settings, then Home.
+    void GoHome() {
+        if (RunUntil(1, [](const nlohmann::json& s) { return s["ad"].is_string(); })) {
+            ASSERT_TRUE(TapWhenReachable("CloseAd", 6)) << State().dump();  // the way in may show an ad
+        }
+        if (Reachable(State(), "Card")) {  // the lava game asks for a map first
+            ASSERT_TRUE(TapWhenReachable("Card"));
+            Do("wait 1");
+            if (RunUntil(1, [](const nlohmann::json& s) { return s["ad"].is_string(); })) {
+                ASSERT_TRUE(TapWhenReachable("CloseAd", 6)) << State().dump();
+            }
+        }
+        if (!Reachable(State(), "Home")) {  // the duel's own home button stands on its HUD
+            ASSERT_TRUE(TapWhenReachable("Settings", 10)) << State().dump();
+        }
+        ASSERT_TRUE(TapWhenReachable("Home", 3)) << State().dump();
+        ASSERT_TRUE(WaitForScene("Home")) << State().dump();
+        Do("wait 1");
+    }
+};
+
+TEST_F(LongPlayTest, AHundredTripsToTheMiniGamesAndBackLeaveObjectsAndMemoryLevel) {
+    Launch();
+    std::vector<int> objects;
+    std::vector<double> memory;
+    for (int trip = 0; trip < 100; ++trip) {
+        Do(std::string("open ") + kGames[trip % std::size(kGames)]);
+        Do("wait 2");
+        GoHome();
+        if (HasFatalFailure()) return;
+        objects.push_back(State()["objects"].get<int>());
+        memory.push_back(ResidentMiB());
+    }
+    // After a first round through every game (caches, pictures, fonts), nothing grows.
+    const std::size_t settled = std::size(kGames) * 2;
+    EXPECT_EQ(objects.back(), objects[settled]) << "home after trip " << settled << " and after trip 100";
+    EXPECT_LT(memory.back() - memory[settled], 24.0) << memory[settled] << " MiB then " << memory.back() << " MiB";
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+// Pictures drawn in code live in the UI batch's texture table until removed: a screen that draws
+// its own on every build leaves them behind, a few hundred kilobytes a trip.
+TEST_F(LongPlayTest, ASecondRoundThroughTheMiniGamesAddsNoUiTextures) {
+    Launch();
+    auto round = [&] {
+        for (const char* game : kGames) {
+            Do(std::string("open ") + game);
+            Do("wait 2");
+            GoHome();
+            if (HasFatalFailure()) return std::size_t{0};
+        }
+        return engine::AppStore<engine::UiBatch>().textureCount();
+    };
+    const std::size_t first = round();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(round(), first);
+}
+
+TEST_F(LongPlayTest, TheSameSeedAndScriptGiveTheSameRun) {
+    const std::vector<std::string> script = {"open TowerOfHell", "play 20", "monkey 20"};
+    auto run = [&] {
+        Uninstall();
+        Launch({.seed = 99});
+        nlohmann::json last;
+        for (const auto& line : script) {
+            last = driver().Execute(line);
+            EXPECT_TRUE(last["ok"]) << line << ": " << last.dump();
+        }
+        return last;
+    };
+    const nlohmann::json first = run();
+    const nlohmann::json second = run();
+    ASSERT_TRUE(first["ok"]) << first.dump();
+    EXPECT_EQ(first.dump(), second.dump());
+}
+
+}  // namespace
