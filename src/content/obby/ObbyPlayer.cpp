@@ -77,10 +77,12 @@ GameObject& BuildAction(engine::Transform& hud, GameObject*& jumpLook) {
 }
 
 Game::PlayerGUIScale& BuildSizeSlider(engine::Transform& hud) {
-    GameObject& track = Node("Size", hud, {70, 420}, {-110, 0}, {1, 0.5f});
+    // High on the right edge: at its smallest the knob must not cover the jump button below it.
+    GameObject& track = Node("Size", hud, {70, 420}, {-70, 90}, {1, 0.5f});
     Layer(track.transform(), "Rim", {0, 0, 0, 0}, palette::kInk, 30);
     GameObject& fill = Node("Fill", track.transform(), {46, 396}, {0, 0});
     fill.Add<engine::Image>({._sprite = engine::UiSprites::RoundedRect(22), ._color = palette::kGreen});
+    Rect(fill).SetSizeDelta({-24, -24});  // the slider stretches it over the track: keep it inside the rim
     GameObject& knob = Node("Knob", track.transform(), {96, 96}, {0, 0});
     knob.Add<engine::Image>({._sprite = engine::UiSprites::Circle(128), ._color = palette::kYellow});
     IconImage(knob.transform(), icon::kPerson, 60, {0, 0}, palette::kWhite);
