@@ -62,7 +62,8 @@ void RegisterGlassPane(Assets& assets, std::shared_ptr<Material> look) {
         // The unit square in the pane's own x and y; thick enough to be entered, not walked through.
         Draw(pane, meshes::Box({1.0f, 1.0f, 0.06f}), look, false);
         pane.Add<BoxCollider>({._size = {1.0f, 1.0f, 0.3f}});
-        pane.Add<Game::PlatformBreakable>({.layer = layers::kSplinter});
+        // A weak pane is a trigger and shatters when entered; a strong one must hold whoever lands.
+        pane.Add<Game::PlatformBreakable>({.layer = layers::kSplinter, .useCollision = false});
     });
 }
 
