@@ -63,13 +63,15 @@ struct RouteStep {
     bool board = false;  // stand until there is ground under `to` (a mover has come), then go
     bool ride = false;   // stand still, carried, until within a metre of `to`
     float size = 0.0f;   // the avatar's size to take with the slider before the leg; 0 keeps it
+    bool hop = false;    // on the way, jump whatever deadly thing sweeps in close
 };
 
 /// A reusable stretch of course from one pad to the next. The entry pad's centre is the origin;
 /// `exit` is where the next pad's centre lies.
 struct StageData {
     std::string name;
-    std::string idea;  // what the stage asks of the player, for designers
+    std::string design;  // the design it was made from ("stones", "glass", ...), one per kind of stage
+    std::string idea;    // what the stage asks of the player, for designers
     engine::Vector3 exit{0.0f, 0.0f, 24.0f};
     std::vector<PieceData> pieces;
     std::vector<WaypointData> waypoints;

@@ -138,7 +138,7 @@ WaypointData ReadWaypoint(const JsonCursor& waypoint, std::size_t count) {
 }
 
 RouteStep ReadStep(const JsonCursor& step) {
-    step.OnlyKeys({"to", "jump", "jumpAt", "wait", "board", "ride", "size"});
+    step.OnlyKeys({"to", "jump", "jumpAt", "wait", "board", "ride", "size", "hop"});
     RouteStep data;
     data.to = step["to"].Vec3();
     if (step.Has("jump")) data.jump = step["jump"].Bool();
@@ -147,6 +147,7 @@ RouteStep ReadStep(const JsonCursor& step) {
     if (step.Has("board")) data.board = step["board"].Bool();
     if (step.Has("ride")) data.ride = step["ride"].Bool();
     if (step.Has("size")) data.size = step["size"].Number(0.5f, 2.0f);
+    if (step.Has("hop")) data.hop = step["hop"].Bool();
     if (data.board && data.ride) step["ride"].Fail("a step either boards a mover or rides it");
     return data;
 }
@@ -164,9 +165,10 @@ std::string ReadFile(const std::filesystem::path& path) {
 StageData LevelReader::ParseStage(std::string_view file, std::string_view text) {
     nlohmann::json document = ParseDataFile(file, text);
     JsonCursor stage(document, file);
-    stage.OnlyKeys({"name", "idea", "exit", "pieces", "waypoints", "route"});
+    stage.OnlyKeys({"name", "design", "idea", "exit", "pieces", "waypoints", "route"});
     StageData data;
     data.name = stage["name"].Text();
+    if (stage.Has("design")) data.design = stage["design"].Text();
     if (stage.Has("idea")) data.idea = stage["idea"].Text();
     data.exit = stage["exit"].Vec3();
     JsonCursor pieces = stage["pieces"];
