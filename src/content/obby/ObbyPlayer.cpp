@@ -61,6 +61,7 @@ GameObject& BuildStick(engine::Transform& hud) {
     return area;
 }
 
+/// The action button; the course hides all of it where there is no jumping.
 GameObject& BuildAction(engine::Transform& hud, GameObject*& jumpLook) {
     engine::Button& button =
         ChunkyButton("Action", hud, {190, 190}, {-150, 170}, palette::kOrange, "", kArrowUp, {1, 0});
@@ -73,12 +74,12 @@ GameObject& BuildAction(engine::Transform& hud, GameObject*& jumpLook) {
     GameObject& hit = Stretched("Hit", action.transform());
     hit.Add<engine::Image>({._color = {1, 1, 1, 0}});
     hit.Add<Game::UIPointerClick>();
-    return hit;
+    return action;
 }
 
 Game::PlayerGUIScale& BuildSizeSlider(engine::Transform& hud) {
     // High on the right edge: at its smallest the knob must not cover the jump button below it.
-    GameObject& track = Node("Size", hud, {70, 420}, {-70, 90}, {1, 0.5f});
+    GameObject& track = Node("Size", hud, {70, 420}, {-64, 130}, {1, 0.5f});
     Layer(track.transform(), "Rim", {0, 0, 0, 0}, palette::kInk, 30);
     GameObject& fill = Node("Fill", track.transform(), {46, 396}, {0, 0});
     fill.Add<engine::Image>({._sprite = engine::UiSprites::RoundedRect(22), ._color = palette::kGreen});
