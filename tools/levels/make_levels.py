@@ -59,17 +59,34 @@ class Stage:
 
     def data(self):
         # Runners walk the same way: a waypoint on every step of the route but the last (the pad).
-        steps = self.route[:-1]
+        # A ride is no waypoint: a runner on a mover waits to be carried near the next one.
+        steps = [st for st in self.route[:-1] if not st.get("ride")]
         waypoints = []
-        for i, s in enumerate(steps):
-            w = {"at": s["to"], "size": [1.0, 1.0]}
+        for i, st in enumerate(steps):
+            w = {"at": st["to"], "size": [st.get("_size", 1.0)] * 2}
             if i + 1 < len(steps):
                 w["next"] = [i + 1]
             waypoints.append(w)
-        out = {"name": self.name, "design": self.design, "idea": self.idea, "exit": self.exit, "pieces": self.pieces, "route": self.route}
+        for i, st in enumerate(steps):
+            if "_on" not in st:
+                continue
+            mover = self.pieces[st["_on"]]
+            home, end = st["to"], [a + b for a, b in zip(st["to"], mover["path"][-1])]
+            # Wait at the edge until the mover is home, then on it until it is near the way off.
+            if i > 0:
+                waypoints[i - 1].update(waitForDistance=True, radius=round(dist(steps[i - 1]["to"], home) + 1.0, 2))
+            nxt = steps[i + 1]["to"] if i + 1 < len(steps) else self.exit
+            waypoints[i].update(on=st["_on"], waitForDistance=True, radius=round(dist(end, nxt) + 1.2, 2))
+        route = [{k: v for k, v in st.items() if not k.startswith("_")} for st in self.route]
+        out = {"name": self.name, "design": self.design, "idea": self.idea, "exit": self.exit,
+               "pieces": self.pieces, "route": route}
         if waypoints:
             out["waypoints"] = waypoints
         return out
+
+
+def dist(a, b):
+    return sum((x - y) ** 2 for x, y in zip(a, b)) ** 0.5
 
 
 def jump_leg(stage, start_z, edge_z, to, margin=0.45):
@@ -214,11 +231,11 @@ def lift(name, d):
     s = Stage(name, "a lift up to a high ledge: step on, ride, step off")
     rise = lerp(5.0, 8.0, d)
     s.block([0, 0, PAD + 2.5], [4, 1, 5])
-    s.block([0, 0, PAD + 7.5], [3.5, 0.6, 3.5], kind="mover", path=[[0, rise, 0]], legSeconds=lerp(3.0, 2.2, d),
-            pauseSeconds=lerp(2.5, 1.8, d))
+    lift_at = s.block([0, 0, PAD + 7.5], [3.5, 0.6, 3.5], kind="mover", path=[[0, rise, 0]],
+                      legSeconds=lerp(3.0, 2.2, d), pauseSeconds=lerp(2.5, 1.8, d))
     s.block([0, rise, PAD + 12], [5, 1, 5])
     s.step([0, TOP, PAD + 4.2])
-    s.step([0, 0.3, PAD + 7.5], board=True)
+    s.step([0, 0.3, PAD + 7.5], board=True, _on=lift_at)
     s.step([0, rise + 0.3, PAD + 7.5], ride=True)
     s.step([0, rise + TOP, PAD + 12])
     s.end(PAD + 14.5 + PAD, rise)
@@ -229,12 +246,12 @@ def shuttle(name, d, bridge=False):
     s = Stage(name, "a platform that shuttles across the drop")
     span = lerp(9.0, 14.0, d)
     s.block([0, 0, PAD + 2], [4, 1, 4])
-    s.block([0, 0, PAD + 6], [3.5, 0.6, 3.5], kind="mover", path=[[0, 0, span]], legSeconds=lerp(3.5, 2.5, d),
-            pauseSeconds=lerp(2.5, 1.8, d))
+    ferry = s.block([0, 0, PAD + 6], [3.5, 0.6, 3.5], kind="mover", path=[[0, 0, span]],
+                    legSeconds=lerp(3.5, 2.5, d), pauseSeconds=lerp(2.5, 1.8, d))
     far = PAD + 6 + span + 4
     s.block([0, 0, far], [4, 1, 4])
     s.step([0, TOP, PAD + 3.2])
-    s.step([0, 0.3, PAD + 6], board=True)
+    s.step([0, 0.3, PAD + 6], board=True, _on=ferry)
     s.step([0, 0.3, PAD + 6 + span], ride=True)
     s.step([0, TOP, far])
     if bridge:  # walked off, no jump: the landing runs up to the next pad
@@ -285,7 +302,7 @@ def fades(name, d, count=5):
     z, start = PAD, 0.0
     for i in range(count):
         c = z + g + size / 2
-        s.block([0, 0, c], [size, 0.6, size], kind="fade", color="accent")
+        s.block([0, 0, c], [size, 0.6, size], kind="fade", color="accent", fadeSeconds=round(lerp(1.8, 1.1, d), 2))
         jump_leg(s, start, z, [0, TOP - 0.2, c])
         z, start = c + size / 2, c
     s.end(z + g + PAD)
@@ -300,7 +317,7 @@ def teleport(name, d):
     s.block([0, 2, PAD + 22], [5, 1, 6])
     s.pieces.append({"kind": "teleporter", "at": [0, TOP, PAD + 4.5], "size": [2, 0.2, 2], "link": len(s.pieces) + 1})
     s.pieces.append({"kind": "teleporter", "at": [0, 2 + TOP, PAD + 20.0], "size": [2, 0.2, 2], "link": len(s.pieces) - 1})
-    s.step([0, TOP, PAD + 4.5])
+    s.step([0, TOP, PAD + 2.5])  # short of the teleporter: the next leg walks over it
     s.step([0, 2 + TOP, PAD + 23.5])
     s.end(PAD + 25 + PAD, 2)
     return s
@@ -364,16 +381,20 @@ def crypt(name, d):
 
 
 def scythe(name, d):
-    s = Stage(name, "a scythe sweeps a round floor: hop its blade as it comes")
-    radius = 4.5
-    s.block([0, 0, PAD + 1], [7, 1, 2], color="ground")
-    s.block([0, 0, PAD + 2 + radius], [2 * radius, 1, 2 * radius], color="path")
-    # The blade turns about the floor's centre: cross beside it, never through it.
-    s.block([0, 0.85, PAD + 2 + radius], [2 * radius - 0.4, 0.4, 0.5], kind="spinner", spin=lerp(35, 60, d),
-            deadly=True)
-    s.step([2.5, TOP, PAD + 2.5])
-    s.step([2.5, TOP, PAD + 2 * radius + 1.5], hop=True)
-    s.end(PAD + 2 + 2 * radius + PAD)
+    s = Stage(name, "a scythe sweeps a round floor: keep to the rim, clear of its blade")
+    import math
+    radius, blade = 5.0, lerp(2.6, 3.0, d)
+    centre = PAD + 1.5 + radius
+    s.block([0, 0, PAD + 0.75], [3, 1, 1.5], color="ground")
+    s.block([0, 0, centre], [2 * radius, 1, 2 * radius], color="path")
+    s.block([0, 0.85, centre], [2 * blade, 0.4, 0.5], kind="spinner", spin=lerp(40, 70, d), deadly=True)
+    s.block([0, 0, centre + radius + 0.75], [3, 1, 1.5], color="ground")
+    # Round the right-hand rim, a waypoint every 30 degrees, close enough that no leg cuts inwards.
+    rim = radius - 0.9
+    for k in range(7):
+        a_ = math.radians(-90 + 30 * k)
+        s.step([round(rim * math.cos(a_), 3), TOP, round(centre + rim * math.sin(a_), 3)], _size=0.6)
+    s.end(centre + radius + 1.5 + PAD)
     return s
 
 
@@ -391,14 +412,21 @@ def basalt(name, d):
 
 
 def fire_wheels(name, d):
-    s = Stage(name, "fire wheels turn across a runway: hop each arm as it comes")
-    s.block([0, 0, PAD + 11], [5, 1, 22], color="path")
-    spin = lerp(40, 65, d)
-    for i, (x, z) in enumerate(((2.0, PAD + 6), (-2.0, PAD + 15))):
-        s.block([x, 0.85, z], [6.4, 0.4, 0.5], kind="spinner", spin=spin if i % 2 else -spin, deadly=True)
+    s = Stage(name, "fire wheels turn at the runway's edges: weave between them")
+    reach = lerp(3.6, 4.1, d)
+    s.block([0, 0, PAD + 12], [7, 1, 24], color="path")
+    spin = lerp(45, 75, d)
+    wheels = ((3.5, PAD + 6), (-3.5, PAD + 13), (3.5, PAD + 20))
+    for i, (x, z) in enumerate(wheels):
+        s.block([x, 0.85, z], [2 * reach, 0.4, 0.5], kind="spinner", spin=spin if i % 2 else -spin, deadly=True)
+    # Past each wheel on the far side of the runway from its hub.
     s.step([0, TOP, PAD + 1.5])
-    s.step([0, TOP, PAD + 21], hop=True)
-    s.end(PAD + 22 + PAD)
+    for x, z in wheels:
+        lane = -2.7 if x > 0 else 2.7
+        s.step([lane, TOP, z - 2.0], _size=0.5)
+        s.step([lane, TOP, z + 2.0], _size=0.5)
+    s.step([0, TOP, PAD + 23.5])
+    s.end(PAD + 24 + PAD)
     return s
 
 
@@ -442,11 +470,11 @@ def sleigh(name, d):
     s = Stage(name, "a sleigh carries you out and round the corner: ride it")
     out, side = lerp(7.0, 10.0, d), lerp(6.0, 8.0, d)
     s.block([0, 0, PAD + 2], [4, 1, 4], color="ground")
-    s.block([0, 0, PAD + 6], [3.5, 0.6, 3.5], kind="mover", path=[[0, 0, out], [side, 0, out]],
-            legSeconds=lerp(3.0, 2.2, d), pauseSeconds=lerp(2.5, 1.8, d))
+    ride = s.block([0, 0, PAD + 6], [3.5, 0.6, 3.5], kind="mover", path=[[0, 0, out], [side, 0, out]],
+                   legSeconds=lerp(3.0, 2.2, d), pauseSeconds=lerp(2.5, 1.8, d))
     s.block([side, 0, PAD + 6 + out + 4], [4, 1, 4], color="ground")
     s.step([0, TOP, PAD + 3.2])
-    s.step([0, 0.3, PAD + 6], board=True)
+    s.step([0, 0.3, PAD + 6], board=True, _on=ride)
     s.step([side, 0.3, PAD + 6 + out], ride=True)
     s.step([side, TOP, PAD + 6 + out + 4])
     s.end(PAD + 6 + out + 6 + PAD, 0, side)

@@ -34,6 +34,7 @@ struct PieceData {
     std::string color;                  // a palette slot of the theme: "ground", "accent", ...
     std::vector<engine::Vector3> path;  // mover: offsets from `at` visited in turn, then back
     float legSeconds = 2.0f;            // mover: seconds per leg
+    float fadeSeconds = 0.75f;          // fade: seconds from a touch until it has gone
     float pauseSeconds = 0.5f;          // mover: rest at each end of a leg
     float spin = 0.0f;                  // spinner: degrees a second about the piece's up axis
     bool deadly = false;                // spinner: a sweeper that kills
@@ -52,6 +53,7 @@ struct WaypointData {
     std::vector<int> next;       // indices of successors; none at the stage's end
     bool waitForDistance = false;
     float radius = 0.0f;  // the distance the next waypoint must come within before moving on
+    int on = -1;          // index of the piece it rides with (a mover), or none
 };
 
 /// One leg of the autopilot's authored route.

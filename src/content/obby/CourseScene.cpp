@@ -154,13 +154,16 @@ GameObject& BuildIndicator(const Theme& theme) {
 }
 
 /// A stage's waypoints as runners' rectangles in the world, linked as authored.
+/// A waypoint `on` a piece rides with it, so that runners chase a mover where it is.
 template <class Stage>
-Stage& BuildStageWaypoints(const StageData& stage, const Pose& pose, engine::Transform& parent) {
+Stage& BuildStageWaypoints(const StageData& stage, const Pose& pose, engine::Transform& pieces,
+                           engine::Transform& parent) {
     GameObject& root = GameObject::Create("Waypoints_" + stage.name, &parent);
     std::vector<Game::AIWaypoint*> made;
     for (const WaypointData& w : stage.waypoints) {
         GameObject& object = GameObject::Create("Waypoint", &root.transform());
         object.transform().SetPositionAndRotation(pose.Local(w.at), engine::Euler(0, pose.yaw, 0));
+        if (w.on >= 0) object.transform().SetParent(&pieces.GetChild(w.on));
         made.push_back(&object.Add<Game::AIWaypoint>(
             {._type = w.waitForDistance ? Game::AIWaypointType::WaitForDistance : Game::AIWaypointType::Normal,
              ._x = w.size.x,
@@ -203,8 +206,9 @@ GameObject& BuildCourse(const Plan& plan, const Theme& theme, const CourseVarian
         const Pose& entry = plan.pads[i];
         Pose frame = entry;
         frame.yaw = plan.pads[i + 1].yaw;  // the stage is laid out after its turn
-        builder.Build(*plan.stages[i], frame.at, frame.yaw, &root.transform());
-        stages.emplace_back(&BuildStageWaypoints<typename V::Stage>(*plan.stages[i], frame, root.transform()));
+        GameObject& pieces = builder.Build(*plan.stages[i], frame.at, frame.yaw, &root.transform());
+        stages.emplace_back(
+            &BuildStageWaypoints<typename V::Stage>(*plan.stages[i], frame, pieces.transform(), root.transform()));
         routes.push_back(WorldRoute(*plan.stages[i], frame, plan.pads[i + 1]));
     }
     root.Add<CourseRoute>(std::move(routes));

@@ -113,7 +113,7 @@ GameObject& StageBuilder::Piece(const PieceData& piece, Transform& stage) {
                 Lighter(_theme.Slot(piece.color.empty() ? "accent" : piece.color), 0.2f).WithAlpha(0.72f);
             GameObject& object = Solid(
                 piece, stage, Material::Make({.color = look, .blend = BlendMode::Transparent, .topPattern = 1.0f}));
-            Fade(object);
+            Fade(object, piece.fadeSeconds);
             return object;
         }
         case PieceKind::Glass:
@@ -156,10 +156,10 @@ void StageBuilder::Kill(GameObject& object) {
     object.Add<Game::PlatformKill>();
 }
 
-void StageBuilder::Fade(GameObject& object) {
+void StageBuilder::Fade(GameObject& object, float seconds) {
     object.SetName("Fade");
     object.Add<Game::PlatformFade>(
-        {._renderer = object.Get<MeshRenderer>(), ._sfxTrigger = world::FadeChimes(_assets)});
+        {._renderer = object.Get<MeshRenderer>(), ._fadeDuration = seconds, ._sfxTrigger = world::FadeChimes(_assets)});
 }
 
 GameObject& StageBuilder::Glass(const PieceData& piece, Transform& stage) {
