@@ -93,12 +93,16 @@ class CourseFinishTest : public CourseTest, public ::testing::WithParamInterface
 TEST_P(CourseFinishTest, TheAutopilotFinishesTheCourseFromTheSplash) {
     const CoursePlay& course = GetParam();
     Launch(course.seed);
-    Do(std::string("open ") + course.type);
+    const nlohmann::json start = Do(std::string("open ") + course.type);
+    const bool noJump = std::string_view(course.type) == "NoJumpObby";
+    bool jumpButton = false;
+    for (const auto& button : start["buttons"]) jumpButton = jumpButton || button["name"] == "Action";
+    EXPECT_NE(jumpButton, noJump) << start["buttons"].dump();
     const nlohmann::json state = Do("play 2400");
     ASSERT_EQ(state["result"], "win") << state.dump();
     EXPECT_EQ(state["player"]["pad"], course.stages);
     EXPECT_EQ(state["errors"], 0);
-    if (std::string_view(course.type) == "NoJumpObby") {
+    if (noJump) {
         EXPECT_EQ(state["player"]["jumps"], 0);
     }
 }
@@ -131,7 +135,7 @@ TEST_P(RunnerReachTest, RunnersReachTheNextPadInMostTriesOnEveryDesign) {
     };
     std::map<std::string, Tally> tally;
     for (std::uint64_t seed : {1, 2}) {
-        for (std::size_t from = 0; from < designs.size(); from += 6) {
+        for (std::size_t from = 0; from < designs.size(); from += 4) {
             Launch(seed);
             course.saved().SetValue(static_cast<int>(from));
             Do(std::string("open ") + course.type);
@@ -161,10 +165,9 @@ TEST_P(RunnerReachTest, RunnersReachTheNextPadInMostTriesOnEveryDesign) {
             }
         }
     }
-    for (const std::string& design : designs) {
-        const Tally& t = tally[design];
+    for (const std::string& design : designs) EXPECT_TRUE(tally.contains(design)) << design << ": never tried";
+    for (const auto& [design, t] : tally)
         EXPECT_GT(t.reached, t.died) << design << ": reached " << t.reached << ", died " << t.died;
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
