@@ -68,7 +68,7 @@ TEST(LevelReaderTest, RefusesABrokenStageNamingTheFileAndField) {
         {R"("next": [1])", R"("next": [2])", "waypoints[0].next[0]: 2 is outside"},
         {R"("radius": 3)", R"("radiu": 3)", "waypoints[0].radiu: unknown field"},
         {R"("on": 1)", R"("on": 5)", "waypoints[1].on: 5 is outside"},
-        {R"("route": [{"to": [0, 1, 8]}, {"to": [0, 1, 14], "wait": 2, "jump": true}])", R"("route": [])",
+        {R"("route": [{"to": [0, 1, 8]}, {"to": [0, 1, 14], "wait": 2, "jump": true, "hop": true}])", R"("route": [])",
          "route: a stage needs a route"},
         {R"("wait": 2, )", R"("board": 1, )", "route[1].board: expected"},
         {R"("wait": 2, )", R"("board": true, "ride": true, )", "route[1].ride: a step either boards"},
