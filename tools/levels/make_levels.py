@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the checkpoint courses' stage and course files under assets/levels.
+"""Writes every level made from code: the checkpoint courses' stage and course files under
+assets/levels, then the race levels (tools/levels/race_levels.py).
 
 Each stage design is a function of a difficulty d (0 easy .. 1 hardest) that returns its pieces,
 its autopilot route and the next pad's centre. Gaps and climbs are sized from the avatar's reach
@@ -666,6 +667,11 @@ def main():
     easy()
     others()
     grow_course()
+    # The race levels come from their own module, which writes from the repository's root.
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import race_levels
+    os.chdir(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+    race_levels.main()
 
 
 if __name__ == "__main__":
