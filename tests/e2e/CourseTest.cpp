@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -78,6 +79,17 @@ TEST_F(CourseTest, QuittingHalfWayResumesAtTheSavedPad) {
     state = Do("wait 1");
     EXPECT_EQ(state["player"]["pad"], reached) << state.dump();
     EXPECT_EQ(state["texts"][0], std::to_string(reached) + "/30") << state.dump();
+}
+
+TEST_F(CourseTest, TheGrowingCourseShowsTheShrinkHintAtItsFirstTunnel) {
+    Launch();
+    const nlohmann::json start = Do("open GrowObby");
+    const auto hinted = [](const nlohmann::json& state) {
+        return std::find(state["texts"].begin(), state["texts"].end(), "SHRINK!") != state["texts"].end();
+    };
+    EXPECT_FALSE(hinted(start));
+    const nlohmann::json mouth = Do("play 1.2");  // a few metres on, at the tunnel's mouth
+    EXPECT_TRUE(hinted(mouth)) << mouth.dump();
 }
 
 struct CoursePlay {

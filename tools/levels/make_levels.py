@@ -58,6 +58,12 @@ class Stage:
     def decor(self, kind, at, size):
         self.pieces.append({"kind": "decor", "at": at, "size": size, "decor": kind})
 
+    def hint(self, grow, at, zone):
+        """A sign by the way; in the growing course the player inside `zone` (x and z extents, about
+        the sign) is shown the grow or shrink hint."""
+        self.pieces.append({"kind": "hint", "at": [round(v, 3) for v in at], "size": [zone[0], 2.2, zone[1]],
+                            "text": "grow" if grow else "shrink"})
+
     def data(self):
         # Runners walk the same way: a waypoint on every step of the route but the last (the pad).
         # A ride is no waypoint: a runner on a mover waits to be carried near the next one.
@@ -591,7 +597,7 @@ def tunnel(name, d, s=None):
     s.block([0, 0.5 + 1.25 + 1.0, PAD + 2 + length / 2], [5, 2.0, length], color="trim")  # clearance 1.25 m
     for x in (-2.25, 2.25):
         s.block([x, 2.0, PAD + 2 + length / 2], [0.5, 3.0, length], color="trim")
-    s.decor("sign", [3.2, TOP, PAD + 1], [1, 2.2, 1])
+    s.hint(False, [3.2, TOP, PAD + 1], [7.5, 3.0])
     s.step([0, TOP, PAD + 0.8])
     s.step([0, TOP, PAD + 2 + length + 0.8], size=0.5)
     return s, PAD + 2 + length + 2
@@ -603,7 +609,7 @@ def grow_wall(name, d):
     s.block([0, 0, PAD + 3], [6, 1, 6], color="ground")
     s.block([0, h / 2, PAD + 8], [6, h + 1, 4], color="path")
     s.block([0, -1.5, PAD + 4.5], [6, 1, 1], color="trim")
-    s.decor("sign", [3.6, TOP, PAD + 1], [1, 2.2, 1])
+    s.hint(True, [3.6, TOP, PAD + 1], [8.0, 3.0])
     s.step([0, TOP, PAD + 1.0], size=2.0)
     s.step([0, h + TOP, PAD + 8.5], jump=True, jumpAt=0.2)
     s.end(PAD + 10 + PAD, h)
@@ -616,6 +622,7 @@ def grow_gap(name, d, s=None, start=PAD):
     s.block([0, 0, start + 2], [5, 1, 4], color="ground")
     far = start + 4 + g + 2
     s.block([0, 0, far], [5, 1, 4], color="path")
+    s.hint(True, [3.4, TOP, start + 1.5], [7.8, 3.0])
     s.step([0, TOP, start + 1.0], size=2.0)
     s.step([0, TOP, far], jump=True, jumpAt=round((3.0 - 1.2) / (far - start - 1.0), 3))
     s.end(far + 2 + PAD)
