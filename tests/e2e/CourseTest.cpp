@@ -1,18 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string_view>
 
 #include "Driver.h"
 #include "GameHooks.h"
 #include "app/Runtime.h"
 #include "app/Settings.h"
 #include "content/Game.h"
+#include "content/levels/LevelReader.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "framework/scene/SceneLoader.h"
+#include "game/character/Character.h"
+#include "minigames/easy_obby/EasyObby.h"
 #include "minigames/easy_obby/EasyObbySaves.h"
+#include "minigames/easy_obby/EasyObby_AI.h"
 
 namespace {
 
@@ -73,13 +81,114 @@ TEST_F(CourseTest, QuittingHalfWayResumesAtTheSavedPad) {
     EXPECT_EQ(state["texts"][0], std::to_string(reached) + "/30") << state.dump();
 }
 
-TEST_F(CourseTest, TheAutopilotFinishesEasyObbyWithoutASkip) {
+TEST_F(CourseTest, TheGrowingCourseShowsTheShrinkHintAtItsFirstTunnel) {
     Launch();
-    Do("open EasyObby");
-    const nlohmann::json state = Do("play 2400");
-    EXPECT_EQ(state["result"], "win") << state.dump();
-    EXPECT_EQ(state["errors"], 0);
-    EXPECT_EQ(Game::DataEasyObby::checkpointIndex().value(), 30);
+    const nlohmann::json start = Do("open GrowObby");
+    const auto hinted = [](const nlohmann::json& state) {
+        return std::find(state["texts"].begin(), state["texts"].end(), "SHRINK!") != state["texts"].end();
+    };
+    EXPECT_FALSE(hinted(start));
+    const nlohmann::json mouth = Do("play 1.2");  // a few metres on, at the tunnel's mouth
+    EXPECT_TRUE(hinted(mouth)) << mouth.dump();
 }
+
+struct CoursePlay {
+    const char* type;
+    int stages;
+    std::uint64_t seed;
+};
+
+class CourseFinishTest : public CourseTest, public ::testing::WithParamInterface<CoursePlay> {};
+
+// From the splash to the win view at the avatar's real reach: the autopilot never skips, never
+// boosts and never buys a revive, so a stage it cannot pass is a level fault.
+TEST_P(CourseFinishTest, TheAutopilotFinishesTheCourseFromTheSplash) {
+    const CoursePlay& course = GetParam();
+    Launch(course.seed);
+    const nlohmann::json start = Do(std::string("open ") + course.type);
+    const bool noJump = std::string_view(course.type) == "NoJumpObby";
+    bool jumpButton = false;
+    for (const auto& button : start["buttons"]) jumpButton = jumpButton || button["name"] == "Action";
+    EXPECT_NE(jumpButton, noJump) << start["buttons"].dump();
+    const nlohmann::json state = Do("play 2400");
+    ASSERT_EQ(state["result"], "win") << state.dump();
+    EXPECT_EQ(state["player"]["pad"], course.stages);
+    EXPECT_EQ(state["errors"], 0);
+    if (noJump) {
+        EXPECT_EQ(state["player"]["jumps"], 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Courses, CourseFinishTest,
+                         ::testing::Values(CoursePlay{"EasyObby", 30, 7}, CoursePlay{"HorrorObby", 20, 7},
+                                           CoursePlay{"LavaObby", 20, 7}, CoursePlay{"NoelObby", 20, 7},
+                                           CoursePlay{"NoJumpObby", 20, 7}, CoursePlay{"GrowObby", 15, 7}),
+                         [](const auto& test) { return std::string(test.param.type); });
+
+struct RunnerCourse {
+    const char* type;
+    const char* file;
+    LFramework::LValue<int>& (*saved)();
+};
+
+class RunnerReachTest : public CourseTest, public ::testing::WithParamInterface<RunnerCourse> {};
+
+// Runners keep near the player's saved pad, so the player stands at a few pads along the course
+// while its runners are watched: each stage a runner sets out on counts as a try, reaching the
+// next pad alive as a success and a death on the way as a failure.
+TEST_P(RunnerReachTest, RunnersReachTheNextPadInMostTriesOnEveryDesign) {
+    const RunnerCourse& course = GetParam();
+    std::vector<std::string> designs;
+    for (const std::string& stage : content::LevelReader::LoadCourse(HOPYARD_ASSET_DIR, course.file).stages)
+        designs.push_back(content::LevelReader::LoadStage(HOPYARD_ASSET_DIR, stage).design);
+    struct Tally {
+        int reached = 0;
+        int died = 0;
+    };
+    std::map<std::string, Tally> tally;
+    for (std::uint64_t seed : {1, 2}) {
+        for (std::size_t from = 0; from < designs.size(); from += 4) {
+            Launch(seed);
+            course.saved().SetValue(static_cast<int>(from));
+            Do(std::string("open ") + course.type);
+            struct Seen {
+                int pad;
+                bool alive;
+            };
+            std::map<const Game::EasyObby_Character*, Seen> seen;
+            for (int frame = 0; frame < 90 * 60; ++frame) {
+                _driver->Run(1.0 / 60.0);
+                for (auto* runner : engine::World::current->FindObjectsOfType<Game::EasyObby_Character_AI>()) {
+                    auto* tracker = runner->gameObject().Get<Game::EasyObby_Character>();
+                    if (tracker == nullptr || tracker->checkpointCurrent() == nullptr) continue;
+                    const Seen now{tracker->checkpointCurrent()->index(),
+                                   tracker->character()->state() == Game::Character::State::Normal};
+                    auto [it, first] = seen.try_emplace(tracker, now);
+                    const Seen before = it->second;
+                    it->second = now;
+                    if (first || !before.alive || before.pad >= static_cast<int>(designs.size())) continue;
+                    const std::string& design = designs[static_cast<std::size_t>(before.pad)];
+                    if (!now.alive) {
+                        ++tally[design].died;
+                    } else if (now.pad == before.pad + 1) {
+                        ++tally[design].reached;
+                    }
+                }
+            }
+        }
+    }
+    for (const std::string& design : designs) EXPECT_TRUE(tally.contains(design)) << design << ": never tried";
+    for (const auto& [design, t] : tally)
+        EXPECT_GT(t.reached, t.died) << design << ": reached " << t.reached << ", died " << t.died;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Courses, RunnerReachTest,
+    ::testing::Values(RunnerCourse{"EasyObby", "easy_obby", &Game::DataEasyObby::checkpointIndex},
+                      RunnerCourse{"HorrorObby", "horror_obby", &Game::DataHorrorObby::checkpointIndex},
+                      RunnerCourse{"LavaObby", "lava_obby", &Game::DataLavaObby::checkpointIndex},
+                      RunnerCourse{"NoelObby", "noel_obby", &Game::DataNoelObby::checkpointIndex},
+                      RunnerCourse{"NoJumpObby", "nojump_obby", &Game::DataNoJumpObby::checkpointIndex}),
+    [](const auto& test) { return std::string(test.param.type); });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/motor/KinematicCharacterMotor.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,7 @@
 #include "framework/view/ViewContainer.h"
 #include "game/character/Character.h"
 #include "game/character/CharacterScale.h"
+#include "game/data/GameConstants.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerGUIScale.h"
 #include "game/skins/FactoryCharacter.h"
@@ -36,7 +38,10 @@ using engine::Vector3;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr float kArrive = 0.6f;      // metres on the ground plane that count as there
 constexpr float kRideArrive = 1.2f;  // metres from a mover's far end that count as carried there
+constexpr float kRideRest = 2.0f;    // the same, once the mover has stopped there
+constexpr float kRest = 0.1f;        // metres a second: standing still
 constexpr float kTeleport = 4.0f;    // metres in one frame: a teleporter took us
+constexpr float kHopWithin = 1.3f;   // a sweeper's arm this close: jump it now
 
 Game::Character* Avatar() {
     // Looked for, never made: asking the singleton would build an empty player while none is up.
@@ -78,6 +83,14 @@ bool GroundUnder(const Vector3& at) {
                                     engine::QueryTriggerInteraction::Ignore);
 }
 
+/// Something deadly (a sweeper's arm) within `radius` of the avatar's shins.
+bool DeadlyNear(const Vector3& at, float radius) {
+    for (const engine::Collider* collider : engine::Physics::OverlapSphere(
+             at + Vector3(0, 0.4f, 0), radius, content::layers::kSolidMask, engine::QueryTriggerInteraction::Ignore))
+        if (collider->gameObject().tag() == Game::GameConstants::tagKill) return true;
+    return false;
+}
+
 /// Follows one stage's steps; starts over whenever the stage or the avatar's life changes.
 class Pilot {
 public:
@@ -87,7 +100,8 @@ public:
         const Vector3 at = avatar.transform().position();
         const int pad = CurrentPad(avatar).value_or(0);
         if (pad != _pad || _lives != _revives) Restart(pad);
-        if (_last && engine::Magnitude(at - *_last) > kTeleport) Advance(at);
+        const float moved = _last ? engine::Magnitude(at - *_last) : 0.0f;
+        if (moved > kTeleport) Advance(at);
         _last = at;
         const auto& stages = route.stages();
         if (stages.empty() || pad >= static_cast<int>(stages.size())) return Hold();
@@ -100,7 +114,9 @@ public:
         }
         if (step.size > 0.0f && !SizeIs(avatar, step.size)) return Resize(avatar, step.size);
         if (step.ride) {
-            if (engine::Magnitude(at - step.to) < kRideArrive) return Advance(at);
+            // A rider slides back a little as the mover sets off: near the end and at rest is there.
+            const bool resting = moved < kRest * static_cast<float>(kFrame);
+            if (engine::Magnitude(at - step.to) < (resting ? kRideRest : kRideArrive)) return Advance(at);
             return Hold();
         }
         if (step.board && !_boarding) {
@@ -108,6 +124,7 @@ public:
             _boarding = true;
         }
         if (Flat(at, step.to) < kArrive && Grounded(avatar)) return Advance(at);
+        if (step.hop && Grounded(avatar) && DeadlyNear(at, kHopWithin)) _driver.Tap("Action");
         // The jump comes at its authored place on the leg, wherever this leg was started from.
         const Vector3 from = _step == 0 ? stage.entry : stage.steps[_step - 1].to;
         Steer(avatar, at, step.to, step.jump, (1.0f - step.jumpAt) * Flat(from, step.to));

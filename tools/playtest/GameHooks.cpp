@@ -15,6 +15,7 @@
 #include "framework/view/View.h"
 #include "framework/view/ViewContainer.h"
 #include "game/character/Character.h"
+#include "game/character/CharacterKC.h"
 #include "game/character/CharacterScale.h"
 #include "game/data/MiniGameType.h"
 #include "game/hud/UINotificationText.h"
@@ -93,7 +94,8 @@ nlohmann::json PlayerState() {
             {"grounded", motor != nullptr && motor->groundingStatus().isStableOnGround},
             {"alive", character->state() == Game::Character::State::Normal},
             {"scale", scale ? scale->scaleCurrent() : 1.0f},
-            {"pad", CoursePad(*character).value_or(-1)}};
+            {"pad", CoursePad(*character).value_or(-1)},
+            {"jumps", character->controller() ? character->controller()->jumpCount() : 0}};
 }
 
 nlohmann::json Avatars() {

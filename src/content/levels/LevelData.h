@@ -34,6 +34,7 @@ struct PieceData {
     std::string color;                  // a palette slot of the theme: "ground", "accent", ...
     std::vector<engine::Vector3> path;  // mover: offsets from `at` visited in turn, then back
     float legSeconds = 2.0f;            // mover: seconds per leg
+    float fadeSeconds = 0.75f;          // fade: seconds from a touch until it has gone
     float pauseSeconds = 0.5f;          // mover: rest at each end of a leg
     float spin = 0.0f;                  // spinner: degrees a second about the piece's up axis
     bool deadly = false;                // spinner: a sweeper that kills
@@ -52,6 +53,7 @@ struct WaypointData {
     std::vector<int> next;       // indices of successors; none at the stage's end
     bool waitForDistance = false;
     float radius = 0.0f;  // the distance the next waypoint must come within before moving on
+    int on = -1;          // index of the piece it rides with (a mover), or none
 };
 
 /// One leg of the autopilot's authored route.
@@ -63,13 +65,15 @@ struct RouteStep {
     bool board = false;  // stand until there is ground under `to` (a mover has come), then go
     bool ride = false;   // stand still, carried, until within a metre of `to`
     float size = 0.0f;   // the avatar's size to take with the slider before the leg; 0 keeps it
+    bool hop = false;    // on the way, jump whatever deadly thing sweeps in close
 };
 
 /// A reusable stretch of course from one pad to the next. The entry pad's centre is the origin;
 /// `exit` is where the next pad's centre lies.
 struct StageData {
     std::string name;
-    std::string idea;  // what the stage asks of the player, for designers
+    std::string design;  // the design it was made from ("stones", "glass", ...), one per kind of stage
+    std::string idea;    // what the stage asks of the player, for designers
     engine::Vector3 exit{0.0f, 0.0f, 24.0f};
     std::vector<PieceData> pieces;
     std::vector<WaypointData> waypoints;

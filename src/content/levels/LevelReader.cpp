@@ -93,6 +93,10 @@ PieceData ReadPiece(const JsonCursor& piece, std::size_t pieceCount) {
             piece.OnlyKeys({"kind", "at", "size", "rotation", "color", "text"});
             data.text = piece["text"].Text();
             break;
+        case PieceKind::Fade:
+            piece.OnlyKeys({"kind", "at", "size", "rotation", "color", "fadeSeconds"});
+            if (piece.Has("fadeSeconds")) data.fadeSeconds = piece["fadeSeconds"].Number(0.1f, 10.0f);
+            break;
         default:
             piece.OnlyKeys({"kind", "at", "size", "rotation", "color"});
             break;
@@ -118,8 +122,8 @@ void CheckLinks(const JsonCursor& pieces, const std::vector<PieceData>& data) {
     }
 }
 
-WaypointData ReadWaypoint(const JsonCursor& waypoint, std::size_t count) {
-    waypoint.OnlyKeys({"at", "size", "next", "waitForDistance", "radius"});
+WaypointData ReadWaypoint(const JsonCursor& waypoint, std::size_t count, std::size_t pieces) {
+    waypoint.OnlyKeys({"at", "size", "next", "waitForDistance", "radius", "on"});
     WaypointData data;
     data.at = waypoint["at"].Vec3();
     if (waypoint.Has("size")) {
@@ -134,11 +138,12 @@ WaypointData ReadWaypoint(const JsonCursor& waypoint, std::size_t count) {
     }
     if (waypoint.Has("waitForDistance")) data.waitForDistance = waypoint["waitForDistance"].Bool();
     if (data.waitForDistance) data.radius = waypoint["radius"].Number(0.1f, 100.0f);
+    if (waypoint.Has("on")) data.on = waypoint["on"].Integer(0, static_cast<int>(pieces) - 1);
     return data;
 }
 
 RouteStep ReadStep(const JsonCursor& step) {
-    step.OnlyKeys({"to", "jump", "jumpAt", "wait", "board", "ride", "size"});
+    step.OnlyKeys({"to", "jump", "jumpAt", "wait", "board", "ride", "size", "hop"});
     RouteStep data;
     data.to = step["to"].Vec3();
     if (step.Has("jump")) data.jump = step["jump"].Bool();
@@ -147,6 +152,7 @@ RouteStep ReadStep(const JsonCursor& step) {
     if (step.Has("board")) data.board = step["board"].Bool();
     if (step.Has("ride")) data.ride = step["ride"].Bool();
     if (step.Has("size")) data.size = step["size"].Number(0.5f, 2.0f);
+    if (step.Has("hop")) data.hop = step["hop"].Bool();
     if (data.board && data.ride) step["ride"].Fail("a step either boards a mover or rides it");
     return data;
 }
@@ -164,9 +170,10 @@ std::string ReadFile(const std::filesystem::path& path) {
 StageData LevelReader::ParseStage(std::string_view file, std::string_view text) {
     nlohmann::json document = ParseDataFile(file, text);
     JsonCursor stage(document, file);
-    stage.OnlyKeys({"name", "idea", "exit", "pieces", "waypoints", "route"});
+    stage.OnlyKeys({"name", "design", "idea", "exit", "pieces", "waypoints", "route"});
     StageData data;
     data.name = stage["name"].Text();
+    if (stage.Has("design")) data.design = stage["design"].Text();
     if (stage.Has("idea")) data.idea = stage["idea"].Text();
     data.exit = stage["exit"].Vec3();
     JsonCursor pieces = stage["pieces"];
@@ -176,7 +183,7 @@ StageData LevelReader::ParseStage(std::string_view file, std::string_view text) 
     if (stage.Has("waypoints")) {
         JsonCursor waypoints = stage["waypoints"];
         for (std::size_t i = 0; i < waypoints.Size(); ++i)
-            data.waypoints.push_back(ReadWaypoint(waypoints.At(i), waypoints.Size()));
+            data.waypoints.push_back(ReadWaypoint(waypoints.At(i), waypoints.Size(), data.pieces.size()));
     }
     JsonCursor route = stage["route"];
     if (route.Size() == 0) route.Fail("a stage needs a route that shows it can be finished");

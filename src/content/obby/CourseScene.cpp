@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "content/levels/LevelReader.h"
@@ -153,13 +154,16 @@ GameObject& BuildIndicator(const Theme& theme) {
 }
 
 /// A stage's waypoints as runners' rectangles in the world, linked as authored.
+/// A waypoint `on` a piece rides with it, so that runners chase a mover where it is.
 template <class Stage>
-Stage& BuildStageWaypoints(const StageData& stage, const Pose& pose, engine::Transform& parent) {
+Stage& BuildStageWaypoints(const StageData& stage, const Pose& pose, engine::Transform& pieces,
+                           engine::Transform& parent) {
     GameObject& root = GameObject::Create("Waypoints_" + stage.name, &parent);
     std::vector<Game::AIWaypoint*> made;
     for (const WaypointData& w : stage.waypoints) {
         GameObject& object = GameObject::Create("Waypoint", &root.transform());
         object.transform().SetPositionAndRotation(pose.Local(w.at), engine::Euler(0, pose.yaw, 0));
+        if (w.on >= 0) object.transform().SetParent(&pieces.GetChild(w.on));
         made.push_back(&object.Add<Game::AIWaypoint>(
             {._type = w.waitForDistance ? Game::AIWaypointType::WaitForDistance : Game::AIWaypointType::Normal,
              ._x = w.size.x,
@@ -187,6 +191,19 @@ CourseRoute::Stage WorldRoute(const StageData& stage, const Pose& entry, const P
     return route;
 }
 
+/// The growing course's hint zones: over each hint sign's ground, the player inside is shown the
+/// hint its words name ("grow" or "shrink").
+void BuildHintZones(const StageData& stage, engine::Transform& pieces) {
+    for (std::size_t i = 0; i < stage.pieces.size(); ++i) {
+        const PieceData& piece = stage.pieces[i];
+        if (piece.kind != PieceKind::Hint) continue;
+        GameObject& zone = GameObject::Create("HintZone", &pieces.GetChild(static_cast<int>(i)));
+        zone.transform().SetLocalPosition({0.0f, 1.5f, 0.0f});
+        zone.Add<engine::BoxCollider>({._isTrigger = true, ._size = {piece.size.x, 3.0f, piece.size.z}});
+        zone.Add<Game::GrowObby_Tutorial>({._isUp = piece.text == "grow"});
+    }
+}
+
 /// The course's pieces, pads, waypoints and route; the rules' master object on top.
 template <class V, class PlayerComp>
 GameObject& BuildCourse(const Plan& plan, const Theme& theme, const CourseVariant& course, const char* gui) {
@@ -202,8 +219,10 @@ GameObject& BuildCourse(const Plan& plan, const Theme& theme, const CourseVarian
         const Pose& entry = plan.pads[i];
         Pose frame = entry;
         frame.yaw = plan.pads[i + 1].yaw;  // the stage is laid out after its turn
-        builder.Build(*plan.stages[i], frame.at, frame.yaw, &root.transform());
-        stages.emplace_back(&BuildStageWaypoints<typename V::Stage>(*plan.stages[i], frame, root.transform()));
+        GameObject& pieces = builder.Build(*plan.stages[i], frame.at, frame.yaw, &root.transform());
+        if constexpr (std::is_same_v<V, Game::GrowObbyCourse>) BuildHintZones(*plan.stages[i], pieces.transform());
+        stages.emplace_back(
+            &BuildStageWaypoints<typename V::Stage>(*plan.stages[i], frame, pieces.transform(), root.transform()));
         routes.push_back(WorldRoute(*plan.stages[i], frame, plan.pads[i + 1]));
     }
     root.Add<CourseRoute>(std::move(routes));

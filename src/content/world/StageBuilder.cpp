@@ -62,7 +62,8 @@ void RegisterGlassPane(Assets& assets, std::shared_ptr<Material> look) {
         // The unit square in the pane's own x and y; thick enough to be entered, not walked through.
         Draw(pane, meshes::Box({1.0f, 1.0f, 0.06f}), look, false);
         pane.Add<BoxCollider>({._size = {1.0f, 1.0f, 0.3f}});
-        pane.Add<Game::PlatformBreakable>({.layer = layers::kSplinter});
+        // A weak pane is a trigger and shatters when entered; a strong one must hold whoever lands.
+        pane.Add<Game::PlatformBreakable>({.layer = layers::kSplinter, .useCollision = false});
     });
 }
 
@@ -112,7 +113,7 @@ GameObject& StageBuilder::Piece(const PieceData& piece, Transform& stage) {
                 Lighter(_theme.Slot(piece.color.empty() ? "accent" : piece.color), 0.2f).WithAlpha(0.72f);
             GameObject& object = Solid(
                 piece, stage, Material::Make({.color = look, .blend = BlendMode::Transparent, .topPattern = 1.0f}));
-            Fade(object);
+            Fade(object, piece.fadeSeconds);
             return object;
         }
         case PieceKind::Glass:
@@ -155,10 +156,10 @@ void StageBuilder::Kill(GameObject& object) {
     object.Add<Game::PlatformKill>();
 }
 
-void StageBuilder::Fade(GameObject& object) {
+void StageBuilder::Fade(GameObject& object, float seconds) {
     object.SetName("Fade");
     object.Add<Game::PlatformFade>(
-        {._renderer = object.Get<MeshRenderer>(), ._sfxTrigger = world::FadeChimes(_assets)});
+        {._renderer = object.Get<MeshRenderer>(), ._fadeDuration = seconds, ._sfxTrigger = world::FadeChimes(_assets)});
 }
 
 GameObject& StageBuilder::Glass(const PieceData& piece, Transform& stage) {

@@ -41,7 +41,7 @@ private:
     engine::GameObject& Solid(const PieceData& piece, engine::Transform& stage,
                               const std::shared_ptr<engine::Material>& look);
     void Kill(engine::GameObject& object);
-    void Fade(engine::GameObject& object);
+    void Fade(engine::GameObject& object, float seconds);
     engine::GameObject& Glass(const PieceData& piece, engine::Transform& stage);
     engine::GameObject& Ladder(const PieceData& piece, engine::Transform& stage);
     void Mover(const PieceData& piece, engine::GameObject& object);

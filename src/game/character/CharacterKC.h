@@ -85,6 +85,8 @@ public:
     [[nodiscard]] float jumpUpSpeedMultiple() const noexcept { return _jumpUpSpeedMultiple; }
     void SetJumpUpSpeedMultiple(float multiple) { _jumpUpSpeedMultiple = multiple; }
     [[nodiscard]] bool jumpEnabled() const noexcept { return _jumpEnabled; }
+    /// Jumps taken off the ground since the controller was made (climbing off a ladder is none).
+    [[nodiscard]] int jumpCount() const noexcept { return _jumpCount; }
     void SetJumpEnabled(bool enabled) { _jumpEnabled = enabled; }
     [[nodiscard]] float stableMoveSpeedMax() const noexcept { return _stableMoveSpeedMax; }
     void SetStableMoveSpeedMax(float speed) { _stableMoveSpeedMax = speed; }
@@ -149,6 +151,7 @@ private:
     bool _jumpRequested = false;
     bool _jumpConsumed = false;
     bool _jumpedThisFrame = false;
+    int _jumpCount = 0;
     float _jumpTimeSinceRequested = std::numeric_limits<float>::infinity();
     float _jumpUpSpeedMultiple = 1.0f;
     float _timeSinceLastAbleToJump = 0.0f;

@@ -99,6 +99,7 @@ void CharacterKC::TryJump(Vector3& v, float dt) {
     _jumpRequested = false;
     _jumpConsumed = true;
     _jumpedThisFrame = true;
+    ++_jumpCount;
     PlayJumpSound();
 }
 

@@ -27,7 +27,8 @@ void PlayerControl::Start() {
         }
     }
     if (engine::GameObject* button = gui->objAction(); button != nullptr) {
-        if (auto* action = button->Get<UIPointerClick>()) {
+        // The finger's catcher may be a face laid over the button rather than the button itself.
+        if (auto* action = button->GetInChildren<UIPointerClick>(true)) {
             action->eventDown.Add(this, &PlayerControl::OnActionDown);
             action->eventUp.Add(this, &PlayerControl::OnActionUp);
         }

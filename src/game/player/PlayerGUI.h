@@ -17,7 +17,7 @@ struct PlayerGUIFields {
     engine::Ref<engine::GameObject> _objJetPackFuel{};  // the fuel gauge
     engine::Ref<engine::GameObject> _objMove{};         // the joystick's area
     engine::Ref<engine::GameObject> _objLook{};         // the camera drag area, with a UIPointerDrag
-    engine::Ref<engine::GameObject> _objAction{};       // the action button, with a UIPointerClick
+    engine::Ref<engine::GameObject> _objAction{};       // the action button, a UIPointerClick on it or within
     engine::Ref<engine::GameObject> _objBlock{};        // the blade games' block button
     engine::Ref<engine::GameObject> _objSkill{};        // ... and their skill button
 };

@@ -43,6 +43,19 @@ TEST(CourseFilesTest, EveryCourseReadsWithItsStagesAndItsRule) {
                 EXPECT_TRUE(resizes) << "a growing-course stage passable at size 1";
             }
             EXPECT_GT(stage.exit.z, 8.0f) << "the next pad overlaps this one";
+            // A runner gives up a chase after 5 s: its waypoints stand at most 18 m apart, pad to
+            // pad, unless a teleporter carries it most of the way.
+            bool teleports = false;
+            for (const content::PieceData& piece : stage.pieces)
+                teleports = teleports || piece.kind == content::PieceKind::Teleporter;
+            engine::Vector3 from(0.0f, 0.5f, 0.0f);
+            for (const content::WaypointData& w : stage.waypoints) {
+                if (!teleports) {
+                    EXPECT_LE(engine::Distance(from, w.at), 18.0f) << "a waypoint too far on";
+                }
+                from = w.at;
+            }
+            EXPECT_LE(engine::Distance(from, stage.exit + engine::Vector3(0, 0.5f, 0)), 18.0f) << "the pad too far on";
         }
     }
 }

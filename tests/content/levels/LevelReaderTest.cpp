@@ -22,9 +22,9 @@ constexpr const char* kStage = R"({
   ],
   "waypoints": [
     {"at": [0, 1, 8], "size": [2, 3], "next": [1], "waitForDistance": true, "radius": 3},
-    {"at": [0, 1, 14]}
+    {"at": [0, 1, 14], "on": 1}
   ],
-  "route": [{"to": [0, 1, 8]}, {"to": [0, 1, 14], "wait": 2, "jump": true}]
+  "route": [{"to": [0, 1, 8]}, {"to": [0, 1, 14], "wait": 2, "jump": true, "hop": true}]
 })";
 
 TEST(LevelReaderTest, ReadsEveryPartOfAStage) {
@@ -41,8 +41,11 @@ TEST(LevelReaderTest, ReadsEveryPartOfAStage) {
     EXPECT_TRUE(stage.waypoints[0].waitForDistance);
     EXPECT_EQ(stage.waypoints[0].next, std::vector<int>{1});
     EXPECT_EQ(stage.waypoints[1].size, engine::Vector2(1, 1));
+    EXPECT_EQ(stage.waypoints[0].on, -1);
+    EXPECT_EQ(stage.waypoints[1].on, 1);  // rides the mover
     ASSERT_EQ(stage.route.size(), 2u);
     EXPECT_EQ(stage.route[1].wait, 2.0f);
+    EXPECT_TRUE(stage.route[1].hop);
 }
 
 /// Each broken stage, by replacing one piece of the good one, and what the refusal must name.
@@ -64,7 +67,8 @@ TEST(LevelReaderTest, RefusesABrokenStageNamingTheFileAndField) {
         {R"("spin": 90)", R"("spin": "fast")", "pieces[4].spin: expected a number, found string"},
         {R"("next": [1])", R"("next": [2])", "waypoints[0].next[0]: 2 is outside"},
         {R"("radius": 3)", R"("radiu": 3)", "waypoints[0].radiu: unknown field"},
-        {R"("route": [{"to": [0, 1, 8]}, {"to": [0, 1, 14], "wait": 2, "jump": true}])", R"("route": [])",
+        {R"("on": 1)", R"("on": 5)", "waypoints[1].on: 5 is outside"},
+        {R"("route": [{"to": [0, 1, 8]}, {"to": [0, 1, 14], "wait": 2, "jump": true, "hop": true}])", R"("route": [])",
          "route: a stage needs a route"},
         {R"("wait": 2, )", R"("board": 1, )", "route[1].board: expected"},
         {R"("wait": 2, )", R"("board": true, "ride": true, )", "route[1].ride: a step either boards"},

@@ -14,7 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
-#include "game/world/Ladder.h"
+#include "game/character/Ladder.h"
 #include "game/world/Planet.h"
 #include "game/world/PlatformFade.h"
 #include "game/world/PlatformGlass.h"
