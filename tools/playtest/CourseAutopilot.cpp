@@ -161,7 +161,7 @@ private:
         Hold();
         Game::Player* player = Game::Player::HasInstance() ? Game::Player::Instance() : nullptr;
         if (_resized || player == nullptr || player->guiScale() == nullptr) return;
-        auto* slider = player->guiScale()->gameObject().Get<engine::Slider>();
+        engine::Slider* slider = player->guiScale()->slider();
         auto* rect = slider ? dynamic_cast<engine::RectTransform*>(&slider->transform()) : nullptr;
         if (rect == nullptr || avatar.scale() == nullptr) return;
         const engine::Rect area = rect->worldRect();

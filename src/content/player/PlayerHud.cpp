@@ -68,15 +68,19 @@ GameObject& FuelGauge(Transform& canvas) {
 Game::PlayerGUIScale& SizeSlider(GameObject& hud, Transform& canvas) {
     // Between the course's skip button above and the action button below.
     GameObject& track = Node("Size", canvas, {84, 180}, {-90, 10}, {1, 0.5f});
+    track.Add<Image>({._color = {1, 1, 1, 0}});  // the finger's target: the whole strip, not just the line
     Rounded(track.transform(), {28, 180}, {0, 0}, palette::kInk.WithAlpha(0.35f), 14, "Track");
     GameObject& knob = Node("Knob", track.transform(), {84, 84}, {0, 0});
     Rounded(knob.transform(), {84, 84}, {0, 0}, palette::kPurple, 42, "Face");
     IconImage(knob.transform(), icon::kPerson, 50, {0, 0});
     auto& slider = track.Add<Slider>({._vertical = true, ._knobRect = &Rect(knob)});
-    GameObject& up = Node("TutorialUp", canvas, {90, 90}, {-190, 160}, {1, 0.5f});
-    IconImage(up.transform(), icon::kArrowUp, 80, {0, 0}, palette::kYellow);
-    GameObject& down = Node("TutorialDown", canvas, {90, 90}, {-190, -80}, {1, 0.5f});
-    IconImage(down.transform(), icon::kArrowUp, 80, {0, 0}, palette::kYellow).transform().SetLocalScale({1, -1, 1});
+    // The hints point the finger along the slider and say what it is for.
+    GameObject& up = Node("TutorialUp", canvas, {200, 90}, {-210, 80}, {1, 0.5f});
+    IconImage(up.transform(), icon::kArrowUp, 80, {50, 0}, palette::kGreen);
+    Label(up.transform(), "GROW!", 40, {160, 60}, {-50, 0}, palette::kGreen);
+    GameObject& down = Node("TutorialDown", canvas, {200, 90}, {-210, -60}, {1, 0.5f});
+    IconImage(down.transform(), icon::kArrowUp, 80, {50, 0}, palette::kYellow).transform().SetLocalScale({1, -1, 1});
+    Label(down.transform(), "SHRINK!", 40, {180, 60}, {-60, 0}, palette::kYellow);
     up.SetActive(false);
     down.SetActive(false);
     track.SetActive(false);  // the growing course shows it

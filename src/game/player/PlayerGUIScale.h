@@ -32,6 +32,7 @@ public:
     void SetTutorial(bool isUp, bool isEnabled);
     void SetValue(float value);
     [[nodiscard]] float value() const;
+    [[nodiscard]] engine::Slider* slider() const noexcept { return _slider.Get(); }
 
     engine::Event<float> eventValueChanged;
 
