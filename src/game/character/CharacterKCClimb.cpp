@@ -5,8 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/character/CharacterKC.h"
-#include "game/data/FactoryConfig.h"
 #include "game/character/Ladder.h"
+#include "game/data/FactoryConfig.h"
 
 // The Climbing state: grabbing a ladder, moving up and down it, getting off at the top, the
 // foot or by a jump.

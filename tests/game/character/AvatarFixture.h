@@ -18,8 +18,8 @@
 #include "game/character/CharacterKC.h"
 #include "game/character/CharacterRenderer.h"
 #include "game/character/CharacterScale.h"
-#include "game/data/FactoryConfig.h"
 #include "game/character/Ladder.h"
+#include "game/data/FactoryConfig.h"
 #include "support/EngineFixture.h"
 
 namespace avatar_test {
