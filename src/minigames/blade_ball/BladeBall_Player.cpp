@@ -89,12 +89,12 @@ void BladeBall_Player::CharacterRevive(Event_BladeBall_Revive*) {
 }
 
 void BladeBall_Player::Update() {
-    _ballInRange = BallInCone();
+    ballInRange = BallInCone();
     // The buttons (and the mouse, which is a finger here) call Block and Skill; only the
     // cooldowns run on this clock, unscaled, so a frozen tutorial still lets the tap through.
     const float dt = engine::GetTime().unscaledDeltaTime();
-    if (_clickTime > 0.0f) _clickTime -= dt;
-    if (_skillTime > 0.0f) _skillTime -= dt;
+    if (clickTime > 0.0f) clickTime -= dt;
+    if (skillTime > 0.0f) skillTime -= dt;
 }
 
 bool BladeBall_Player::BallInCone() const {
@@ -125,8 +125,8 @@ void BladeBall_Player::Swing() {
 }
 
 void BladeBall_Player::Block() {
-    if (_clickTime > 0.0f || !_gameStart) return;
-    _clickTime = blockCooldown;
+    if (clickTime > 0.0f || !_gameStart) return;
+    clickTime = blockCooldown;
     Swing();
     if (!BallInCone()) return;  // a swing at nothing still costs its cooldown
     Play(_atkSfx);
@@ -139,8 +139,8 @@ void BladeBall_Player::Block() {
 }
 
 void BladeBall_Player::Skill() {
-    if (_skillTime > 0.0f || !_gameStart) return;
-    _skillTime = skillCooldown;
+    if (skillTime > 0.0f || !_gameStart) return;
+    skillTime = skillCooldown;
     Swing();
     const engine::Vector3 start = transform().position();
     const engine::Vector3 forward = transform().forward();

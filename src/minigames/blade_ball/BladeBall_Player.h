@@ -55,8 +55,8 @@ public:
     [[nodiscard]] bool gameStart() const noexcept { return _gameStart; }
     [[nodiscard]] float range() const noexcept { return atkRange; }
     [[nodiscard]] float halfAngle() const noexcept { return atkAngle * 0.5f; }
-    [[nodiscard]] float blockCooldownLeft() const noexcept { return _clickTime; }
-    [[nodiscard]] float skillCooldownLeft() const noexcept { return _skillTime; }
+    [[nodiscard]] float blockCooldownLeft() const noexcept { return clickTime; }
+    [[nodiscard]] float skillCooldownLeft() const noexcept { return skillTime; }
     [[nodiscard]] engine::Vector3 lastPos() const noexcept { return _lastPos; }
 
 private:
@@ -75,9 +75,9 @@ private:
     engine::Ref<BladeBall_SwordManager> _swordManager;
     engine::Ref<engine::Template> _vfxSlash;
     bool _gameStart = false;
-    bool _ballInRange = false;
-    float _clickTime = 0.0f;
-    float _skillTime = 0.0f;
+    bool ballInRange = false;  // the block condition, recomputed every frame
+    float clickTime = 0.0f;    // block cooldown left, seconds
+    float skillTime = 0.0f;    // skill cooldown left, seconds
     engine::Vector3 _lastPos{0.0f};
 };
 

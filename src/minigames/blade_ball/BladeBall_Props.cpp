@@ -13,10 +13,10 @@
 namespace Game {
 
 void BladeBall_VisionCone::Start() {
-    _filter = &gameObject().Add<engine::MeshFilter>();
+    MeshFilter_ = &gameObject().Add<engine::MeshFilter>();
     gameObject().Add<engine::MeshRenderer>({._material = VisionConeMaterial, ._castShadows = false});
-    _mesh = std::make_shared<engine::Mesh>();
-    _filter->SetMesh(_mesh);
+    VisionConeMesh = std::make_shared<engine::Mesh>();
+    MeshFilter_->SetMesh(VisionConeMesh);
     VisionAngle *= std::numbers::pi_v<float> / 180.0f;
 }
 
@@ -25,7 +25,7 @@ void BladeBall_VisionCone::Update() {
     const engine::Vector3 origin = transform().position();
     const engine::Vector3 forward = transform().forward();
     const engine::Vector3 right = transform().right();
-    _mesh->vertices.assign(static_cast<std::size_t>(n) + 1, engine::Vector3(0.0f));
+    VisionConeMesh->vertices.assign(static_cast<std::size_t>(n) + 1, engine::Vector3(0.0f));
     for (int k = 0; k < n; ++k) {
         const float a = -VisionAngle * 0.5f + static_cast<float>(k) * VisionAngle / static_cast<float>(n - 1);
         const engine::Vector3 direction = forward * std::cos(a) + right * std::sin(a);
@@ -33,16 +33,16 @@ void BladeBall_VisionCone::Update() {
         const float length = engine::Physics::Raycast(origin, direction, hit, VisionRange, VisionObstructingLayer)
                                  ? hit.distance
                                  : VisionRange;
-        _mesh->vertices[static_cast<std::size_t>(k) + 1] = {std::sin(a) * length, 0.0f, std::cos(a) * length};
+        VisionConeMesh->vertices[static_cast<std::size_t>(k) + 1] = {std::sin(a) * length, 0.0f, std::cos(a) * length};
     }
-    _mesh->indices.clear();
+    VisionConeMesh->indices.clear();
     for (int k = 1; k < n; ++k) {
-        _mesh->indices.push_back(0);
-        _mesh->indices.push_back(static_cast<std::uint32_t>(k));
-        _mesh->indices.push_back(static_cast<std::uint32_t>(k + 1));
+        VisionConeMesh->indices.push_back(0);
+        VisionConeMesh->indices.push_back(static_cast<std::uint32_t>(k));
+        VisionConeMesh->indices.push_back(static_cast<std::uint32_t>(k + 1));
     }
-    _mesh->normals.assign(_mesh->vertices.size(), engine::Vector3(0.0f, 1.0f, 0.0f));
-    _mesh->Apply();
+    VisionConeMesh->normals.assign(VisionConeMesh->vertices.size(), engine::Vector3(0.0f, 1.0f, 0.0f));
+    VisionConeMesh->Apply();
 }
 
 void BladeBall_DummyTest::OnTriggerEntered(engine::Collider& other) {

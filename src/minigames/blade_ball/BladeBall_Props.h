@@ -32,11 +32,11 @@ public:
     void Start() override;
     void Update() override;
 
-    [[nodiscard]] const std::shared_ptr<engine::Mesh>& mesh() const noexcept { return _mesh; }
+    [[nodiscard]] const std::shared_ptr<engine::Mesh>& mesh() const noexcept { return VisionConeMesh; }
 
 private:
-    std::shared_ptr<engine::Mesh> _mesh;
-    engine::Ref<engine::MeshFilter> _filter;
+    std::shared_ptr<engine::Mesh> VisionConeMesh;
+    engine::Ref<engine::MeshFilter> MeshFilter_;
 };
 
 /// A practice target: a ball that touches it is sent to the player, with no sender. Nothing in

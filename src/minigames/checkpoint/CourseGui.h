@@ -19,7 +19,7 @@ struct CourseGuiFields {
 };
 
 /// A course HUD: the progress to the finish and the stage-skip button, which it relays as its
-/// own `eventSkip`. It never moves the player; the course's player component listens.
+/// own skip event. It never moves the player; the course's player component listens.
 template <class V>
 class CourseGui : public LFramework::MonoCached, private CourseGuiFields {
 public:
@@ -27,7 +27,6 @@ public:
     explicit CourseGui(Fields fields = {}) : CourseGuiFields(std::move(fields)) {}
 
     [[nodiscard]] UIProgressBar* progressBar() const noexcept { return _progressBar.Get(); }
-    [[nodiscard]] engine::Event<>& eventSkip() noexcept { return _eventSkip; }
 
     void OnEnable() override {
         _checkpoint = &V::SavedIndex();
@@ -38,9 +37,12 @@ public:
         _checkpoint = nullptr;
     }
     void Start() override {
-        if (_stageSkip) _stageSkip->eventSkip().Add(*this, [this] { _eventSkip.Raise(); });
+        if (_stageSkip) _stageSkip->EventSkip().Add(*this, [this] { _eventSkip.Raise(); });
         UpdateProgress();
     }
+
+protected:
+    engine::Event<> _eventSkip;
 
 private:
     void CheckpointIndex_EventValueChanged(int) { UpdateProgress(); }
@@ -54,7 +56,6 @@ private:
     }
 
     LFramework::LValue<int>* _checkpoint = nullptr;
-    engine::Event<> _eventSkip;
 };
 
 }  // namespace Game

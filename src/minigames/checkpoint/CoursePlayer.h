@@ -44,11 +44,7 @@ public:
 
     [[nodiscard]] Tracker* character() const noexcept { return _character.Get(); }
 
-    void Awake() override {
-        _master = this->gameObject().template Get<typename V::Master>();
-        Constructed::Subscribe(this, &CoursePlayer::StaticBus_Constructed);
-    }
-    void OnDestroy() override { Constructed::Unsubscribe(this, &CoursePlayer::StaticBus_Constructed); }
+    void Awake() override { _master = this->gameObject().template Get<typename V::Master>(); }
 
     /// The skip, from the HUD's button or the death view: one pad past the saved one, at once.
     void GUI_EventSkip() {
@@ -57,25 +53,29 @@ public:
         _character->Revive();
     }
 
-private:
+protected:
     using Constructed = LFramework::StaticBus<typename V::EventConstructed>;
 
-    void StaticBus_Constructed(typename V::EventConstructed*) {
+    /// The HUD is up: the course's constructed event, heard by each course's player under its own
+    /// handler.
+    void OnConstructed() {
         InitCharacter();
         UpdateTutorialIndicator();
     }
 
+private:
     void InitCharacter() {
         if (!_playerPrefab) return;
         Player* player = engine::Instantiate(*_playerPrefab).template Get<Player>();
         if (player == nullptr || player->character() == nullptr) return;
+        V::OnPlayerCreated(*player);
         Character& avatar = *player->character();
         _character = &avatar.gameObject().template Add<Tracker>();
         _character->eventCheckpointChanged.Add(this, &CoursePlayer::Character_EventCheckpointChanged);
         _character->SetCheckpointCurrent(Manager::CheckpointAt(V::SavedIndex().value()));
         _character->Revive();
         avatar.eventDie.Add(this, &CoursePlayer::Character_EventDie);
-        if (_master && _master->gui()) _master->gui()->eventSkip().Add(this, &CoursePlayer::GUI_EventSkip);
+        if (_master && _master->gui()) V::GuiEventSkip(*_master->gui()).Add(this, &CoursePlayer::GUI_EventSkip);
         V::SetUpPlayer(*player, _disableJump);
     }
 
@@ -125,7 +125,7 @@ private:
         LFramework::View* view = co_await LFramework::ViewHelper::PushAsync(_dieView);
         if (view == nullptr) co_return;
         if (auto* die = view->gameObject().template Get<EasyObby_GUI_Die>())
-            die->eventSkip().Add(this, &CoursePlayer::GUI_EventSkip);
+            die->EventSkip().Add(this, &CoursePlayer::GUI_EventSkip);
     }
 
     void UpdateTutorialIndicator() {
@@ -137,8 +137,9 @@ private:
         if (next == nullptr) return;
         engine::Transform& arrow = _tutorialIndicator->transform();
         arrow.SetPosition(next->transform().position());
+        // Two pads on one spot give no direction, and so no turn.
         const engine::Vector3 to = next->transform().position() - current->transform().position();
-        if (engine::Magnitude(to) > 0.00001f) arrow.SetRotation(engine::LookRotation(engine::Normalize(to)));
+        arrow.SetRotation(engine::LookRotation(engine::Normalize(to)));
     }
 
     engine::Ref<Tracker> _character;

@@ -44,17 +44,14 @@ public:
 
     engine::Event<> eventCheckpointChanged;
 
-    void Awake() override { Bus::Subscribe(this, &CourseTracker::StaticBus_Checkpoint); }
     void Start() override {
         if (Character* c = character()) c->eventDie.Add(this, &CourseTracker::Character_EventDie);
     }
-    void OnDestroy() override {
-        Bus::Unsubscribe(this, &CourseTracker::StaticBus_Checkpoint);
-        _tween.Kill();
-    }
+    void OnDestroy() override { _tween.Kill(); }
 
-private:
-    void StaticBus_Checkpoint(typename V::EventCheckpoint* event) {
+protected:
+    /// The course's checkpoint event, heard by each course's tracker under its own handler.
+    void TakeCheckpoint(typename V::EventCheckpoint* event) {
         Character* self = character();
         if (event == nullptr || self == nullptr || event->character() != self || event->checkpoint() == nullptr) return;
         Checkpoint* pad = event->checkpoint();
@@ -64,6 +61,7 @@ private:
         V::OnCheckpointTaken(*character());
     }
 
+private:
     void Character_EventDie() {
         _tween.Kill();
         // The pad is read when the timer fires, so a pad taken meanwhile wins.

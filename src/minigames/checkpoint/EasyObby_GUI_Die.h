@@ -27,7 +27,7 @@ public:
     using Fields = EasyObby_GUI_DieFields;
     explicit EasyObby_GUI_Die(Fields fields = {}) : EasyObby_GUI_DieFields(std::move(fields)) {}
 
-    [[nodiscard]] engine::Event<>& eventSkip() noexcept { return *_eventSkip; }
+    [[nodiscard]] engine::Event<>& EventSkip() noexcept { return *_eventSkip; }
 
     void Start() override;
     void BtnSkipStage_OnClick();

@@ -11,7 +11,7 @@ namespace Game {
 /// event is shared with the ad's answer, which may come after the HUD has gone.
 class EasyObby_GUI_StageSkip final : public LFramework::UIButtonBase {
 public:
-    [[nodiscard]] engine::Event<>& eventSkip() noexcept { return *_eventSkip; }
+    [[nodiscard]] engine::Event<>& EventSkip() noexcept { return *_eventSkip; }
     void Button_OnClick() override;
 
 private:

@@ -24,6 +24,8 @@ void EasyObbyCourse::SetUpPlayer(Player& player, bool disableJump) {
     if (CharacterKC* controller = player.character()->controller()) controller->SetJumpEnabled(false);
 }
 
+engine::Event<>& EasyObbyCourse::GuiEventSkip(EasyObby_GUI& gui) { return gui.EventSkip(); }
+
 void EasyObbyCourse::ShowProgress(UIProgressBar& bar, int saved, int last) {
     const float fill = last > 0 ? static_cast<float>(saved) / static_cast<float>(last) : 1.0f;
     bar.UpdateProgress(fmt::format("{}/{}", std::max(saved, 0), last), fill);

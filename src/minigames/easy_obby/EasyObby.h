@@ -52,7 +52,10 @@ struct EasyObbyCourse {
     [[nodiscard]] static engine::Vector3 CheckpointSize();
     static void OnCheckpointTaken(Character&) {}
     static void OnDeath(Character&) {}
+    static void OnPlayerCreated(Player&) {}
+    /// The last step of the player's set-up: the course run without jumping takes the jump away.
     static void SetUpPlayer(Player& player, bool disableJump);
+    [[nodiscard]] static engine::Event<>& GuiEventSkip(EasyObby_GUI& gui);
     /// "3/29" and the fill.
     static void ShowProgress(UIProgressBar& bar, int saved, int last);
 };
@@ -69,10 +72,28 @@ class EasyObby_StageManager final : public CourseStageManager<EasyObbyCourse> {
 public:
     using CourseStageManager::CourseStageManager;
 };
-class EasyObby_Character final : public CourseTracker<EasyObbyCourse> {};
+class EasyObby_Character final : public CourseTracker<EasyObbyCourse> {
+public:
+    void Awake() override { Bus::Subscribe(this, &EasyObby_Character::StaticBus_EasyObby_Checkpoint); }
+    void OnDestroy() override {
+        Bus::Unsubscribe(this, &EasyObby_Character::StaticBus_EasyObby_Checkpoint);
+        CourseTracker::OnDestroy();
+    }
+
+private:
+    void StaticBus_EasyObby_Checkpoint(Event_EasyObby_Checkpoint* event) { TakeCheckpoint(event); }
+};
 class EasyObby_Player final : public CoursePlayer<EasyObbyCourse> {
 public:
     using CoursePlayer::CoursePlayer;
+    void Awake() override {
+        CoursePlayer::Awake();
+        Constructed::Subscribe(this, &EasyObby_Player::StaticBus_EasyObby_Constructed);
+    }
+    void OnDestroy() override { Constructed::Unsubscribe(this, &EasyObby_Player::StaticBus_EasyObby_Constructed); }
+
+private:
+    void StaticBus_EasyObby_Constructed(Event_EasyObby_Constructed*) { OnConstructed(); }
 };
 class EasyObby_Master final : public CourseMaster<EasyObbyCourse> {
 public:
@@ -81,6 +102,8 @@ public:
 class EasyObby_GUI final : public CourseGui<EasyObbyCourse> {
 public:
     using CourseGui::CourseGui;
+    /// Raised when the skip button grants a skip.
+    [[nodiscard]] engine::Event<>& EventSkip() noexcept { return _eventSkip; }
 };
 
 }  // namespace Game

@@ -44,6 +44,10 @@ void EasyObby_Character_AI::Start() {
     Character* character = _character->character();
     character->eventDie.Add(this, &EasyObby_Character_AI::Character_EventDie);
     character->eventRevive.Add(this, &EasyObby_Character_AI::Character_EventRevive);
+    ReviveAtCheckpointNearPlayer();
+}
+
+void EasyObby_Character_AI::ReviveAtCheckpointNearPlayer() {
     UpdateCheckpointNearPlayer();
     _character->Revive();
 }
@@ -97,7 +101,7 @@ void EasyObby_Character_AI::ChasePad() {
     if (auto* next = _character->checkpointNext()) _ai->Chase(next->GetRandomPosition());
 }
 
-void EasyObby_Character_AI::AI_EventChaseComplete() {
+void EasyObby_Character_AI::IdleToNextWaypoint() {
     AIWaypoint* successor = nullptr;
     if (_waypoint && !_waypoint->next().empty()) {
         const auto& next = _waypoint->next();

@@ -35,7 +35,7 @@ public:
     void Start() override;
 
 private:
-    void AI_EventChaseComplete();
+    void AI_EventChaseComplete() { IdleToNextWaypoint(); }
     void AI_EventIdleComplete() { ChaseNextWaypoint(); }
     void Character_EventDie();
     void Character_EventRevive() { ChaseNextCheckpoint(); }
@@ -43,8 +43,12 @@ private:
     void ChaseNextCheckpoint();
     void ChaseNextWaypoint();
     void ChasePad();
+    /// The pause after a chase, towards the waypoint that follows (or the next pad).
+    void IdleToNextWaypoint();
     /// Moves the tracker's pad into the band around the player's saved one.
     void UpdateCheckpointNearPlayer();
+    /// ... and brings the runner back there.
+    void ReviveAtCheckpointNearPlayer();
 
     engine::Ref<AI> _ai;
     engine::Ref<EasyObby_Character> _character;

@@ -23,7 +23,9 @@ void GrowObbyCourse::OnDeath(Character& character) {
     if (CharacterScale* scale = character.scale()) scale->SetScale(1.0f);
 }
 
-void GrowObbyCourse::SetUpPlayer(Player& player, bool) { player.SetEnabledScale(true); }
+void GrowObbyCourse::OnPlayerCreated(Player& player) { player.SetEnabledScale(true); }
+
+engine::Event<>& GrowObbyCourse::GuiEventSkip(GrowObby_GUI& gui) { return gui.eventSkip(); }
 
 void GrowObbyCourse::ShowProgress(UIProgressBar& bar, int saved, int last) {
     bar.UpdateProgress(last > 0 ? static_cast<float>(saved) / static_cast<float>(last) : 1.0f, 2);
@@ -33,11 +35,12 @@ using TutorialBus = LFramework::StaticBus<Event_GrowObby_Tutorial>;
 
 void GrowObby_Player::Awake() {
     CoursePlayer::Awake();
+    Constructed::Subscribe(this, &GrowObby_Player::StaticBus_GrowObby_Constructed);
     TutorialBus::Subscribe(this, &GrowObby_Player::StaticBus_GrowObby_Tutorial);
 }
 
 void GrowObby_Player::OnDestroy() {
-    CoursePlayer::OnDestroy();
+    Constructed::Unsubscribe(this, &GrowObby_Player::StaticBus_GrowObby_Constructed);
     TutorialBus::Unsubscribe(this, &GrowObby_Player::StaticBus_GrowObby_Tutorial);
 }
 

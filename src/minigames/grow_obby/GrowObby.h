@@ -61,7 +61,10 @@ struct GrowObbyCourse {
     [[nodiscard]] static engine::Vector3 CheckpointSize();
     static void OnCheckpointTaken(Character& character);
     static void OnDeath(Character& character);
-    static void SetUpPlayer(Player& player, bool disableJump);
+    /// The size slider, shown as soon as the player exists.
+    static void OnPlayerCreated(Player& player);
+    static void SetUpPlayer(Player&, bool) {}
+    [[nodiscard]] static engine::Event<>& GuiEventSkip(GrowObby_GUI& gui);
     /// "Progress: 42.86%" and the fill.
     static void ShowProgress(UIProgressBar& bar, int saved, int last);
 };
@@ -78,7 +81,17 @@ class GrowObby_StageManager final : public CourseStageManager<GrowObbyCourse> {
 public:
     using CourseStageManager::CourseStageManager;
 };
-class GrowObby_Character final : public CourseTracker<GrowObbyCourse> {};
+class GrowObby_Character final : public CourseTracker<GrowObbyCourse> {
+public:
+    void Awake() override { Bus::Subscribe(this, &GrowObby_Character::StaticBus_GrowObby_Checkpoint); }
+    void OnDestroy() override {
+        Bus::Unsubscribe(this, &GrowObby_Character::StaticBus_GrowObby_Checkpoint);
+        CourseTracker::OnDestroy();
+    }
+
+private:
+    void StaticBus_GrowObby_Checkpoint(Event_GrowObby_Checkpoint* event) { TakeCheckpoint(event); }
+};
 class GrowObby_Master final : public CourseMaster<GrowObbyCourse> {
 public:
     using CourseMaster::CourseMaster;
@@ -86,6 +99,8 @@ public:
 class GrowObby_GUI final : public CourseGui<GrowObbyCourse> {
 public:
     using CourseGui::CourseGui;
+    /// Raised when the skip button grants a skip.
+    [[nodiscard]] engine::Event<>& eventSkip() noexcept { return _eventSkip; }
 };
 
 /// The course player, which also passes the hint zones' event to the size slider.
@@ -96,6 +111,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void StaticBus_GrowObby_Constructed(Event_GrowObby_Constructed*) { OnConstructed(); }
     void StaticBus_GrowObby_Tutorial(Event_GrowObby_Tutorial* event);
 };
 
