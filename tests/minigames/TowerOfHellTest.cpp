@@ -19,6 +19,7 @@
 #include "game/data/FactoryConfig.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerGUI.h"
+#include "minigames/checkpoint/EasyObby_GUI_StageSkip.h"
 #include "minigames/tower_of_hell/DataTowerOfHell.h"
 #include "minigames/tower_of_hell/FactoryTowerOfHell.h"
 #include "minigames/tower_of_hell/TowerOfHell_Floor_Manager.h"
@@ -84,7 +85,10 @@ protected:
             [](GameObject& root) {
                 root.Add<Canvas>();
                 root.Add<LFramework::View>();
-                root.Add<TowerOfHell_GUI>();
+                GameObject& skip = GameObject::CreateUI("SkipStage", &root.transform());
+                skip.Add<Image>();
+                skip.Add<Button>();
+                root.Add<TowerOfHell_GUI>({._btnSkipStage = &skip.Add<EasyObby_GUI_StageSkip>()});
             },
             true);
         assets.RegisterTemplate(
@@ -291,6 +295,20 @@ TEST_F(TowerOfHellTest, ASkipGoesOntoTheNextCheckpointAndOnlyLandingSavesIt) {
     EXPECT_EQ(DataTowerOfHell::checkpointIndex().value(), 0);
     Run(0.6);
     EXPECT_EQ(DataTowerOfHell::checkpointIndex().value(), 1);
+}
+
+TEST_F(TowerOfHellTest, TheHudSkipButtonIsTheCoursesPaidSkipAndGoesAtTheTop) {
+    auto* skip = Application::Current().world().FindObjectOfType<EasyObby_GUI_StageSkip>();
+    ASSERT_NE(skip, nullptr);
+    ASSERT_NE(skip->Button(), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(skip->gameObject().activeSelf()) << "checkpoint " << i;
+        skip->Button()->onClick.Raise();  // the ad pays at once
+        EXPECT_NEAR(Distance(Feet(), Checkpoint(i).transform().position() + Vector3(0, 1, 0)), 0.0f, 0.01f);
+        Run(0.6);
+        EXPECT_EQ(DataTowerOfHell::checkpointIndex().value(), i);
+    }
+    EXPECT_FALSE(skip->gameObject().activeSelf()) << "nothing left to skip to";
 }
 
 }  // namespace

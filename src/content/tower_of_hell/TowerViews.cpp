@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSprites.h"
 #include "framework/view/View.h"
+#include "minigames/checkpoint/EasyObby_GUI_StageSkip.h"
 #include "minigames/tower_of_hell/TowerOfHell_GUI.h"
 #include "minigames/tower_of_hell/TowerOfHell_Revive.h"
 
@@ -21,7 +22,8 @@ void BuildGui(GameObject& root) {
     Game::UIProgressBar& bar = BuildProgressBar(t, 420, {0, -40});
     engine::Button& skip =
         ChunkyButton("SkipStage", t, {210, 88}, {-130, -230}, palette::kPurple, "Skip", icon::kVideo, {1, 1});
-    root.Add<Game::TowerOfHell_GUI>({._progressBar = &bar, ._btnSkipStage = &skip});
+    auto& skipButton = skip.gameObject().Add<Game::EasyObby_GUI_StageSkip>();
+    root.Add<Game::TowerOfHell_GUI>({._progressBar = &bar, ._btnSkipStage = &skipButton});
 }
 
 void BuildRevive(GameObject& root) {

@@ -1,9 +1,6 @@
 #include "minigames/tower_of_hell/TowerOfHell_GUI.h"
 
-#include <memory>
-
 #include "engine/core/GameObject.h"
-#include "game/ads/AdsHelper.h"
 #include "minigames/tower_of_hell/DataTowerOfHell.h"
 #include "minigames/tower_of_hell/TowerOfHell_Helper.h"
 
@@ -19,26 +16,17 @@ void TowerOfHell_GUI::OnDestroy() {
 }
 
 void TowerOfHell_GUI::Start() {
-    if (engine::Button* skip = _btnSkipStage.Get()) skip->onClick.Add(this, &TowerOfHell_GUI::BtnSkipStage_OnClick);
+    // A skip paid for after this HUD has gone reaches nobody.
+    if (EasyObby_GUI_StageSkip* skip = _btnSkipStage.Get()) skip->EventSkip().Add(*this, [this] { eventSkip.Raise(); });
     UpdateProgress();
 }
 
 void TowerOfHell_GUI::CheckpointIndex_EventValueChanged(int) { UpdateProgress(); }
 
-void TowerOfHell_GUI::BtnSkipStage_OnClick() {
-    // The ad's answer may come after this HUD is gone; it then raises nothing.
-    engine::Ref<TowerOfHell_GUI> self(this);
-    AdsHelper::ShowRewarded(
-        [self](bool paid) {
-            if (TowerOfHell_GUI* gui = self.Get(); gui != nullptr && paid) gui->eventSkip.Raise();
-        },
-        AdsPlacement::EasyObby_Skip_Stage);
-}
-
 void TowerOfHell_GUI::UpdateProgress() {
     const float progress = TowerOfHell_Helper::GetProgress();
     if (UIProgressBar* bar = _progressBar.Get()) bar->UpdateProgress(progress, 0);
-    if (engine::Button* skip = _btnSkipStage.Get()) skip->gameObject().SetActive(progress < 1.0f);
+    if (EasyObby_GUI_StageSkip* skip = _btnSkipStage.Get()) skip->gameObject().SetActive(progress < 1.0f);
 }
 
 }  // namespace Game

@@ -2,15 +2,15 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Button.h"
 #include "framework/core/MonoCached.h"
 #include "game/hud/UIProgressBar.h"
+#include "minigames/checkpoint/EasyObby_GUI_StageSkip.h"
 
 namespace Game {
 
 struct TowerOfHell_GUIFields {
     engine::Ref<UIProgressBar> _progressBar{};
-    engine::Ref<engine::Button> _btnSkipStage{};  // a rewarded skip onto the next checkpoint
+    engine::Ref<EasyObby_GUI_StageSkip> _btnSkipStage{};  // the courses' rewarded skip, onto the next checkpoint
 };
 
 /// The climb's HUD: the share of checkpoints reached and the stage skip while any is left. It does
@@ -30,7 +30,6 @@ public:
 
 private:
     void CheckpointIndex_EventValueChanged(int value);
-    void BtnSkipStage_OnClick();
     void UpdateProgress();
 };
 
