@@ -1,22 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
-#include <memory>
 #include <string_view>
 
-#include "Driver.h"
-#include "GameHooks.h"
-#include "app/Runtime.h"
-#include "app/Settings.h"
-#include "content/Game.h"
+#include "GameLaunch.h"
 #include "content/levels/LevelReader.h"
-#include "engine/core/Application.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "framework/scene/SceneLoader.h"
 #include "game/character/Character.h"
 #include "minigames/easy_obby/EasyObby.h"
 #include "minigames/easy_obby/EasyObbySaves.h"
@@ -25,44 +16,9 @@
 namespace {
 
 /// The real game from the splash, played through the driver as a player would.
-class CourseTest : public ::testing::Test {
+class CourseTest : public e2e::GameTest {
 protected:
-    void SetUp() override {
-        _dir =
-            std::filesystem::temp_directory_path() / ("hopyard-course-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(_dir);
-        std::filesystem::create_directories(_dir);
-    }
-    void TearDown() override {
-        Quit();
-        std::filesystem::remove_all(_dir);
-    }
-
-    playtest::Driver& Launch(std::uint64_t seed = 7) {
-        Quit();
-        app::RuntimeOptions options;
-        options.dataDir = _dir;
-        options.settings = app::LoadSettings(HOPYARD_ASSET_DIR "/settings.json", {});
-        _runtime = std::make_unique<app::Runtime>(options, content::InstallGame);
-        _driver = std::make_unique<playtest::Driver>(*_runtime, 60, seed, playtest::GameProbe());
-        playtest::InstallGameHooks(*_driver);
-        return *_driver;
-    }
-    void Quit() {
-        if (_runtime) _runtime->Quit();  // saves the blocks, as closing the window does
-        _driver.reset();
-        _runtime.reset();
-    }
-    nlohmann::json Do(const std::string& command) {
-        nlohmann::json answer = _driver->Execute(command);
-        EXPECT_TRUE(answer["ok"]) << command << ": " << answer.dump();
-        return answer;
-    }
-
-    std::filesystem::path _dir;
-    std::unique_ptr<app::Runtime> _runtime;
-    std::unique_ptr<playtest::Driver> _driver;
+    playtest::Driver& Launch(std::uint64_t seed = 7) { return GameTest::Launch({.seed = seed}); }
 };
 
 TEST_F(CourseTest, QuittingHalfWayResumesAtTheSavedPad) {
@@ -157,7 +113,7 @@ TEST_P(RunnerReachTest, RunnersReachTheNextPadInMostTriesOnEveryDesign) {
             };
             std::map<const Game::EasyObby_Character*, Seen> seen;
             for (int frame = 0; frame < 90 * 60; ++frame) {
-                _driver->Run(1.0 / 60.0);
+                driver().Run(1.0 / 60.0);
                 for (auto* runner : engine::World::current->FindObjectsOfType<Game::EasyObby_Character_AI>()) {
                     auto* tracker = runner->gameObject().Get<Game::EasyObby_Character>();
                     if (tracker == nullptr || tracker->checkpointCurrent() == nullptr) continue;

@@ -1,21 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
-#include <memory>
 
-#include "Driver.h"
-#include "GameHooks.h"
-#include "app/Runtime.h"
-#include "app/Settings.h"
-#include "content/Game.h"
-#include "engine/core/Application.h"
+#include "GameLaunch.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "framework/scene/SceneLoader.h"
 #include "game/character/Character.h"
 #include "minigames/parkour_race/DataParkourRace.h"
 #include "minigames/parkour_race/ParkourRace_Character.h"
@@ -29,32 +20,11 @@ using Game::ParkourRace_Character;
 
 /// The real game from the splash, the race opened from its home tile and played by the autopilot
 /// with fingers alone, on one seed per run.
-class ParkourRaceTest : public ::testing::TestWithParam<int> {
+class ParkourRaceTest : public e2e::GameTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        _dir = std::filesystem::temp_directory_path() /
-               ("hopyard-race-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
-        std::filesystem::remove_all(_dir);
-        std::filesystem::create_directories(_dir);
-        app::RuntimeOptions options;
-        options.dataDir = _dir;
-        options.settings = app::LoadSettings(HOPYARD_ASSET_DIR "/settings.json", {});
-        options.seed = static_cast<std::uint64_t>(GetParam());
-        _runtime = std::make_unique<app::Runtime>(options, content::InstallGame);
-        _driver = std::make_unique<playtest::Driver>(*_runtime, 60, GetParam(), playtest::GameProbe());
-        playtest::InstallGameHooks(*_driver);
-    }
-    void TearDown() override {
-        _runtime->Quit();
-        _driver.reset();
-        _runtime.reset();
-        std::filesystem::remove_all(_dir);
-    }
-
-    nlohmann::json Do(const std::string& command) {
-        nlohmann::json answer = _driver->Execute(command);
-        EXPECT_TRUE(answer["ok"]) << command << ": " << answer.dump();
-        return answer;
+        GameTest::SetUp();
+        Launch({.seed = static_cast<std::uint64_t>(GetParam())});
     }
 
     /// The runners still racing after the player's result, until both stand on the finish; gives
@@ -72,11 +42,11 @@ protected:
             return arrived.size() == 2;
         };
         for (double waited = 0; waited < seconds; waited += 0.1) {
-            if (!_driver->State()["ad"].is_null()) {
-                _driver->RunUntil(6.0, [this] { return _driver->Tap("CloseAd"); });
+            if (!driver().State()["ad"].is_null()) {
+                driver().RunUntil(6.0, [this] { return driver().Tap("CloseAd"); });
                 continue;
             }
-            if (_driver->RunUntil(0.1, finished)) break;
+            if (driver().RunUntil(0.1, finished)) break;
         }
         std::vector<double> times;
         if (arrived.size() == 2)
@@ -87,24 +57,19 @@ protected:
 
     /// The next race counting down, once the ad that a result button may bring is closed.
     bool RaceReady() {
-        return _driver->RunUntil(30.0, [this] {
-            if (!_driver->State()["ad"].is_null()) _driver->Tap("CloseAd");
+        return driver().RunUntil(30.0, [this] {
+            if (!driver().State()["ad"].is_null()) driver().Tap("CloseAd");
             const auto* master = engine::World::current->FindObjectOfType<Game::ParkourRace_Master>();
-            const auto* loader = LFramework::SceneLoader::Instance();
-            return master && master->isInitialized() && loader && !loader->isTransiting();
+            return master && master->isInitialized() && !Loading();
         });
     }
-
-    std::filesystem::path _dir;
-    std::unique_ptr<app::Runtime> _runtime;
-    std::unique_ptr<playtest::Driver> _driver;
 };
 
 TEST_P(ParkourRaceTest, TheAutopilotWinsSixRacesInARowAndTheRunnersFinishEachALittleBehind) {
     Do("open ParkourRace");
     int retries = 0;
     for (int race = 0; race < 6; ++race) {
-        ASSERT_TRUE(RaceReady()) << _driver->State().dump();
+        ASSERT_TRUE(RaceReady()) << driver().State().dump();
         // The sixth race is the first level again, under a label that keeps counting.
         EXPECT_EQ(Game::DataParkourRace::levelIndex(), race);
         EXPECT_EQ(Game::ParkourRace_Static::level()->gameObject().name(),
@@ -139,13 +104,13 @@ TEST_P(ParkourRaceTest, TheAutopilotWinsSixRacesInARowAndTheRunnersFinishEachALi
 TEST_P(ParkourRaceTest, RacersStandStillUntilGoAndAPlayerBehindARunnerLoses) {
     Do("open ParkourRace");
     const auto racers = [] { return engine::World::current->FindObjectsOfType<ParkourRace_Character>(); };
-    ASSERT_TRUE(_driver->RunUntil(10.0, [&] { return racers().size() == 3; }));
+    ASSERT_TRUE(driver().RunUntil(10.0, [&] { return racers().size() == 3; }));
     const auto* master = engine::World::current->FindObjectOfType<Game::ParkourRace_Master>();
-    _driver->Run(0.6);  // a runner set down a little above the pad has landed
+    driver().Run(0.6);  // a runner set down a little above the pad has landed
     std::vector<engine::Vector3> placed;
     for (auto* racer : racers()) placed.push_back(racer->character()->transform().position());
     for (;;) {
-        _driver->Run(0.25);
+        driver().Run(0.25);
         if (master->isInitialized()) break;
         const auto now = racers();
         for (std::size_t i = 0; i < now.size(); ++i) {

@@ -1,17 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "Driver.h"
-#include "GameHooks.h"
-#include "app/Runtime.h"
-#include "app/Settings.h"
-#include "content/Game.h"
+#include "GameLaunch.h"
 #include "content/tower_of_hell/TowerContent.h"
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/character/Character.h"
 #include "game/player/Player.h"
@@ -25,43 +16,10 @@ namespace {
 
 /// The real game on a data folder that outlives each launch, on one seed per run; the tower played
 /// by the autopilot.
-class TowerOfHellClimbTest : public ::testing::TestWithParam<int> {
+class TowerOfHellClimbTest : public e2e::GameTest, public ::testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        _dir = std::filesystem::temp_directory_path() /
-               ("hopyard-tower-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
-        std::filesystem::remove_all(_dir);
-        std::filesystem::create_directories(_dir);
-    }
-    void TearDown() override {
-        Quit();
-        std::filesystem::remove_all(_dir);
-    }
-    void Launch() {
-        Quit();
-        app::RuntimeOptions options;
-        options.dataDir = _dir;
-        options.settings = app::LoadSettings(HOPYARD_ASSET_DIR "/settings.json", {});
-        options.seed = static_cast<std::uint64_t>(GetParam());
-        _runtime = std::make_unique<app::Runtime>(options, content::InstallGame);
-        _driver = std::make_unique<playtest::Driver>(*_runtime, 60, GetParam(), playtest::GameProbe());
-        playtest::InstallGameHooks(*_driver);
-    }
-    void Quit() {
-        if (_runtime) _runtime->Quit();
-        _driver.reset();
-        _runtime.reset();
-    }
-    nlohmann::json Do(const std::string& command) {
-        nlohmann::json answer = _driver->Execute(command);
-        EXPECT_TRUE(answer["ok"]) << command << ": " << answer.dump();
-        return answer;
-    }
+    void Launch() { GameTest::Launch({.seed = static_cast<std::uint64_t>(GetParam())}); }
     static engine::Vector3 AvatarAt() { return Game::Player::Instance()->character()->transform().position(); }
-
-    std::filesystem::path _dir;
-    std::unique_ptr<app::Runtime> _runtime;
-    std::unique_ptr<playtest::Driver> _driver;
 };
 
 TEST_P(TowerOfHellClimbTest, TheAutopilotClimbsHalfwayAndAfterARelaunchOnToTheTop) {
@@ -76,7 +34,7 @@ TEST_P(TowerOfHellClimbTest, TheAutopilotClimbsHalfwayAndAfterARelaunchOnToTheTo
     // A relaunch puts the avatar back where it last stood, not at the foot.
     Launch();
     Do("wait 12");
-    _driver->Execute("tap RateBad");  // the second launch may ask for a rating first
+    driver().Execute("tap RateBad");  // the second launch may ask for a rating first
     Do("open TowerOfHell");
     Do("wait 0.5");
     EXPECT_GT(AvatarAt().y, height - 4.5f);
@@ -148,18 +106,18 @@ TEST_P(TowerOfHellClimbTest, ALongDropAsksAndPayingCancellingOrWaitingEachEndWit
         EXPECT_EQ(state["timeScale"], 0);
 
         if (answer == Answer::Pay) {
-            ASSERT_TRUE(_driver->Tap("Revive"));
+            ASSERT_TRUE(driver().Tap("Revive"));
             state = Do("wait 3.2");  // the test ad pays after three seconds, time standing still
             EXPECT_EQ(state["ad"], "rewarded");
             EXPECT_EQ(state["timeScale"], 0);
             EXPECT_LT(AvatarAt().y, 1.0f);
-            ASSERT_TRUE(_driver->Tap("CloseAd"));
+            ASSERT_TRUE(driver().Tap("CloseAd"));
         } else if (answer == Answer::Cancel) {
-            ASSERT_TRUE(_driver->Tap("Cancel"));
+            ASSERT_TRUE(driver().Tap("Cancel"));
             state = Do("wait 1.2");
             EXPECT_EQ(state["ad"], "interstitial") << "the cancel's interstitial, over a closing offer";
             EXPECT_EQ(state["timeScale"], 0);
-            ASSERT_TRUE(_driver->Tap("CloseAd"));
+            ASSERT_TRUE(driver().Tap("CloseAd"));
         } else {
             state = Do("wait 4");
             EXPECT_TRUE(Offered(state)) << "still counting";
@@ -187,9 +145,9 @@ TEST_P(TowerOfHellClimbTest, ALongDropAsksAndPayingCancellingOrWaitingEachEndWit
 TEST_P(TowerOfHellClimbTest, TheJetpackButtonBuysAFlightForAWhile) {
     Launch();
     Do("open TowerOfHell");
-    ASSERT_TRUE(_driver->Tap("BoosterJetPack"));
+    ASSERT_TRUE(driver().Tap("BoosterJetPack"));
     EXPECT_EQ(Do("wait 3.2")["ad"], "rewarded");
-    ASSERT_TRUE(_driver->Tap("CloseAd"));
+    ASSERT_TRUE(driver().Tap("CloseAd"));
     Do("wait 0.2");
     const Game::Character& avatar = *Game::Player::Instance()->character();
     EXPECT_TRUE(avatar.boosterJetpackEnabled());
