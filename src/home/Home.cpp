@@ -10,24 +10,24 @@ namespace {
 
 /// Per launch: a new launch starts with its first home start and no home interstitial asked for.
 struct HomeLaunch {
-    bool firstTime = true;
-    bool interstitialRequested = false;
+    bool s_firstTime = true;
+    bool s_interstitialRequested = false;
 };
 
 }  // namespace
 
 void Home::Start() {
     ShowViews();
-    engine::AppStore<HomeLaunch>().firstTime = false;
+    engine::AppStore<HomeLaunch>().s_firstTime = false;
 }
 
 void Home::ShowViews() {
     HomeLaunch& launch = engine::AppStore<HomeLaunch>();
-    if (launch.firstTime && DataMaster::openGameCount() < 2) return;
+    if (launch.s_firstTime && DataMaster::openGameCount() < 2) return;
     if (RatingHelper::Show()) return;
-    if (launch.interstitialRequested) return;
+    if (launch.s_interstitialRequested) return;
     AdsHelper::ShowInterstitial(AdsPlacement::Home);
-    launch.interstitialRequested = true;
+    launch.s_interstitialRequested = true;
 }
 
 }  // namespace Game

@@ -76,8 +76,8 @@ public:
     /// Fisher-Yates from the end, drawing from the application's random source so that a seeded run
     /// repeats, for any length. One element or none draws nothing.
     template <class A>
-    static void Shuffle(A&& array) {
-        auto span = std::span(array);
+    static void Shuffle(A&& arr) {
+        auto span = std::span(arr);
         engine::Random& random = engine::GetRandom();
         for (int n = static_cast<int>(span.size()); n >= 2; --n) {
             const int k = random.Range(0, n);

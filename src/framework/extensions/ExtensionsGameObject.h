@@ -18,14 +18,14 @@ public:
                                       bool worldPositionStays = false) {
         return engine::Instantiate(source, parent, worldPositionStays);
     }
-    static engine::GameObject& Create(const engine::GameObject& source, engine::Transform* parent = nullptr,
+    static engine::GameObject& Create(const engine::GameObject& obj, engine::Transform* parent = nullptr,
                                       bool worldPositionStays = false) {
-        return engine::Instantiate(source, parent, worldPositionStays);
+        return engine::Instantiate(obj, parent, worldPositionStays);
     }
     template <class T>
     requires std::is_base_of_v<engine::Component, T>
-    static T& Create(const T& source, engine::Transform* parent = nullptr) {
-        return engine::Instantiate(source, parent, false);
+    static T& Create(const T& obj, engine::Transform* parent = nullptr) {
+        return engine::Instantiate(obj, parent, false);
     }
     static engine::GameObject& Create(const engine::Template& source, const engine::Vector3& position,
                                       const engine::Quaternion& rotation, engine::Transform* parent = nullptr) {

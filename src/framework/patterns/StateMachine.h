@@ -48,10 +48,11 @@ public:
             label, [&stateMachine] { stateMachine.OnStart(); }, [&stateMachine] { stateMachine.OnUpdate(); },
             [&stateMachine] { stateMachine.OnStop(); });
     }
-    template <class TSub>
-    void AddState(TLabel label, StateMachine<TSub>& sub, TSub subStart) {
+    template <class TSubStateLabel>
+    void AddState(TLabel label, StateMachine<TSubStateLabel>& subMachine, TSubStateLabel subMachineStartState) {
         AddState(
-            label, [&sub, subStart] { sub.ChangeState(subStart); }, [&sub] { sub.Update(); });
+            label, [&subMachine, subMachineStartState] { subMachine.ChangeState(subMachineStartState); },
+            [&subMachine] { subMachine.Update(); });
     }
 
     /// Stops the current state, starts the new one and tells the listeners, also when the label is

@@ -25,8 +25,8 @@ Popup* Create(const engine::Template& popupTemplate) {
     return object.Get<Popup>();
 }
 
-engine::Task<Popup*> Create(engine::AssetReference reference) {
-    engine::GameObject* object = co_await engine::GetAssets().InstantiateAsync(reference, root());
+engine::Task<Popup*> Create(engine::AssetReference assetReference) {
+    engine::GameObject* object = co_await engine::GetAssets().InstantiateAsync(assetReference, root());
     if (object == nullptr) co_return nullptr;
     Popup* popup = object->Get<Popup>();
     if (popup == nullptr) co_return nullptr;

@@ -18,7 +18,7 @@ namespace PopupManager {
 /// Builds the template under the root, drawn on top; an active template opens at once.
 Popup* Create(const engine::Template& popupTemplate);
 /// Loads and builds under the root; the instance is released when it has closed.
-engine::Task<Popup*> Create(engine::AssetReference reference);
+engine::Task<Popup*> Create(engine::AssetReference assetReference);
 
 void SetRoot(engine::Transform* root);
 /// The registered root, or the first UI canvas of the loaded scenes.

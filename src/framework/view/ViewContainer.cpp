@@ -17,7 +17,7 @@ void ViewContainer::OnDisable() {
     engine::World::current->activeSceneChanged.Remove(this, &ViewContainer::OnActiveSceneChanged);
 }
 
-engine::Task<View*> ViewContainer::PushAsync(engine::AssetReference reference) {
+engine::Task<View*> ViewContainer::PushAsync(engine::AssetReference assetReference) {
     if (_isTransiting) co_return nullptr;
     // Cleared on every way out: a finished push, a failed load, or a container that died meanwhile.
     struct Guard {
@@ -27,11 +27,11 @@ engine::Task<View*> ViewContainer::PushAsync(engine::AssetReference reference) {
     _isTransiting = true;
     const Guard guard{_isTransiting};
 
-    engine::GameObject* object = co_await engine::GetAssets().InstantiateAsync(reference, &transform());
+    engine::GameObject* object = co_await engine::GetAssets().InstantiateAsync(assetReference, &transform());
     if (object == nullptr) co_return nullptr;
     View* view = object->Get<View>();
     if (view == nullptr) {
-        engine::Log::Error("'{}' has no view at its root", reference.key);
+        engine::Log::Error("'{}' has no view at its root", assetReference.key);
         engine::GetAssets().ReleaseInstance(*object);
         co_return nullptr;
     }
@@ -103,10 +103,10 @@ void ViewContainer::OnActiveSceneChanged(engine::Scene /*previous*/, engine::Sce
         if (views[i]) (void)views[i]->ProcessClose(false);
 }
 
-engine::Task<View*> ViewHelper::PushAsync(engine::AssetReference reference) {
+engine::Task<View*> ViewHelper::PushAsync(engine::AssetReference assetReference) {
     ViewContainer* container = ViewContainer::Instance();
     if (container == nullptr) co_return nullptr;
-    co_return co_await container->PushAsync(std::move(reference));
+    co_return co_await container->PushAsync(std::move(assetReference));
 }
 
 }  // namespace LFramework

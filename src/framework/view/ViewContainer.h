@@ -21,7 +21,7 @@ public:
 
     /// Loads, places and opens a view; yields it while it opens, or null when another push is
     /// still loading (nothing is queued). A failed load reaches the caller.
-    engine::Task<View*> PushAsync(engine::AssetReference reference);
+    engine::Task<View*> PushAsync(engine::AssetReference assetReference);
 
     [[nodiscard]] View* GetTopView();
     void PopTopView();
@@ -43,7 +43,7 @@ private:
 
 /// The game's way onto the view stack.
 namespace ViewHelper {
-engine::Task<View*> PushAsync(engine::AssetReference reference);
+engine::Task<View*> PushAsync(engine::AssetReference assetReference);
 }
 
 }  // namespace LFramework

@@ -15,14 +15,14 @@ void CharacterDie::Start() {
     character.eventRevive.Add(this, &CharacterDie::OnRevive);
 }
 
-engine::GameObject* CharacterDie::SkinRoot() const {
+engine::GameObject* CharacterDie::_objRoot() const {
     const CharacterRenderer* renderer = _character->rendererComp();
     const CharacterSkin* skin = renderer ? renderer->skin() : nullptr;
     return skin ? &skin->gameObject() : nullptr;
 }
 
 void CharacterDie::OnDie() {
-    engine::GameObject* skin = SkinRoot();
+    engine::GameObject* skin = _objRoot();
     if (skin) skin->SetActive(false);
     if (!(skin && SpawnRagdoll(*skin)) && _vfx) SpawnVfx();
     PlaySound();
@@ -52,7 +52,7 @@ void CharacterDie::PlaySound() {
 }
 
 void CharacterDie::OnRevive() {
-    if (engine::GameObject* skin = SkinRoot()) skin->SetActive(true);
+    if (engine::GameObject* skin = _objRoot()) skin->SetActive(true);
     if (_objRagdoll) engine::Destroy(_objRagdoll);
     if (_objVfx) engine::Destroy(_objVfx);
     _objRagdoll.Reset();

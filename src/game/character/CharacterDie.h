@@ -29,7 +29,8 @@ public:
 private:
     void OnDie();
     void OnRevive();
-    engine::GameObject* SkinRoot() const;
+    /// The loaded skin's object, or none while no skin is loaded.
+    engine::GameObject* _objRoot() const;
     bool SpawnRagdoll(engine::GameObject& skin);
     void SpawnVfx();
     void PlaySound();

@@ -17,16 +17,16 @@ namespace {
 
 /// The launch's pool of toasts: one, so that a new message replaces the one on screen.
 struct ToastPool {
-    std::array<engine::Ref<UINotificationText>, 1> slots;
-    std::size_t index = 0;
+    std::array<engine::Ref<UINotificationText>, 1> _pool;
+    std::size_t _poolIndex = 0;
 };
 
 }  // namespace
 
 void UINotificationText::Push(std::string msg) {
     ToastPool& pool = engine::AppStore<ToastPool>();
-    if (pool.index >= pool.slots.size()) pool.index = 0;
-    engine::Ref<UINotificationText>& slot = pool.slots[pool.index];
+    if (pool._poolIndex >= pool._pool.size()) pool._poolIndex = 0;
+    engine::Ref<UINotificationText>& slot = pool._pool[pool._poolIndex];
     if (!slot) {
         const engine::Template* prefab = FactoryPrefab::uiNotificationText();
         if (prefab == nullptr) return;
@@ -40,7 +40,7 @@ void UINotificationText::Push(std::string msg) {
     }
     object.SetActive(true);
     slot->Show(std::move(msg));
-    ++pool.index;
+    ++pool._poolIndex;
 }
 
 void UINotificationText::Show(std::string msg) {

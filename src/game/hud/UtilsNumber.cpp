@@ -31,7 +31,7 @@ std::string UtilsNumber::Format(float value) {
     // Truncated, not rounded: 999999 reads 999.99K, never 1000K.
     const double scaled = static_cast<double>(value) / std::pow(1000.0, n);
     const float number = static_cast<float>(std::floor(scaled * 100.0)) * 0.01f;
-    return Short(number) + Unit(n);
+    return fmt::format(fmt::runtime(strFormat), Short(number), Unit(n));
 }
 
 std::string UtilsString::AddSpacesToSentence(const std::string& text) {

@@ -8,6 +8,8 @@ namespace Game {
 struct UtilsNumber {
     static constexpr int charA = 97;  // 'a', the first letter of the units past "T"
     static constexpr float minValueFormat = 10000.0f;
+    /// The short number, then its unit.
+    static constexpr const char* strFormat = "{}{}";
     [[nodiscard]] static std::string Format(float value);
 };
 

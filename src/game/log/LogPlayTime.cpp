@@ -9,8 +9,8 @@ namespace Game {
 namespace {
 
 struct PlayTimeState {
-    bool initialized = false;
-    double startRealtime = 0.0;
+    bool s_initialized = false;
+    double s_startRealtime = 0.0;
     engine::ListenerId listener = 0;
 };
 
@@ -20,16 +20,16 @@ PlayTimeState& State() { return engine::AppStore<PlayTimeState>(); }
 
 void LogPlayTime::Init() {
     PlayTimeState& state = State();
-    if (state.initialized) return;
-    state.initialized = true;
+    if (state.s_initialized) return;
+    state.s_initialized = true;
     if (LogDataBlock::PlayMore3Min()) return;
-    state.startRealtime = engine::GetTime().realtimeSinceStartup();
+    state.s_startRealtime = engine::GetTime().realtimeSinceStartup();
     if (auto* callback = LFramework::MonoCallback::Instance())
         state.listener = callback->EventUpdate.Add(&LogPlayTime::OnUpdate);
 }
 
 void LogPlayTime::OnUpdate() {
-    const double elapsed = engine::GetTime().realtimeSinceStartup() - State().startRealtime;
+    const double elapsed = engine::GetTime().realtimeSinceStartup() - State().s_startRealtime;
     if (!LogDataBlock::PlayMore3Min() && elapsed < PlayTimeThresholdSeconds) return;
     if (!LogDataBlock::PlayMore3Min()) LogHelper::PlayMore3Min();
     if (auto* callback = LFramework::MonoCallback::Instance()) callback->EventUpdate.Remove(State().listener);

@@ -8,11 +8,12 @@
 namespace Game {
 namespace {
 
+/// Per launch, like every static of the game.
 struct MusicChannel {
-    engine::Ref<LFramework::AudioScript> script;
+    engine::Ref<LFramework::AudioScript> _asBGM;
 };
 
-engine::Ref<LFramework::AudioScript>& Channel() { return engine::AppStore<MusicChannel>().script; }
+engine::Ref<LFramework::AudioScript>& Channel() { return engine::AppStore<MusicChannel>()._asBGM; }
 
 }  // namespace
 

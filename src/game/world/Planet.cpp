@@ -40,7 +40,7 @@ void Planet::UpdateMovement(engine::Vector3& goalPosition, engine::Quaternion& g
 
 void Planet::ControlGravity(CharacterKC& controller) {
     if (IsOnPlanet(controller)) return;
-    Visitor visitor{.controller = &controller, .savedGravity = controller.gravity()};
+    Visitor visitor{.controller = &controller, ._savedGravity = controller.gravity()};
     // Revived somewhere else: the avatar leaves the planet's pull and gets its own gravity back.
     if (auto* character = controller.gameObject().Get<Character>()) {
         engine::Ref<CharacterKC> who = &controller;
@@ -69,7 +69,7 @@ void Planet::Release(std::size_t index) {
     Visitor visitor = _characterControllersOnPlanet[index];
     _characterControllersOnPlanet.erase(_characterControllersOnPlanet.begin() + static_cast<std::ptrdiff_t>(index));
     if (!visitor.controller) return;
-    visitor.controller->SetGravity(visitor.savedGravity);
+    visitor.controller->SetGravity(visitor._savedGravity);
     if (auto* character = visitor.controller->gameObject().Get<Character>())
         character->eventRevive.Remove(visitor.revived);
 }

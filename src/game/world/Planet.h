@@ -47,7 +47,7 @@ public:
 private:
     struct Visitor {
         engine::Ref<CharacterKC> controller;
-        engine::Vector3 savedGravity{0.0f};
+        engine::Vector3 _savedGravity{0.0f};
         engine::ListenerId revived = 0;
     };
     void Release(std::size_t index);

@@ -34,10 +34,10 @@ std::shared_ptr<engine::Mesh> TriangleMesh(const engine::Vector3& b, const engin
 }  // namespace
 
 void PlatformBreakable::Start() {
-    if (preCalculate && !_allreadyCalculated) {
+    if (preCalculate && !allreadyCalculated) {
         GenerateVertices();
         GenerateSplinters();
-        _allreadyCalculated = true;
+        allreadyCalculated = true;
     }
 }
 
@@ -59,8 +59,8 @@ void PlatformBreakable::OnTriggerEntered(engine::Collider&) { breakWindow(); }
 std::vector<engine::GameObject*> PlatformBreakable::breakWindow() {
     if (!_isBroken) {
         onBreak.Raise();
-        if (_allreadyCalculated) {
-            if (_splinterParent) _splinterParent->SetActive(true);
+        if (allreadyCalculated) {
+            if (splinterParent) splinterParent->SetActive(true);
             if (addTorques) {
                 for (const auto& splinter : _splinters) {
                     if (splinter) AddRandomTorque(*splinter);
@@ -109,7 +109,7 @@ void PlatformBreakable::GenerateSplinters() {
     engine::GameObject& parent = engine::GameObject::Create("Splinters", &transform());
     parent.SetLayer(layer);
     if (preCalculate) parent.SetActive(false);
-    _splinterParent = &parent;
+    splinterParent = &parent;
     for (int i = 0; i < partsY; ++i) {
         for (int j = 0; j < partsX; ++j) {
             const int a = j + i * (partsX + 1);

@@ -60,8 +60,8 @@ private:
     std::vector<engine::Ref<engine::GameObject>> _splinters;
     std::vector<engine::Vector3> _vertices;
     std::vector<engine::Vector3> _normals;
-    bool _allreadyCalculated = false;
-    engine::Ref<engine::GameObject> _splinterParent;
+    bool allreadyCalculated = false;
+    engine::Ref<engine::GameObject> splinterParent;
 };
 
 }  // namespace Game

@@ -46,17 +46,17 @@ std::string Encrypt(const std::string& text, const std::string& passphrase) {
     return base64;
 }
 
-std::optional<std::string> Decrypt(const std::string& base64, const std::string& passphrase) {
-    if (base64.empty() || base64.size() % 4 != 0) return std::nullopt;
-    Bytes raw(base64.size() / 4 * 3);
-    const int length = EVP_DecodeBlock(raw.data(), reinterpret_cast<const unsigned char*>(base64.data()),
-                                       static_cast<int>(base64.size()));
+std::optional<std::string> Decrypt(const std::string& cipher, const std::string& passphrase) {
+    if (cipher.empty() || cipher.size() % 4 != 0) return std::nullopt;
+    Bytes raw(cipher.size() / 4 * 3);
+    const int length = EVP_DecodeBlock(raw.data(), reinterpret_cast<const unsigned char*>(cipher.data()),
+                                       static_cast<int>(cipher.size()));
     if (length < 0) return std::nullopt;
     // The block decoder counts the padding characters as zero bytes.
     std::size_t size = static_cast<std::size_t>(length);
-    if (base64.ends_with("=="))
+    if (cipher.ends_with("=="))
         size -= 2;
-    else if (base64.ends_with("="))
+    else if (cipher.ends_with("="))
         size -= 1;
     raw.resize(size);
     const auto opened = Run(raw, passphrase, false);

@@ -11,8 +11,8 @@ namespace Quoril {
 namespace EncryptUtils {
 
 [[nodiscard]] std::string Encrypt(const std::string& text, const std::string& passphrase);
-/// None when the text is not Base64 of a record enciphered with this passphrase.
-[[nodiscard]] std::optional<std::string> Decrypt(const std::string& base64, const std::string& passphrase);
+/// None when `cipher` is not Base64 of a record enciphered with this passphrase.
+[[nodiscard]] std::optional<std::string> Decrypt(const std::string& cipher, const std::string& passphrase);
 [[nodiscard]] inline bool IsNullOrEmpty(const std::string* text) { return !text || text->empty(); }
 
 }  // namespace EncryptUtils

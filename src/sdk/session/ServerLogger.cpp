@@ -41,7 +41,7 @@ std::string Masked(const std::string& token) {
 // --- connection ---
 
 SocketConnection::SocketConnection(Fields fields)
-    : SocketConnectionFields(std::move(fields)), _socketManager(std::make_unique<services::SocketIoClient>()) {}
+    : SocketConnectionFields(std::move(fields)), socketManager(std::make_unique<services::SocketIoClient>()) {}
 
 SocketConnection::~SocketConnection() = default;
 
@@ -54,54 +54,54 @@ void SocketConnection::Start() {
 void SocketConnection::OnDestroy() { Disconnect(); }
 
 void SocketConnection::InitConnection() {
-    _socketManager->onConnect = [this] {
-        _socketManager->SetQuery("session", _socketManager->socketId());
-        headers["session"] = _socketManager->socketId();
-        _isConnected = true;
+    socketManager->onConnect = [this] {
+        socketManager->SetQuery("session", socketManager->socketId());
+        headers["session"] = socketManager->socketId();
+        isConnected = true;
         OnServerConnect();
     };
-    _socketManager->onReconnect = [this] {
-        _isConnected = true;
+    socketManager->onReconnect = [this] {
+        isConnected = true;
         OnReconnect();
     };
-    _socketManager->onDisconnect = [this] {
-        _isConnected = false;
+    socketManager->onDisconnect = [this] {
+        isConnected = false;
         OnServerDisconnect();
     };
-    _socketManager->onError = [this](const std::string& error) { OnError(error); };
+    socketManager->onError = [this](const std::string& error) { OnError(error); };
 }
 
 void SocketConnection::Connect() {
     _connect = true;
-    _socketManager->Open(serverAddress, headers);
+    socketManager->Open(serverAddress, headers);
 }
 
 void SocketConnection::Disconnect() {
-    _socketManager->Close();
-    _isConnected = false;
+    socketManager->Close();
+    isConnected = false;
 }
 
-void SocketConnection::AddCallback(const void* owner, const std::string& eventName,
+void SocketConnection::AddCallback(const void* obj, const std::string& eventName,
                                    std::function<void(const nlohmann::json&)> fn) {
-    _socketManager->On(eventName, [eventName, fn = std::move(fn)](const nlohmann::json& json) {
+    socketManager->On(eventName, [eventName, fn = std::move(fn)](const nlohmann::json& json) {
         try {
             fn(json);
         } catch (const std::exception& error) {
             engine::Log::Warning("socket handler of '{}' failed: {}", eventName, error.what());
         }
     });
-    _callbacks[owner].push_back(eventName);
+    callbacks[obj].push_back(eventName);
 }
 
-void SocketConnection::UnRegister(const void* owner) {
-    const auto found = _callbacks.find(owner);
-    if (found == _callbacks.end()) return;
-    for (const std::string& name : found->second) _socketManager->Off(name);
-    _callbacks.erase(found);
+void SocketConnection::UnRegister(const void* obj) {
+    const auto found = callbacks.find(obj);
+    if (found == callbacks.end()) return;
+    for (const std::string& name : found->second) socketManager->Off(name);
+    callbacks.erase(found);
 }
 
 void SocketConnection::Send(const std::string& eventName, const nlohmann::json& payload) {
-    _socketManager->Emit(eventName, payload);
+    socketManager->Emit(eventName, payload);
 }
 
 // --- session client ---

@@ -51,17 +51,17 @@ public:
     void InitConnection();
     void Connect();
     void Disconnect();
-    [[nodiscard]] bool IsConnected() const noexcept { return _isConnected; }
-    [[nodiscard]] services::SocketIoClient& SocketManager() { return *_socketManager; }
+    [[nodiscard]] bool IsConnected() const noexcept { return isConnected; }
+    [[nodiscard]] services::SocketIoClient& SocketManager() { return *socketManager; }
 
     /// Hands each message of T's event to `handler`; a reply that cannot be read is logged.
     template <class T>
-    void AddCallback(const void* owner, std::function<void(const T&)> handler) {
-        AddCallback(owner, T::EventIO,
+    void AddCallback(const void* obj, std::function<void(const T&)> handler) {
+        AddCallback(obj, T::EventIO,
                     [handler = std::move(handler)](const nlohmann::json& json) { handler(json.get<T>()); });
     }
-    void AddCallback(const void* owner, const std::string& eventName, std::function<void(const nlohmann::json&)> fn);
-    void UnRegister(const void* owner);
+    void AddCallback(const void* obj, const std::string& eventName, std::function<void(const nlohmann::json&)> fn);
+    void UnRegister(const void* obj);
 
     template <class T>
     void Send(const T& message) {
@@ -79,11 +79,11 @@ protected:
     virtual void OnReconnect() {}
 
 private:
-    std::unique_ptr<services::SocketIoClient> _socketManager;
-    std::map<const void*, std::vector<std::string>> _callbacks;
+    std::unique_ptr<services::SocketIoClient> socketManager;
+    std::map<const void*, std::vector<std::string>> callbacks;
     bool _connect = false;
     bool _quitting = false;
-    bool _isConnected = false;
+    bool isConnected = false;
 };
 
 /// The game-session and leaderboard client. Nothing in the game places it; a build that does gets
