@@ -70,11 +70,12 @@ protected:
                 TapWhenReachable("CloseAd", 6);
             } else if (s["scene"] == "Home") {
                 driver().Execute("open " + std::string(GetParam().game));
+            } else if (!hudOnTop) {
+                // An offer or a result view first, in whichever game it stands.
+                if (!TapAny({"Close", "Continue", "Cancel", "RateBad", "Card", "CloseAd"})) driver().Execute("back");
             } else if (s["scene"] != _scene) {
                 // Wandered into another game: back home.
                 if (!TapAny({"Settings", "Home", "Close", "Card"})) driver().Execute("back");
-            } else if (!hudOnTop) {
-                if (!TapAny({"Close", "Continue", "Cancel", "RateBad", "Card", "CloseAd"})) driver().Execute("back");
             } else {
                 TapAny({"Block", "Action", "Card"});  // a prompt that waits for the player's first move
             }
