@@ -497,7 +497,8 @@ def presents(name, d, count=5):
         x = 0.9 if i % 2 else -0.9
         size = 2.6
         c = z + g + size / 2
-        s.block([x, y - 1.0, c], [size, 3.0, size], color="accent" if i % 2 else "trim")
+        s.block([x, y - 1.0, c], [size, 3.0, size], color="foliage" if i % 2 else "accent")
+        s.decor("ribbon", [x, y - 1.0, c], [size, 3.0, size])  # wrapped with a bow on top
         jump_leg(s, start, z, [x, y + TOP, c], margin=0.45 + 0.15 * abs(x - x0))
         z, start, x0 = c + size / 2, c, x
     s.end(z + g + PAD, y)
