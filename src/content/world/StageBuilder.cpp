@@ -121,8 +121,11 @@ GameObject& StageBuilder::Piece(const PieceData& piece, Transform& stage) {
         case PieceKind::Ladder:
             return Ladder(piece, stage);
         case PieceKind::Mover: {
-            GameObject& object = Solid(piece, stage, SlotMaterial(piece.color.empty() ? "accent" : piece.color));
+            auto look = piece.deadly ? Material::Make({.color = kKillRed, .emissive = kKillGlow})
+                                     : SlotMaterial(piece.color.empty() ? "accent" : piece.color);
+            GameObject& object = Solid(piece, stage, look);
             Mover(piece, object);
+            if (piece.deadly) Kill(object);
             return object;
         }
         case PieceKind::Spinner: {
