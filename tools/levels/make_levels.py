@@ -81,7 +81,8 @@ class Stage:
             home, end = st["to"], [a + b for a, b in zip(st["to"], mover["path"][-1])]
             # Wait at the edge until the mover is home, then on it until it is near the way off.
             if i > 0:
-                waypoints[i - 1].update(waitForDistance=True, radius=round(dist(steps[i - 1]["to"], home) + 1.0, 2))
+                slack = st.get("_wait_radius", 1.0)
+                waypoints[i - 1].update(waitForDistance=True, radius=round(dist(steps[i - 1]["to"], home) + slack, 2))
             nxt = steps[i + 1]["to"] if i + 1 < len(steps) else self.exit
             waypoints[i].update(on=st["_on"], waitForDistance=True, radius=round(dist(end, nxt) + 1.2, 2))
         route = [{k: v for k, v in st.items() if not k.startswith("_")} for st in self.route]
@@ -349,15 +350,28 @@ def tunnel_ramp(name, d):
     return s
 
 
-def timed_gate(name, d):
-    """No jump: a sweeper to wait out, then walk under its arc."""
-    s = Stage(name, "a red sweeper turns over the floor: go when it has passed")
-    s.block([0, 0, PAD + 7], [6, 1, 14], color="ground")
-    spin = lerp(40, 70, d)
-    s.block([0, 0.9, PAD + 7], [12, 0.5, 0.6], kind="spinner", spin=spin, deadly=True)
+def pistons(name, d):
+    """No jump: red pistons slide out of their housings across the walkway in turn; wait for one to
+    go back in, then walk past before it comes out again."""
+    s = Stage(name, "red pistons slide across the walkway: cross each lane while it is clear")
+    width, length = 6.0, 16.0
+    s.block([0, 0, PAD + length / 2], [width, 1, length], color="ground")
+    # Its first three metres out run inside the housing: time to cross after it starts out.
+    hidden = 3.0
+    stroke, depth, tall = width + 0.6 + hidden, 1.2, 1.6
     s.step([0, TOP, PAD + 1.5])
-    s.step([0, TOP, PAD + 12])
-    s.end(PAD + 14 + PAD)
+    for k, lane in enumerate((PAD + 5.0, PAD + 11.0)):
+        sign = -1 if k == 0 else 1
+        housing = width + 0.4 + hidden + 0.4
+        s.block([sign * (width / 2 + 0.2 + housing / 2), TOP + tall / 2, lane], [housing, tall + 0.4, depth + 0.6],
+                color="trim")
+        piston = s.block([sign * stroke, TOP + tall / 2, lane], [width + 0.4, tall, depth], kind="mover", deadly=True,
+                         path=[[-sign * stroke, 0, 0]], legSeconds=round(lerp(2.0, 1.6, d), 2),
+                         pauseSeconds=round(lerp(3.0, 2.4, d), 2))
+        # Runners stand close together at the edge and set off once the piston is all but home.
+        s.step([0, TOP, lane - 2.2], _size=0.5)
+        s.step([0, TOP, lane + 1.8], clear=True, _on=piston, _wait_radius=0.45)
+    s.end(PAD + length + PAD)
     return s
 
 
@@ -497,7 +511,8 @@ def presents(name, d, count=5):
         x = 0.9 if i % 2 else -0.9
         size = 2.6
         c = z + g + size / 2
-        s.block([x, y - 1.0, c], [size, 3.0, size], color="accent" if i % 2 else "trim")
+        s.block([x, y - 1.0, c], [size, 3.0, size], color="foliage" if i % 2 else "accent")
+        s.decor("ribbon", [x, y - 1.0, c], [size, 3.0, size])  # wrapped with a bow on top
         jump_leg(s, start, z, [x, y + TOP, c], margin=0.45 + 0.15 * abs(x - x0))
         z, start, x0 = c + size / 2, c, x
     s.end(z + g + PAD, y)
@@ -580,11 +595,13 @@ def easy():
     course("easy_obby", "summer", stages, turns)
 
 
-def themed(name, theme, prefix, designs, turn_every, turn):
+def themed(name, theme, prefix, designs, turn_every, turn, last=None):
+    """Twenty stages cycling through `designs`; `last`, when given, makes the final one."""
     stages = []
     for i in range(20):
         d = round(i / 19, 3)
-        stages.append(designs[i % len(designs)](f"{prefix}_{i + 1:02d}", d))
+        design = last if last and i == 19 else designs[i % len(designs)]
+        stages.append(design(f"{prefix}_{i + 1:02d}", d))
     turns = {i: (turn if (i // turn_every) % 2 else -turn) for i in range(turn_every, 20, turn_every)}
     course(name, theme, stages, turns)
 
@@ -665,7 +682,8 @@ def others():
     themed("nojump_obby", "summer", "nojump", [
         lambda n, d: beam(n, d), lambda n, d: zigzag(n, d), lambda n, d: ramp(n, d), lambda n, d: ladder_wall(n, d),
         lambda n, d: lift(n, d), lambda n, d: maze(n, d), lambda n, d: tunnel_ramp(n, d),
-        lambda n, d: shuttle(n, d, bridge=True), lambda n, d: turntable(n, d), lambda n, d: teleport(n, d)], 5, 90)
+        lambda n, d: shuttle(n, d, bridge=True), lambda n, d: turntable(n, d), lambda n, d: teleport(n, d)], 5, 90,
+        last=lambda n, d: pistons(n, d))
 
 
 def main():

@@ -171,8 +171,12 @@ def route_length(stages, turns):
     return total
 
 
-def scenery(pads, seed, kinds, low=-8.0):
-    """Trees, arches, flags and floating islands beside the course, never on it."""
+FACADES = ["path", "accent", "trim", "ground", "foliage"]
+
+
+def scenery(pads, seed, kinds, low=-8.0, city=False):
+    """Trees, arches, flags and floating islands beside the course, never on it; over a town, the
+    roofs of its buildings instead of islands."""
     import random
     rnd = random.Random(seed)
     pieces = []
@@ -193,8 +197,13 @@ def scenery(pads, seed, kinds, low=-8.0):
                 kind = rnd.choice(kinds)
                 pos = [at[0] + d * right[0] + f * fwd[0], at[1] + low + rnd.uniform(-4, 3), at[2] + d * right[2] + f * fwd[2]]
                 size = rnd.uniform(6, 12)
-                pieces.append({"kind": "decor", "decor": "island", "at": [round(v, 2) for v in pos],
-                               "size": [round(size, 1), round(size * 0.8, 1), round(size, 1)]})
+                if city:  # the roofs of the town below, in its painted colours
+                    pieces.append({"kind": "decor", "decor": "building", "at": [round(v, 2) for v in pos],
+                                   "size": [round(size, 1), 60, round(size * rnd.uniform(0.7, 1.2), 1)],
+                                   "color": FACADES[(i * 4 + _ + (side > 0) * 2) % len(FACADES)]})
+                else:
+                    pieces.append({"kind": "decor", "decor": "island", "at": [round(v, 2) for v in pos],
+                                   "size": [round(size, 1), round(size * 0.8, 1), round(size, 1)]})
                 pos2 = [pos[0], pos[1] + 0.4, pos[2]]
                 pieces.append({"kind": "decor", "decor": kind, "at": [round(v, 2) for v in pos2],
                                "size": [1, round(rnd.uniform(3.5, 6.0), 1), 1]})
@@ -241,7 +250,7 @@ def main():
         pads = frames(stages, turns)
         length = route_length(stages, turns)
         data = {"name": name, "title": title, "theme": theme, "stages": stages, "turns": turns,
-                "scenery": scenery(pads, sum(map(ord, name)), kinds)}
+                "scenery": scenery(pads, sum(map(ord, name)), kinds, city=theme == "rooftop")}
         with open(os.path.join(OUT, name + ".json"), "w") as f:
             json.dump(data, f, indent=1)
         names.append(name)

@@ -2,6 +2,7 @@
 
 #include "Autopilots.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -42,6 +43,7 @@ constexpr float kRideRest = 2.0f;    // the same, once the mover has stopped the
 constexpr float kRest = 0.1f;        // metres a second: standing still
 constexpr float kTeleport = 4.0f;    // metres in one frame: a teleporter took us
 constexpr float kHopWithin = 1.3f;   // a sweeper's arm this close: jump it now
+constexpr float kClearOf = 0.9f;     // a piston this far off the leg has left it
 
 Game::Character* Avatar() {
     // Looked for, never made: asking the singleton would build an empty player while none is up.
@@ -91,6 +93,17 @@ bool DeadlyNear(const Vector3& at, float radius) {
     return false;
 }
 
+/// Something deadly lies across the leg from `from` to `to`, within a body's reach of it.
+bool LegBlocked(const Vector3& from, const Vector3& to) {
+    const float length = Flat(from, to);
+    const int samples = std::max(2, static_cast<int>(length / 0.5f) + 1);
+    for (int i = 0; i < samples; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(samples - 1);
+        if (DeadlyNear(from + (to - from) * t, kClearOf)) return true;
+    }
+    return false;
+}
+
 /// Follows one stage's steps; starts over whenever the stage or the avatar's life changes.
 class Pilot {
 public:
@@ -118,6 +131,15 @@ public:
             const bool resting = moved < kRest * static_cast<float>(kFrame);
             if (engine::Magnitude(at - step.to) < (resting ? kRideRest : kRideArrive)) return Advance(at);
             return Hold();
+        }
+        if (step.clear && !_cleared) {
+            // Go just after the hazard has crossed the way and left it: the longest time until it
+            // comes back.
+            const Vector3 from = _step == 0 ? stage.entry : stage.steps[_step - 1].to;
+            const bool blocked = LegBlocked(from, step.to);
+            _seenBlocked = _seenBlocked || blocked;
+            if (blocked || !_seenBlocked) return Hold();
+            _cleared = true;
         }
         if (step.board && !_boarding) {
             if (!GroundUnder(step.to)) return Hold();
@@ -149,6 +171,8 @@ private:
         _waited = 0.0f;
         _boarding = false;
         _resized = false;
+        _seenBlocked = false;
+        _cleared = false;
     }
     void Hold() { _driver.Stick(0, 0); }
 
@@ -218,6 +242,8 @@ private:
     bool _jumped = false;
     bool _boarding = false;
     bool _resized = false;
+    bool _seenBlocked = false;
+    bool _cleared = false;
     float _waited = 0.0f;
 };
 

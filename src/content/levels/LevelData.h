@@ -37,7 +37,7 @@ struct PieceData {
     float fadeSeconds = 0.75f;          // fade: seconds from a touch until it has gone
     float pauseSeconds = 0.5f;          // mover: rest at each end of a leg
     float spin = 0.0f;                  // spinner: degrees a second about the piece's up axis
-    bool deadly = false;                // spinner: a sweeper that kills
+    bool deadly = false;                // spinner or mover: a sweeper or a piston that kills
     bool breakable = true;              // glass: shatters when entered
     int link = -1;                      // teleporter: index of its partner among the pieces
     int in = -1;                        // planet: the teleporter that sends avatars onto it
@@ -66,6 +66,7 @@ struct RouteStep {
     bool ride = false;   // stand still, carried, until within a metre of `to`
     float size = 0.0f;   // the avatar's size to take with the slider before the leg; 0 keeps it
     bool hop = false;    // on the way, jump whatever deadly thing sweeps in close
+    bool clear = false;  // stand until something deadly has crossed the leg and left it, then go
 };
 
 /// A reusable stretch of course from one pad to the next. The entry pad's centre is the origin;

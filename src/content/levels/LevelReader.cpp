@@ -59,12 +59,13 @@ PieceData ReadPiece(const JsonCursor& piece, std::size_t pieceCount) {
     }
     switch (data.kind) {
         case PieceKind::Mover: {
-            piece.OnlyKeys({"kind", "at", "size", "rotation", "color", "path", "legSeconds", "pauseSeconds"});
+            piece.OnlyKeys({"kind", "at", "size", "rotation", "color", "path", "legSeconds", "pauseSeconds", "deadly"});
             JsonCursor path = piece["path"];
             if (path.Size() == 0) path.Fail("a mover needs at least one point to travel to");
             for (std::size_t i = 0; i < path.Size(); ++i) data.path.push_back(path.At(i).Vec3());
             if (piece.Has("legSeconds")) data.legSeconds = piece["legSeconds"].Number(0.1f, 120.0f);
             if (piece.Has("pauseSeconds")) data.pauseSeconds = piece["pauseSeconds"].Number(0.0f, 60.0f);
+            if (piece.Has("deadly")) data.deadly = piece["deadly"].Bool();
             break;
         }
         case PieceKind::Spinner:
@@ -143,7 +144,7 @@ WaypointData ReadWaypoint(const JsonCursor& waypoint, std::size_t count, std::si
 }
 
 RouteStep ReadStep(const JsonCursor& step) {
-    step.OnlyKeys({"to", "jump", "jumpAt", "wait", "board", "ride", "size", "hop"});
+    step.OnlyKeys({"to", "jump", "jumpAt", "wait", "board", "ride", "size", "hop", "clear"});
     RouteStep data;
     data.to = step["to"].Vec3();
     if (step.Has("jump")) data.jump = step["jump"].Bool();
@@ -153,6 +154,7 @@ RouteStep ReadStep(const JsonCursor& step) {
     if (step.Has("ride")) data.ride = step["ride"].Bool();
     if (step.Has("size")) data.size = step["size"].Number(0.5f, 2.0f);
     if (step.Has("hop")) data.hop = step["hop"].Bool();
+    if (step.Has("clear")) data.clear = step["clear"].Bool();
     if (data.board && data.ride) step["ride"].Fail("a step either boards a mover or rides it");
     return data;
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string_view>
+#include <utility>
 
 #include "content/levels/LevelData.h"
 #include "content/world/Layers.h"
@@ -22,7 +25,9 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr float kFloorDepth = 45.0f;  // metres under the lowest pad
+constexpr float kFloorDepth = 45.0f;   // metres under the lowest pad
+constexpr float kFinishAhead = 24.0f;  // the finish island's centre past the last pad's
+constexpr float kFinishDrop = -4.5f;   // and its top below the pad's centre
 
 PieceData Prop(const char* decor, const Vector3& at, const Vector3& size, float yaw) {
     PieceData piece;
@@ -64,6 +69,119 @@ void FinishGate(StageData& scenery, const std::vector<Vector3>& path) {
         scenery.pieces.push_back(Prop("flag", gate + side * (sign * 4.2f), {1.0f, 5.0f, 1.0f}, yaw));
 }
 
+/// The last leg's heading on the ground, and the way to its right.
+std::pair<Vector3, Vector3> LastHeading(const std::vector<Vector3>& path) {
+    Vector3 along = path.size() < 2 ? Vector3(0, 0, 1) : path.back() - path[path.size() - 2];
+    along.y = 0;
+    along = engine::SqrMagnitude(along) < 1e-4f ? Vector3(0, 0, 1) : engine::Normalize(along);
+    return {along, engine::Cross(Vector3(0, 1, 0), along)};
+}
+
+/// Past the last pad the view goes on: islands keep flanking the way, and the finish island with
+/// its trees lies ahead. Its own random sequence, so the course's islands stay as they were.
+void Beyond(const Dressing& look, const std::vector<Vector3>& path, StageData& scenery) {
+    if (path.empty()) return;
+    const auto [along, side] = LastHeading(path);
+    engine::Random random(static_cast<std::uint64_t>(path.size()) * 7919u);
+    for (int k = 1; k <= 3; ++k) {
+        const Vector3 at = path.back() + along * (22.0f * static_cast<float>(k) + 12.0f);
+        for (float sign : {-1.0f, 1.0f}) {
+            const Vector3 spot =
+                at + side * (sign * random.Range(20.0f, 40.0f)) + Vector3(0, random.Range(-10.0f, 5.0f), 0);
+            const float w = random.Range(8.0f, 14.0f);
+            scenery.pieces.push_back(Prop("island", spot, {w, random.Range(5.0f, 9.0f), w}, random.Range(0.0f, 90.0f)));
+            const char* prop = look.props[static_cast<std::size_t>(k) % look.props.size()];
+            scenery.pieces.push_back(
+                Prop(prop, spot + Vector3(0, 0.4f, 0), {2.5f, 4.5f, 2.5f}, random.Range(0.0f, 360.0f)));
+        }
+    }
+    const Vector3 finish = path.back() + along * kFinishAhead + Vector3(0, kFinishDrop, 0);
+    scenery.pieces.push_back(Prop("island", finish, {20.0f, 12.0f, 16.0f}, 0.0f));
+    for (float sign : {-1.0f, 1.0f}) {
+        for (float ahead : {-4.5f, 4.5f}) {
+            const char* prop = look.props[static_cast<std::size_t>(ahead > 0 ? 0 : 1) % look.props.size()];
+            scenery.pieces.push_back(Prop(std::string_view(prop) == "arch" ? "tree" : prop,
+                                          finish + side * (sign * 7.5f) + along * ahead + Vector3(0, 0.4f, 0),
+                                          {2.5f, 5.0f, 2.5f}, 20.0f * sign));
+        }
+    }
+}
+
+/// A chequered line across the last pad under the gate, in the colours every race's finish wears.
+void FinishLine(const std::vector<Vector3>& path, engine::Transform& root) {
+    const auto [along, side] = LastHeading(path);
+    const float yaw = std::atan2(along.x, along.z) * engine::kRad2Deg;
+    auto ink = engine::Material::Make({.color = engine::Color::FromHex(0x1d2336)});
+    auto white = engine::Material::Make({.color = engine::Color::FromHex(0xf7f7f2)});
+    auto tile = engine::meshes::Box({1.0f, 0.04f, 1.0f});
+    const Vector3 centre = path.back() - along * 2.5f + Vector3(0, 0.52f, 0);
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 8; ++col) {
+            GameObject& square = GameObject::Create("FinishLine", &root);
+            square.SetLayer(layers::kDecoration);
+            const Vector3 at =
+                centre + side * (static_cast<float>(col) - 3.5f) + along * (static_cast<float>(row) - 0.5f);
+            square.transform().SetPositionAndRotation(at, engine::Euler(0, yaw, 0));
+            square.Add<engine::MeshFilter>({._mesh = tile});
+            square.Add<engine::MeshRenderer>({._material = (row + col) % 2 ? ink : white, ._castShadows = false});
+        }
+    }
+}
+
+/// On the finish island: a winners' podium with a gold cup on its top step, and balloons.
+void Podium(const Theme& theme, const std::vector<Vector3>& path, engine::Transform& root) {
+    const auto [along, side] = LastHeading(path);
+    const float yaw = std::atan2(along.x, along.z) * engine::kRad2Deg;
+    const Vector3 top = path.back() + along * kFinishAhead + Vector3(0, kFinishDrop + 0.4f, 0);
+    const auto place = [&](const char* name, const Vector3& at, std::shared_ptr<engine::Mesh> mesh,
+                           std::shared_ptr<engine::Material> look, const Vector3& euler = {}) -> GameObject& {
+        GameObject& part = GameObject::Create(name, &root);
+        part.SetLayer(layers::kDecoration);
+        part.transform().SetPositionAndRotation(at, engine::Euler(0, yaw, 0) * engine::Euler(euler));
+        part.Add<engine::MeshFilter>({._mesh = std::move(mesh)});
+        part.Add<engine::MeshRenderer>({._material = std::move(look)});
+        return part;
+    };
+    auto gold =
+        engine::Material::Make({.color = engine::Color::FromHex(0xffd23f), .emissive = {0.25f, 0.17f, 0.0f, 1.0f}});
+    auto silver = engine::Material::Make({.color = engine::Color::FromHex(0xd9e2ec), .topPattern = 1.0f});
+    auto bronze = engine::Material::Make({.color = engine::Color::FromHex(0xe0915a), .topPattern = 1.0f});
+    auto first = engine::Material::Make({.color = theme.accent, .topPattern = 1.0f});
+    const float step = 3.2f;
+    place("Podium", top + Vector3(0, 1.4f, 0), engine::meshes::BevelledBox({step, 2.8f, step}, 0.08f), first);
+    place("Podium", top - side * step + Vector3(0, 0.9f, 0), engine::meshes::BevelledBox({step, 1.8f, step}, 0.08f),
+          silver);
+    place("Podium", top + side * step + Vector3(0, 0.55f, 0), engine::meshes::BevelledBox({step, 1.1f, step}, 0.08f),
+          bronze);
+    // The cup: a foot, a stem, a bowl and two handles, big enough to read from the last pad.
+    const Vector3 cup = top + Vector3(0, 2.8f, 0);
+    constexpr float k = 1.5f;
+    place("Cup", cup + Vector3(0, 0.2f * k, 0), engine::meshes::BevelledBox({1.4f * k, 0.4f * k, 1.4f * k}, 0.06f),
+          gold);
+    place("Cup", cup + Vector3(0, 0.9f * k, 0), engine::meshes::Cylinder(0.22f * k, 1.0f * k, 12), gold);
+    place("Cup", cup + Vector3(0, 2.2f * k, 0), engine::meshes::Cone(1.1f * k, 1.8f * k, 20), gold, {180, 0, 0});
+    place("Cup", cup + Vector3(0, 3.12f * k, 0), engine::meshes::Cylinder(1.1f * k, 0.12f * k, 20), gold);
+    for (float sign : {-1.0f, 1.0f})
+        place("Cup", cup + side * (sign * 1.15f * k) + Vector3(0, 2.5f * k, 0),
+              engine::meshes::BevelledBox({0.22f * k, 0.9f * k, 0.22f * k}, 0.05f), gold, {0, 0, sign * 20.0f});
+    // Balloons on strings at the island's corners, in the colours of a party.
+    const engine::Color colours[] = {engine::Color::FromHex(0xff4d6d), engine::Color::FromHex(0xffd23f),
+                                     engine::Color::FromHex(0x3fa9ff), engine::Color::FromHex(0x5fd35f)};
+    auto string = engine::Material::Make({.color = engine::Color::FromHex(0xf7f7f2)});
+    int n = 0;
+    for (float sign : {-1.0f, 1.0f}) {
+        for (float ahead : {-6.0f, 0.0f, 6.0f}) {
+            const Vector3 foot = top + side * (sign * 9.0f) + along * ahead;
+            const float rise = 5.0f + static_cast<float>(n % 3);
+            place("String", foot + Vector3(0, rise * 0.5f, 0), engine::meshes::Cylinder(0.03f, rise, 4), string);
+            const engine::Color c = colours[n % 4];
+            place("Balloon", foot + Vector3(0, rise + 0.7f, 0), engine::meshes::Sphere(0.75f, 14, 10),
+                  engine::Material::Make({.color = c, .emissive = {c.r * 0.15f, c.g * 0.15f, c.b * 0.15f, 1.0f}}));
+            ++n;
+        }
+    }
+}
+
 /// Islands in rings on both sides of the course, a little below and above it, thinning out with
 /// distance; every few pads, so the count follows the course's length.
 StageData Islands(const Dressing& look, const std::vector<Vector3>& path) {
@@ -92,6 +210,7 @@ StageData Islands(const Dressing& look, const std::vector<Vector3>& path) {
         }
     }
     FinishGate(islands, path);
+    Beyond(look, path, islands);
     return islands;
 }
 
@@ -136,7 +255,11 @@ void BuildScenery(const Theme& theme, const std::vector<Vector3>& path) {
     const Dressing look = DressingOf(theme);
     Floor(look, path);
     StageBuilder builder(engine::GetAssets(), theme);
-    builder.Build(Islands(look, path), {0, 0, 0}, 0.0f);
+    GameObject& scenery = builder.Build(Islands(look, path), {0, 0, 0}, 0.0f);
+    if (!path.empty()) {
+        FinishLine(path, scenery.transform());
+        Podium(theme, path, scenery.transform());
+    }
     Weather(theme, path);
 }
 

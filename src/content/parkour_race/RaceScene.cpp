@@ -38,8 +38,9 @@ constexpr float kPadSize = 8.0f;
 /// The city roofs at dusk have no course theme of their own elsewhere.
 const Theme& RaceTheme(const std::string& name) {
     static const Theme kRooftop{.name = "rooftop",
-                                .ground = Color::FromHex(0x8d99ae),
-                                .path = Color::FromHex(0xf4a259),
+                                // Terracotta roofs and sunny ledges: the town glows at dusk.
+                                .ground = Color::FromHex(0xc9866b),
+                                .path = Color::FromHex(0xffd166),
                                 .accent = Color::FromHex(0x5bc0eb),
                                 .trim = Color::FromHex(0xedf2f4),
                                 .foliage = Color::FromHex(0x7bc67b),

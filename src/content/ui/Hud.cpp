@@ -43,9 +43,12 @@ engine::Transform& BuildHudView(engine::GameObject& root) {
 }
 
 Game::Announcement& BuildAnnouncement(engine::Transform& parent, engine::Vector2 at) {
-    engine::GameObject& banner = Node("Announcement", parent, {900, 120}, at);
+    engine::GameObject& banner = Node("Announcement", parent, {780, 120}, at);
     banner.Add<engine::CanvasGroup>({._blocksRaycasts = false});
-    engine::Text& text = Label(banner.transform(), "", 72, {880, 110}, {0, 0}, palette::kYellow, palette::kInk, 8.0f);
+    // One line, shrunk to fit: a countdown that jumps between one and two lines as its number changes
+    // reads badly.
+    engine::Text& text =
+        Label(banner.transform(), "", 72, {760, 110}, {0, 0}, palette::kYellow, palette::kInk, 8.0f, false);
     return banner.Add<Game::Announcement>({._txtMain = &text});
 }
 

@@ -121,8 +121,11 @@ GameObject& StageBuilder::Piece(const PieceData& piece, Transform& stage) {
         case PieceKind::Ladder:
             return Ladder(piece, stage);
         case PieceKind::Mover: {
-            GameObject& object = Solid(piece, stage, SlotMaterial(piece.color.empty() ? "accent" : piece.color));
+            auto look = piece.deadly ? Material::Make({.color = kKillRed, .emissive = kKillGlow})
+                                     : SlotMaterial(piece.color.empty() ? "accent" : piece.color);
+            GameObject& object = Solid(piece, stage, look);
             Mover(piece, object);
+            if (piece.deadly) Kill(object);
             return object;
         }
         case PieceKind::Spinner: {
@@ -300,6 +303,36 @@ GameObject& StageBuilder::Decor(const PieceData& piece, Transform& stage) {
         Draw(Child("Pole", root.transform(), {0, s * 0.5f, 0}), meshes::Cylinder(0.06f, s, 8), SlotMaterial("trim"));
         Draw(Child("Cloth", root.transform(), {0.45f, s * 0.85f, 0}), BlockMesh({0.9f, s * 0.25f, 0.04f}),
              SlotMaterial("accent"));
+    } else if (piece.decor == "building") {
+        // A city block seen from the roofs: its top at the piece's place, bands of lit windows
+        // under it, a cap round the roof's edge; the walls run down out of sight.
+        const Vector3 box = piece.size;
+        const auto facade = SlotMaterial(piece.color.empty() ? "ground" : piece.color);
+        Draw(Child("Walls", root.transform(), {0, -box.y * 0.5f, 0}), BlockMesh(box), facade);
+        Draw(Child("Cap", root.transform(), {0, 0.15f, 0}), BlockMesh({box.x + 0.4f, 0.5f, box.z + 0.4f}),
+             SlotMaterial("trim"));
+        const auto lit = Material::Make({.color = Color::FromHex(0xffe29a), .emissive = {0.55f, 0.42f, 0.18f, 1.0f}});
+        for (int row = 0; row < 4; ++row) {
+            const float y = -1.6f - 2.6f * static_cast<float>(row);
+            Draw(Child("Windows", root.transform(), {0, y, 0}), BlockMesh({box.x + 0.08f, 1.0f, box.z * 0.7f}), lit,
+                 false);
+            Draw(Child("Windows", root.transform(), {0, y, 0}), BlockMesh({box.x * 0.7f, 1.0f, box.z + 0.08f}), lit,
+                 false);
+        }
+    } else if (piece.decor == "ribbon") {
+        // Wraps a block of the piece's size: a band each way round it and a bow on top.
+        const auto gold = Material::Make({.color = Color::FromHex(0xffd23f), .emissive = {0.2f, 0.14f, 0.0f, 1.0f}});
+        const Vector3 box = piece.size + Vector3(0.06f);
+        const float band = std::min(box.x, box.z) * 0.16f;
+        Draw(Child("Band", root.transform(), {0, 0, 0}), BlockMesh({band, box.y, box.z}), gold, false);
+        Draw(Child("Band", root.transform(), {0, 0, 0}), BlockMesh({box.x, box.y, band}), gold, false);
+        const float loop = band * 2.2f;
+        for (float side : {-1.0f, 1.0f})
+            Draw(Child("Bow", root.transform(), {side * loop * 0.45f, box.y * 0.5f + loop * 0.3f, 0},
+                       {0, 0, side * 35.0f}),
+                 BlockMesh({loop, loop * 0.55f, band * 0.9f}), gold);
+        Draw(Child("Knot", root.transform(), {0, box.y * 0.5f + band * 0.3f, 0}),
+             BlockMesh({band * 0.8f, band * 0.7f, band * 0.8f}), gold);
     } else {  // an island: a grassy top over a rocky underside, floating in the distance
         Draw(Child("Top", root.transform(), {0, 0, 0}), BlockMesh({piece.size.x, 0.8f, piece.size.z}),
              SlotMaterial("ground"));

@@ -18,34 +18,39 @@ constexpr const char* kStage = R"({
     {"kind": "mover", "at": [0, 0, 14], "size": [3, 0.5, 3], "path": [[0, 0, 8]], "legSeconds": 3},
     {"kind": "teleporter", "at": [2, 0, 20], "link": 3},
     {"kind": "teleporter", "at": [2, 0, 26], "link": 2},
-    {"kind": "spinner", "at": [0, 1, 24], "size": [6, 0.4, 0.4], "spin": 90, "deadly": true}
+    {"kind": "spinner", "at": [0, 1, 24], "size": [6, 0.4, 0.4], "spin": 90, "deadly": true},
+    {"kind": "mover", "at": [-6, 1, 28], "size": [6, 1.6, 1.2], "path": [[6, 0, 0]], "deadly": true}
   ],
   "waypoints": [
     {"at": [0, 1, 8], "size": [2, 3], "next": [1], "waitForDistance": true, "radius": 3},
     {"at": [0, 1, 14], "on": 1}
   ],
-  "route": [{"to": [0, 1, 8]}, {"to": [0, 1, 14], "wait": 2, "jump": true, "hop": true}]
+  "route": [{"to": [0, 1, 8]}, {"to": [0, 1, 14], "wait": 2, "jump": true, "hop": true}, {"to": [0, 1, 30], "clear": true}]
 })";
 
 TEST(LevelReaderTest, ReadsEveryPartOfAStage) {
     content::StageData stage = LevelReader::ParseStage("stages/ferry.json", kStage);
     EXPECT_EQ(stage.name, "ferry");
     EXPECT_EQ(stage.exit, engine::Vector3(0, 1, 30));
-    ASSERT_EQ(stage.pieces.size(), 5u);
+    ASSERT_EQ(stage.pieces.size(), 6u);
     EXPECT_EQ(stage.pieces[1].kind, PieceKind::Mover);
     EXPECT_EQ(stage.pieces[1].legSeconds, 3.0f);
     EXPECT_EQ(stage.pieces[1].path.at(0), engine::Vector3(0, 0, 8));
     EXPECT_EQ(stage.pieces[2].link, 3);
     EXPECT_TRUE(stage.pieces[4].deadly);
+    EXPECT_FALSE(stage.pieces[1].deadly);
+    EXPECT_TRUE(stage.pieces[5].deadly);  // a piston
     ASSERT_EQ(stage.waypoints.size(), 2u);
     EXPECT_TRUE(stage.waypoints[0].waitForDistance);
     EXPECT_EQ(stage.waypoints[0].next, std::vector<int>{1});
     EXPECT_EQ(stage.waypoints[1].size, engine::Vector2(1, 1));
     EXPECT_EQ(stage.waypoints[0].on, -1);
     EXPECT_EQ(stage.waypoints[1].on, 1);  // rides the mover
-    ASSERT_EQ(stage.route.size(), 2u);
+    ASSERT_EQ(stage.route.size(), 3u);
     EXPECT_EQ(stage.route[1].wait, 2.0f);
     EXPECT_TRUE(stage.route[1].hop);
+    EXPECT_FALSE(stage.route[1].clear);
+    EXPECT_TRUE(stage.route[2].clear);
 }
 
 /// Each broken stage, by replacing one piece of the good one, and what the refusal must name.
@@ -67,12 +72,13 @@ TEST(LevelReaderTest, RefusesABrokenStageNamingTheFileAndField) {
         {R"("spin": 90)", R"("spin": "fast")", "pieces[4].spin: expected a number, found string"},
         {R"("next": [1])", R"("next": [2])", "waypoints[0].next[0]: 2 is outside"},
         {R"("radius": 3)", R"("radiu": 3)", "waypoints[0].radiu: unknown field"},
-        {R"("on": 1)", R"("on": 5)", "waypoints[1].on: 5 is outside"},
-        {R"("route": [{"to": [0, 1, 8]}, {"to": [0, 1, 14], "wait": 2, "jump": true, "hop": true}])", R"("route": [])",
-         "route: a stage needs a route"},
+        {R"("on": 1)", R"("on": 6)", "waypoints[1].on: 6 is outside"},
+        {R"("route": [{"to": [0, 1, 8]}, {"to": [0, 1, 14], "wait": 2, "jump": true, "hop": true}, {"to": [0, 1, 30], "clear": true}])",
+         R"("route": [])", "route: a stage needs a route"},
         {R"("wait": 2, )", R"("board": 1, )", "route[1].board: expected"},
         {R"("wait": 2, )", R"("board": true, "ride": true, )", "route[1].ride: a step either boards"},
         {R"("wait": 2, )", R"("size": 3, )", "route[1].size: 3 is outside"},
+        {R"("clear": true)", R"("clear": "soon")", "route[2].clear: expected"},
         {R"("name": "ferry", )", "", "stages/ferry.json: name: missing"},
         {R"("exit": [0, 1, 30],)", R"("exit": [0, 1, 30])", "stages/ferry.json: not valid JSON"},
     };

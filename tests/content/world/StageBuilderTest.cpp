@@ -52,7 +52,8 @@ constexpr const char* kShowcase = R"({
     {"kind": "decor", "at": [6, 0, 10], "size": [3, 5, 3], "decor": "pine"},
     {"kind": "decor", "at": [0, 0, 0.5], "size": [4, 3, 1], "decor": "arch"},
     {"kind": "decor", "at": [2.5, 0, 3], "size": [1, 2.5, 1], "decor": "flag"},
-    {"kind": "decor", "at": [14, -6, 20], "size": [8, 6, 6], "decor": "island"}
+    {"kind": "decor", "at": [14, -6, 20], "size": [8, 6, 6], "decor": "island"},
+    {"kind": "mover", "at": [-6, 0.8, 38], "size": [6, 1.6, 1.2], "path": [[6, 0, 0]], "deadly": true}
   ],
   "route": [{"to": [0, 0, 40]}]
 })";
@@ -74,15 +75,15 @@ protected:
 
 TEST_F(StageBuilderTest, EveryPieceCarriesItsRules) {
     GameObject& root = BuildShowcase();
-    EXPECT_EQ(root.transform().childCount(), 21);
+    EXPECT_EQ(root.transform().childCount(), 22);
     auto kills = All<Game::PlatformKill>(root);
-    ASSERT_EQ(kills.size(), 2u);  // the strip and the sweeper
+    ASSERT_EQ(kills.size(), 3u);  // the strip, the sweeper and the piston
     for (auto* kill : kills) EXPECT_EQ(kill->gameObject().tag(), "Kill");
     EXPECT_EQ(All<Game::PlatformFade>(root).size(), 2u);
     auto glass = All<Game::PlatformGlass>(root);
     ASSERT_EQ(glass.size(), 2u);
     EXPECT_NE(glass[0]->isBreakable(), glass[1]->isBreakable());
-    EXPECT_EQ(All<Game::PlatformMove>(root).size(), 3u);  // the mover and both spinners
+    EXPECT_EQ(All<Game::PlatformMove>(root).size(), 4u);  // both movers and both spinners
     auto ladders = All<Game::Ladder>(root);
     ASSERT_EQ(ladders.size(), 1u);
     EXPECT_EQ(ladders[0]->gameObject().layer(), content::layers::kLadder);
