@@ -71,8 +71,11 @@ protected:
             } else if (s["scene"] == "Home") {
                 driver().Execute("open " + std::string(GetParam().game));
             } else if (!hudOnTop) {
-                // An offer or a result view first, in whichever game it stands.
-                if (!TapAny({"Close", "Continue", "Cancel", "RateBad", "Card", "CloseAd"})) driver().Execute("back");
+                // A view first, in whichever game it stands; in another game, its way home if it has one.
+                const bool elsewhere = s["scene"] != _scene;
+                if (!(elsewhere && TapAny({"Home"})) &&
+                    !TapAny({"Close", "Continue", "Cancel", "RateBad", "Card", "CloseAd"}))
+                    driver().Execute("back");
             } else if (s["scene"] != _scene) {
                 // Wandered into another game: back home.
                 if (!TapAny({"Settings", "Home", "Close", "Card"})) driver().Execute("back");
