@@ -11,9 +11,11 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +30,7 @@
 #include "app/Settings.h"
 #include "content/Game.h"
 #include "engine/core/Application.h"
+#include "engine/core/FrameLimiter.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
 #include "minigames/blade_ball/DataBladeBall.h"
@@ -278,6 +281,36 @@ void BM_EasyObbyLong(benchmark::State& state) {
     Measure(state, launch, fmt::format("course-EasyObby-{}.png", stages));
 }
 BENCHMARK(BM_EasyObbyLong)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+/// The real game loop on the real clock: the first course played by nobody, one game frame and one
+/// wait of the frame limiter per iteration, as the shipped binary runs. `fps` should sit on the cap
+/// and `cpuShare` (the main thread's processor time over real time) far below 1: the limiter
+/// sleeps to its deadlines rather than spinning.
+void BM_FrameCap(benchmark::State& state) {
+    Launch launch("cap");
+    launch.Do("open EasyObby");
+    engine::FrameLimiter limiter;
+    limiter.SetTargetFrameRate(launch.runtime->application().targetFrameRate());
+    double delta = limiter.WaitForNextFrame();
+    auto threadCpu = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+    };
+    const double cpuStart = threadCpu();
+    const Clock::time_point start = Clock::now();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        launch.runtime->Frame(delta);
+        delta = limiter.WaitForNextFrame();
+        ++frames;
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    state.counters["fps"] = static_cast<double>(frames) / seconds;
+    state.counters["cpuShare"] = (threadCpu() - cpuStart) / seconds;
+    state.counters["target"] = limiter.targetFrameRate();
+}
+BENCHMARK(BM_FrameCap)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 
 }  // namespace
 

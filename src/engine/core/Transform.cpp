@@ -7,13 +7,27 @@
 
 namespace engine {
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+    if (_movedQueued) std::erase(s_moved, this);
+}
+
+void Transform::TakeMoved(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(s_moved);
+    for (Transform* t : out) t->_movedQueued = false;
+}
 
 void Transform::MarkDirty() {
-    _dirty = true;
+    _dirty = _rotationDirty = _scaleDirty = true;
     ++_version;
-    if (_watched & static_cast<std::uint8_t>(Watch::Static)) ++s_watchedMoves[0];
-    if (_watched & static_cast<std::uint8_t>(Watch::Body)) ++s_watchedMoves[1];
+    if (_watched != 0) {
+        if (_watched & static_cast<std::uint8_t>(Watch::Static)) ++s_watchedMoves[0];
+        if (_watched & static_cast<std::uint8_t>(Watch::Body)) ++s_watchedMoves[1];
+        if (!_movedQueued) {
+            _movedQueued = true;
+            s_moved.push_back(this);
+        }
+    }
     for (Transform* child : _children) child->MarkDirty();
 }
 
@@ -125,11 +139,23 @@ Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorld
 
 Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
 
+// Cached like the matrix: movers, motors and the UI ask for these many times per frame, and each
+// uncached call walked every ancestor.
 Quaternion Transform::rotation() const {
-    return _parent ? glm::normalize(_parent->rotation() * _localRotation) : _localRotation;
+    if (_rotationDirty) {
+        _worldRotation = _parent ? glm::normalize(_parent->rotation() * _localRotation) : _localRotation;
+        _rotationDirty = false;
+    }
+    return _worldRotation;
 }
 
-Vector3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
+Vector3 Transform::lossyScale() const {
+    if (_scaleDirty) {
+        _worldScale = _parent ? _parent->lossyScale() * _localScale : _localScale;
+        _scaleDirty = false;
+    }
+    return _worldScale;
+}
 
 void Transform::SetPosition(const Vector3& position) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);

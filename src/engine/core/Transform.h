@@ -80,6 +80,10 @@ public:
         return s_watchedMoves[kind == Watch::Static ? 0 : 1];
     }
 
+    /// Hands over the watched transforms that may have moved since the last call, each once, in no
+    /// particular order, so that physics brings only those up to date.
+    static void TakeMoved(std::vector<Transform*>& out);
+
     ~Transform() override;
 
 private:
@@ -94,10 +98,16 @@ private:
     Quaternion _localRotation{1, 0, 0, 0};
     Vector3 _localScale{1.0f};
     mutable Matrix4 _world{1.0f};
+    mutable Quaternion _worldRotation{1, 0, 0, 0};
+    mutable Vector3 _worldScale{1.0f};
     mutable bool _dirty = true;
+    mutable bool _rotationDirty = true;
+    mutable bool _scaleDirty = true;
     std::uint8_t _watched = 0;  // bits of `Watch`
+    bool _movedQueued = false;
     std::uint32_t _version = 1;
     static inline std::uint64_t s_watchedMoves[2] = {0, 0};
+    static inline std::vector<Transform*> s_moved;
 };
 
 }  // namespace engine

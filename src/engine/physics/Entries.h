@@ -34,6 +34,7 @@ struct Proxy {
     Rigidbody* body = nullptr;
     Transform* transform = nullptr;
     std::uint32_t syncedVersion = 0;  // the transform version the Bullet pose matches
+    std::uint64_t serial = 0;         // creation order, which the body list keeps
     BodyKind kind = BodyKind::Static;
     Vector3 velocityBeforeStep{0.0f};  // what contacts report as the speed of impact
     bool inWorld = false;

@@ -150,6 +150,12 @@ struct PhysicsWorld::Impl {
     // scan of the bodies.
     std::uint64_t staticsSyncedAt = 0, bodiesSyncedAt = 0;
     bool anyDirty = true;  // some proxy's shapes or body settings changed since the last full scan
+    // Proxies by their transform, so that a sync visits only what moved.
+    std::unordered_map<const Transform*, std::vector<Proxy*>> proxiesOf;
+    std::uint64_t nextSerial = 0;
+    std::vector<Transform*> moved;       // reused by every sync
+    std::vector<Proxy*> due;             // likewise
+    std::vector<Proxy*> pendingStatics;  // statics that moved during a step, synced after it
     // Parted pairs give their nodes back to the pool, where the next touch finds them: steady play
     // allocates only when more pairs touch at once than ever before.
     std::pmr::unsynchronized_pool_resource pairPool;
@@ -198,12 +204,14 @@ struct PhysicsWorld::Impl {
         auto proxy = std::make_unique<Proxy>();
         proxy->transform = &transform;
         proxy->body = body;
+        proxy->serial = ++nextSerial;
         proxy->compound = new btCompoundShape(false, 1);
         transform.WatchMoves(body ? Transform::Watch::Body : Transform::Watch::Static);
         anyDirty = true;
         proxies.push_back(std::move(proxy));
         all.push_back(proxies.back().get());
         if (body) bodies.push_back(proxies.back().get());
+        proxiesOf[&transform].push_back(proxies.back().get());
         return *proxies.back();
     }
 
@@ -221,6 +229,11 @@ struct PhysicsWorld::Impl {
         DestroyProxyObject(proxy);
         std::erase(all, &proxy);
         std::erase(bodies, &proxy);
+        std::erase(pendingStatics, &proxy);
+        if (auto it = proxiesOf.find(proxy.transform); it != proxiesOf.end()) {
+            std::erase(it->second, &proxy);
+            if (it->second.empty()) proxiesOf.erase(it);
+        }
         std::erase_if(proxies, [&](const auto& p) { return p.get() == &proxy; });
     }
 
@@ -338,23 +351,54 @@ struct PhysicsWorld::Impl {
     // --- transforms ----------------------------------------------------------------------------
 
     void SyncAll() {
-        // The game's queries come many a frame and many a step; a scan is owed only once some
-        // collider's transform moved or a shape changed since the last scan of its kind. During
-        // the movers' and motors' turn only bodies move, and scanning two thousand statics per
-        // sweep would cost more than the sweeps themselves.
+        // The game's queries come many a frame and many a step; a sync is owed only once some
+        // collider's transform moved or a shape changed since the last one, and then only for
+        // what moved. During the movers' and motors' turn only bodies move: statics moved then
+        // wait for the first query after the step.
         const std::uint64_t statics = Transform::watchedMoves(Transform::Watch::Static);
-        const std::uint64_t moved = Transform::watchedMoves(Transform::Watch::Body);
+        const std::uint64_t bodyMoves = Transform::watchedMoves(Transform::Watch::Body);
         if (!stepping && (statics != staticsSyncedAt || anyDirty)) {
-            for (Proxy* proxy : all)
-                if (proxy->dirty || proxy->syncedVersion != proxy->transform->version()) Sync(*proxy);
+            if (anyDirty) {
+                for (Proxy* proxy : all)
+                    if (proxy->dirty || proxy->syncedVersion != proxy->transform->version()) Sync(*proxy);
+                Transform::TakeMoved(moved);
+                pendingStatics.clear();
+            } else {
+                CollectMoved(true);
+                for (Proxy* proxy : due)
+                    if (proxy->syncedVersion != proxy->transform->version()) Sync(*proxy);
+            }
             staticsSyncedAt = statics;
-            bodiesSyncedAt = moved;
+            bodiesSyncedAt = bodyMoves;
             anyDirty = false;
             return;
         }
-        if (moved == bodiesSyncedAt && !anyDirty) return;
-        for (Proxy* proxy : bodies) Sync(*proxy);
-        bodiesSyncedAt = moved;
+        if (bodyMoves == bodiesSyncedAt && !anyDirty) return;
+        bodiesSyncedAt = bodyMoves;
+        CollectMoved(false);
+        if (anyDirty) {
+            for (Proxy* proxy : bodies) Sync(*proxy);
+            return;
+        }
+        for (Proxy* proxy : due) Sync(*proxy);
+    }
+
+    /// Fills `due` with the proxies whose transforms moved, in creation order as a scan of the
+    /// lists would meet them; statics go with them when `withStatics`, otherwise they wait.
+    void CollectMoved(bool withStatics) {
+        Transform::TakeMoved(moved);
+        due.clear();
+        if (withStatics) {
+            due.swap(pendingStatics);
+        }
+        for (const Transform* t : moved) {
+            const auto it = proxiesOf.find(t);
+            if (it == proxiesOf.end()) continue;
+            for (Proxy* proxy : it->second)
+                ((withStatics || proxy->body != nullptr) ? due : pendingStatics).push_back(proxy);
+        }
+        std::sort(due.begin(), due.end(), [](const Proxy* a, const Proxy* b) { return a->serial < b->serial; });
+        due.erase(std::unique(due.begin(), due.end()), due.end());
     }
 
     void Sync(Proxy& proxy) {
@@ -647,8 +691,13 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
     RayCallback(const QueryFilter& f, const Vector3& dir, float len, bool every)
         : filter(f), direction(dir), length(len), all(every) {}
 
+    // What no layer or trigger setting lets through is left out before Bullet tests the shapes.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return ProxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject)) != nullptr;
+        const Proxy* p = ProxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (p == nullptr) return false;
+        return std::any_of(p->colliders.begin(), p->colliders.end(), [&](const Collider* c) {
+            return (filter.layerMask & (1 << c->gameObject().layer())) && (filter.hitTriggers || !c->isTrigger());
+        });
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         Collider* c = ChildOf(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0);

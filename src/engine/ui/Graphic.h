@@ -23,6 +23,15 @@ public:
     virtual void SetColor(const Color& color) = 0;
     [[nodiscard]] virtual bool raycastTarget() const = 0;
     virtual void Draw(const DrawState& state) const = 0;
+    /// Counts changes to what the graphic draws (beyond its rectangle, which its transform's
+    /// version tracks), so the UI can keep its draw list while nothing changed.
+    [[nodiscard]] std::uint32_t changes() const noexcept { return _changes; }
+
+protected:
+    void Changed() noexcept { ++_changes; }
+
+private:
+    std::uint32_t _changes = 0;
 };
 
 /// Rectangle overlap; an empty result has zero size.

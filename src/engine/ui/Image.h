@@ -27,15 +27,30 @@ public:
     explicit Image(Fields fields) : ImageFields(std::move(fields)) {}
 
     [[nodiscard]] Color color() const override { return _color; }
-    void SetColor(const Color& color) override { _color = color; }
+    void SetColor(const Color& color) override {
+        _color = color;
+        Changed();
+    }
     [[nodiscard]] bool raycastTarget() const override { return _raycastTarget; }
     void SetRaycastTarget(bool on) { _raycastTarget = on; }
     [[nodiscard]] const Sprite& sprite() const noexcept { return _sprite; }
-    void SetSprite(const Sprite& sprite) { _sprite = sprite; }
+    void SetSprite(const Sprite& sprite) {
+        _sprite = sprite;
+        Changed();
+    }
     [[nodiscard]] float fillAmount() const noexcept { return _fillAmount; }
-    void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
-    void SetType(ImageType type) { _type = type; }
-    void SetFillMethod(FillMethod method) { _fillMethod = method; }
+    void SetFillAmount(float amount) {
+        _fillAmount = Clamp01(amount);
+        Changed();
+    }
+    void SetType(ImageType type) {
+        _type = type;
+        Changed();
+    }
+    void SetFillMethod(FillMethod method) {
+        _fillMethod = method;
+        Changed();
+    }
 
     void Draw(const DrawState& state) const override;
 

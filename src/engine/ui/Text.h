@@ -46,15 +46,27 @@ public:
     explicit Text(Fields fields) : TextFields(std::move(fields)) {}
 
     [[nodiscard]] const std::string& text() const noexcept { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text) {
+        _text = std::move(text);
+        Changed();
+    }
     /// Without markup.
     [[nodiscard]] std::string plainText() const { return _richText ? StripRichText(_text) : _text; }
     [[nodiscard]] Color color() const override { return _color; }
-    void SetColor(const Color& color) override { _color = color; }
+    void SetColor(const Color& color) override {
+        _color = color;
+        Changed();
+    }
     [[nodiscard]] bool raycastTarget() const override { return _raycastTarget; }
     [[nodiscard]] float fontSize() const noexcept { return _fontSize; }
-    void SetFontSize(float size) { _fontSize = size; }
-    void SetAlignment(TextAlign align) { _alignment = align; }
+    void SetFontSize(float size) {
+        _fontSize = size;
+        Changed();
+    }
+    void SetAlignment(TextAlign align) {
+        _alignment = align;
+        Changed();
+    }
 
     /// The size actually drawn: the authored one, or the best fit with auto-size.
     [[nodiscard]] float FittedSize(const IFontMetrics& font) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -76,6 +77,31 @@ void DrawNode(const Transform& t, DrawState state) {
     for (const Transform* child : t.children()) DrawNode(*child, state);
 }
 
+/// Appends what the drawing of `t` and everything under it depends on, in drawing order: each
+/// drawn object's identity, its transform's version, and the settings of its group, graphic and
+/// mask. Equal signatures draw equal lists.
+void SignNode(const Transform& t, std::vector<std::uint64_t>& out) {
+    const GameObject& object = t.gameObject();
+    if (!object.activeInHierarchy()) return;
+    const Handle handle = object.handle();
+    out.push_back((static_cast<std::uint64_t>(handle.index) << 32) | handle.generation);
+    std::uint64_t settings = 0;
+    if (const auto* group = object.Get<CanvasGroup>(); group && group->enabled()) {
+        std::uint32_t alpha = 0;
+        const float a = group->alpha();
+        std::memcpy(&alpha, &a, sizeof alpha);
+        settings = (static_cast<std::uint64_t>(alpha) << 32) | (group->ignoreParentGroups() ? 3u : 1u);
+    }
+    if (const auto* graphic = object.Get<Graphic>(); graphic && graphic->enabled()) {
+        out.push_back((static_cast<std::uint64_t>(graphic->changes()) << 32) | 1u);
+    }
+    if (const auto* mask = object.Get<RectMask2D>(); mask && mask->enabled()) settings |= 4u;
+    out.push_back(settings);
+    out.push_back(t.version());
+    for (const Transform* child : t.children()) SignNode(*child, out);
+    out.push_back(0);  // the end of this node's children
+}
+
 void HitNode(const Transform& t, Vector2 point, bool blocks, GameObject*& hit) {
     GameObject& object = t.gameObject();
     if (!object.activeInHierarchy()) return;
@@ -105,7 +131,7 @@ UiSystem::UiSystem() {
     Application& app = Application::Current();
     app.OnStage(Stage::Input, [this] { LiftUnreachable(); });
     app.OnStage(Stage::Draw, [this] {
-        if (_renderer) Draw(*_renderer);
+        if (_renderer) DrawIfChanged(*_renderer);
     });
 }
 
@@ -143,6 +169,22 @@ void UiSystem::Draw(ICanvasRenderer& renderer) {
     renderer.Begin();
     DrawState state{&renderer, _font, Rect{0, 0, windowSize().x, windowSize().y}, 1.0f};
     for (const Canvas* canvas : SortedCanvases()) DrawNode(canvas->transform(), state);
+}
+
+void UiSystem::DrawIfChanged(ICanvasRenderer& renderer) {
+    FitCanvases();
+    std::vector<std::uint64_t>& signature = _signature[_signatureNext];
+    signature.clear();
+    signature.push_back(reinterpret_cast<std::uintptr_t>(&renderer));
+    signature.push_back(reinterpret_cast<std::uintptr_t>(_font));
+    const Vector2 window = windowSize();
+    signature.push_back((static_cast<std::uint64_t>(window.x) << 32) | static_cast<std::uint32_t>(window.y));
+    for (const Canvas* canvas : SortedCanvases()) SignNode(canvas->transform(), signature);
+    const std::vector<std::uint64_t>& drawn = _signature[1 - _signatureNext];
+    if (_drawnOnce && signature == drawn) return;  // the list standing is the list a refill would make
+    _drawnOnce = true;
+    _signatureNext = 1 - _signatureNext;
+    Draw(renderer);
 }
 
 GameObject* UiSystem::Raycast(Vector2 point) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +46,9 @@ public:
 
     /// Draws every canvas now. The frame draws at `Stage::Draw` when a renderer is set.
     void Draw(ICanvasRenderer& renderer);
+    /// Draws only when the UI changed since the last draw by this call; otherwise the list that the
+    /// renderer holds stands. The frame draws this way at `Stage::Draw` when a renderer is set.
+    void DrawIfChanged(ICanvasRenderer& renderer);
     void SetRenderer(ICanvasRenderer* renderer) noexcept { _renderer = renderer; }
     void SetFontMetrics(const IFontMetrics* font) noexcept { _font = font ? font : &_fixedFont; }
     [[nodiscard]] const IFontMetrics& font() const noexcept { return *_font; }
@@ -91,6 +96,10 @@ private:
     ICanvasRenderer* _renderer = nullptr;
     FixedFontMetrics _fixedFont;
     const IFontMetrics* _font = &_fixedFont;
+    // What the last list drawn by `DrawIfChanged` was made from, and the one being taken now.
+    std::array<std::vector<std::uint64_t>, 2> _signature;
+    int _signatureNext = 0;
+    bool _drawnOnce = false;
 };
 
 }  // namespace engine

@@ -13,13 +13,11 @@ void PlatformMove::Start() {
 
 void PlatformMove::UpdateMovement(engine::Vector3& goalPosition, engine::Quaternion& goalRotation, float dt) {
     engine::Transform& platform = transform();
-    const engine::Vector3 position = platform.position();
-    const engine::Quaternion rotation = platform.rotation();
     _driven.ManualUpdate(dt);
     goalPosition = platform.position();
     goalRotation = platform.rotation();
-    // The mover itself takes the platform there, carrying whoever stands on it.
-    platform.SetPositionAndRotation(position, rotation);
+    // The mover took its starting pose before asking and sets the goal after, carrying whoever
+    // stands on it: putting the platform back in between would only move it twice more.
 }
 
 }  // namespace Game

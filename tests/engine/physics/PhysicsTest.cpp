@@ -129,6 +129,77 @@ TEST_F(PhysicsTest, QueriesSeeEveryKindOfMoveSinceTheLastQuery) {
     EXPECT_NEAR(distanceTo(3), 11.5f, 1e-3f);
 }
 
+// A ray keeps to its layers and trigger setting whichever collider of a body it meets: one body
+// may carry colliders on several layers.
+TEST_F(PhysicsTest, RaysPickTheCollidersOfTheirLayersOutOfOneBody) {
+    GameObject& body = GameObject::Create("body");
+    body.transform().SetPosition({0, 0, 5});
+    body.Add<Rigidbody>({._isKinematic = true});
+    GameObject& nearPart = GameObject::Create("near", &body.transform());
+    nearPart.Add<BoxCollider>({._size = Vector3(1)});
+    GameObject& farPart = GameObject::Create("far", &body.transform());
+    farPart.transform().SetLocalPosition({0, 0, 3});
+    farPart.SetLayer(5);
+    farPart.Add<BoxCollider>({._isTrigger = true, ._size = Vector3(1)});
+    struct Case {
+        int mask;
+        bool triggers;
+        const char* expected;  // null: nothing hit
+    };
+    const Case cases[] = {
+        {kAllLayers, true, "near"}, {1 << 5, true, "far"}, {1 << 5, false, nullptr}, {1 << 3, true, nullptr}};
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool any =
+            Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, c.mask,
+                             c.triggers ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore);
+        SCOPED_TRACE(testing::Message() << "mask " << c.mask << (c.triggers ? " with triggers" : ""));
+        ASSERT_EQ(any, c.expected != nullptr);
+        if (any) {
+            EXPECT_EQ(hit.collider->gameObject().name(), c.expected);
+        }
+    }
+}
+
+// Queries bring up to date only what moved: among many bodies the one moved by a stepper is seen
+// where it went and the others where they stand, and a static moved in a step is seen after it.
+TEST_F(PhysicsTest, AQueryInsideAStepSeesTheBodyMovedJustBefore) {
+    std::vector<GameObject*> bodies;
+    for (int i = 0; i < 6; ++i) {
+        GameObject& b = Box("body" + std::to_string(i), {static_cast<float>(i) * 3, 0, 5}, Vector3(1));
+        b.Add<Rigidbody>({._isKinematic = true});
+        bodies.push_back(&b);
+    }
+    std::vector<float> seen;
+    auto distanceTo = [](float x) {
+        RaycastHit hit;
+        return Physics::Raycast({x, 0, 0}, {0, 0, 1}, hit, 100) ? hit.distance : -1.0f;
+    };
+    GameObject& wall = Box("wall", {30, 0, 5}, Vector3(1));  // a static that a step moves
+    int steps = 0;
+    AppStore<PhysicsWorld>().AddStepper([&](float) {
+        ++steps;
+        wall.transform().SetPosition({30, 0, 5.0f + static_cast<float>(steps)});
+        bodies[3]->transform().SetPosition({9, 0, 5.0f + static_cast<float>(steps)});
+        seen.push_back(distanceTo(9));
+        bodies[1]->transform().SetPosition({3, 0, 5.0f + 2.0f * static_cast<float>(steps)});
+        seen.push_back(distanceTo(3));
+        seen.push_back(distanceTo(9));
+        seen.push_back(distanceTo(6));
+    });
+    Run(0.05);
+    ASSERT_GE(steps, 2);
+    for (int s = 1; s <= steps; ++s) {
+        SCOPED_TRACE(s);
+        const auto at = static_cast<std::size_t>(s - 1) * 4;
+        EXPECT_NEAR(seen[at], 4.5f + static_cast<float>(s), 1e-3f);
+        EXPECT_NEAR(seen[at + 1], 4.5f + 2.0f * static_cast<float>(s), 1e-3f);
+        EXPECT_NEAR(seen[at + 2], 4.5f + static_cast<float>(s), 1e-3f);
+        EXPECT_NEAR(seen[at + 3], 4.5f, 1e-3f);
+    }
+    EXPECT_NEAR(distanceTo(30), 4.5f + static_cast<float>(steps), 1e-3f);  // after the step, where it went
+}
+
 TEST_F(PhysicsTest, FallingBodyRestsOnGroundAndReportsOneContactWithImpulse) {
     Box("ground", {0, -0.5f, 0}, Vector3(20, 1, 20));
     GameObject& ball = Ball("ball", {0, 3, 0});
