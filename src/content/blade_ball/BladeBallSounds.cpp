@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "content/audio/SoundAssets.h"
 #include "engine/assets/Assets.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
 #include "framework/audio/AudioConfig.h"
 
@@ -97,24 +97,18 @@ std::vector<float> Boom() {
     return out;
 }
 
-void RegisterSound(Assets& assets, const std::string& path, std::vector<float> samples, float volume) {
-    const std::string clip = path + "/Clip";
-    assets.Register(clip,
-                    [clip, samples = std::move(samples)] { return std::make_unique<AudioClip>(clip, samples, kRate); });
-    assets.Register(path, [&assets, clip, volume] {
-        return std::make_unique<LFramework::AudioConfig>(
-            LFramework::AudioConfig::Fields{._clip = assets.Load<AudioClip>(clip), ._volumeScale = volume});
-    });
+void RegisterSound(Assets& assets, const std::string& path, std::vector<float> (*make)(), float volume) {
+    audio::RegisterSound(assets, path, path + "/Clip", make, kRate, {._volumeScale = volume});
 }
 
 }  // namespace
 
 void RegisterSounds(Assets& assets) {
-    RegisterSound(assets, kSfxSwing, Swing(), 0.7f);
-    RegisterSound(assets, kSfxHit, Hit(), 0.9f);
-    RegisterSound(assets, kSfxWarning, Warning(), 0.8f);
-    RegisterSound(assets, kSfxSolo, Solo(), 0.8f);
-    RegisterSound(assets, kSfxBoom, Boom(), 0.9f);
+    RegisterSound(assets, kSfxSwing, Swing, 0.7f);
+    RegisterSound(assets, kSfxHit, Hit, 0.9f);
+    RegisterSound(assets, kSfxWarning, Warning, 0.8f);
+    RegisterSound(assets, kSfxSolo, Solo, 0.8f);
+    RegisterSound(assets, kSfxBoom, Boom, 0.9f);
 }
 
 Ref<LFramework::AudioConfig> Sound(const char* path) { return GetAssets().Load<LFramework::AudioConfig>(path); }

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "content/audio/SoundAssets.h"
 #include "content/audio/Synth.h"
 #include "engine/assets/Assets.h"
-#include "engine/audio/AudioClip.h"
 #include "framework/audio/AudioConfig.h"
 
 namespace content::obby {
@@ -77,14 +77,8 @@ std::vector<float> Chime() {
 }  // namespace
 
 void RegisterMusicLoop(engine::Assets& assets, const char* key, const Mood& mood) {
-    const std::string clip = std::string(key) + "Clip";
-    assets.Register(clip, [clip, mood] { return std::make_unique<engine::AudioClip>(clip, Compose(mood), kRate); });
-    assets.Register(key, [&assets, clip] {
-        return std::make_unique<LFramework::AudioConfig>(
-            LFramework::AudioConfig::Fields{._clip = assets.Load<engine::AudioClip>(clip),
-                                            ._type = LFramework::AudioType::Music,
-                                            ._volumeScale = 0.55f});
-    });
+    audio::RegisterSound(assets, key, std::string(key) + "Clip", [mood] { return Compose(mood); }, kRate,
+                         {._type = LFramework::AudioType::Music, ._volumeScale = 0.55f});
 }
 
 void RegisterCourseMusic(engine::Assets& assets) {
@@ -95,12 +89,7 @@ void RegisterCourseMusic(engine::Assets& assets) {
     RegisterMusicLoop(assets, kMusicHorror, {84, {45, 45, 46, 44}, eerie, 57, 0.15f, 0.0f, false, 13});
     RegisterMusicLoop(assets, kMusicVolcano, {140, {40, 40, 43, 38}, minor, 52, 0.9f, 0.0f, true, 17});
     RegisterMusicLoop(assets, kMusicWinter, {104, {53, 48, 50, 46}, major, 65, 0.25f, 0.3f, true, 19});
-    assets.Register("obby/PadChimeClip",
-                    [] { return std::make_unique<engine::AudioClip>("PadChime", Chime(), kRate); });
-    assets.Register(kPadChime, [&assets] {
-        return std::make_unique<LFramework::AudioConfig>(
-            LFramework::AudioConfig::Fields{._clip = assets.Load<engine::AudioClip>("obby/PadChimeClip")});
-    });
+    audio::RegisterSound(assets, kPadChime, "obby/PadChimeClip", Chime, kRate);
 }
 
 }  // namespace content::obby

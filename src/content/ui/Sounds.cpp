@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "content/audio/SoundAssets.h"
 #include "content/audio/Synth.h"
-#include "engine/audio/AudioClip.h"
 #include "framework/audio/AudioConfig.h"
 #include "game/data/FactoryAudio.h"
 
@@ -73,20 +73,9 @@ std::vector<float> Click() {
 }  // namespace
 
 void RegisterSounds(engine::Assets& assets) {
-    assets.Register("content/audio/ClipMusicHome",
-                    [] { return std::make_unique<engine::AudioClip>("MusicHome", HomeMusic(), kRate); });
-    assets.Register("content/audio/ClipClick",
-                    [] { return std::make_unique<engine::AudioClip>("Click", Click(), kRate); });
-    assets.Register(kMusicHome, [&assets] {
-        return std::make_unique<LFramework::AudioConfig>(
-            LFramework::AudioConfig::Fields{._clip = assets.Load<engine::AudioClip>("content/audio/ClipMusicHome"),
-                                            ._type = LFramework::AudioType::Music,
-                                            ._volumeScale = 0.6f});
-    });
-    assets.Register(kSfxClick, [&assets] {
-        return std::make_unique<LFramework::AudioConfig>(
-            LFramework::AudioConfig::Fields{._clip = assets.Load<engine::AudioClip>("content/audio/ClipClick")});
-    });
+    audio::RegisterSound(assets, kMusicHome, "content/audio/ClipMusicHome", HomeMusic, kRate,
+                         {._type = LFramework::AudioType::Music, ._volumeScale = 0.6f});
+    audio::RegisterSound(assets, kSfxClick, "content/audio/ClipClick", Click, kRate);
     assets.Register(Game::FactoryAudio::path(), [&assets] {
         return std::make_unique<Game::FactoryAudio>(
             Game::FactoryAudio::Fields{._sfxUIButtonClick = assets.Load<LFramework::AudioConfig>(kSfxClick)});
