@@ -57,8 +57,6 @@ const auto kSetPosition = [](Transform& t, const Vector3& v) { t.SetPosition(v);
 const auto kSetLocalPosition = [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); };
 const auto kLocalScale = [](const Transform& t) { return t.localScale(); };
 const auto kSetLocalScale = [](Transform& t, const Vector3& v) { t.SetLocalScale(v); };
-const auto kLocalEuler = [](const Transform& t) { return t.localEulerAngles(); };
-const auto kSetLocalEuler = [](Transform& t, const Vector3& v) { t.SetLocalEulerAngles(v); };
 
 /// Rotations tween Euler angles; the mode decides how they are read and applied.
 TweenTo<Vector3> MakeRotate(Transform& transform, const Vector3& euler, float duration, RotateMode mode, bool local) {
