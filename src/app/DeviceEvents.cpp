@@ -73,6 +73,38 @@ void Finger(engine::Input& input, engine::FingerEvent::Phase phase, int id, engi
     input.Queue(engine::FingerEvent{phase, id, position});
 }
 
+/// Focus, minimising, resizing and closing; false when the window was closed.
+bool OnWindowEvent(engine::Application& application, engine::Input& input, const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            input.Queue(engine::FocusEvent{true});
+            application.SetFocused(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            input.Queue(engine::FocusEvent{false});
+            application.SetFocused(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            application.SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            application.SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            int w = 0, h = 0;
+            SDL_GL_GetDrawableSize(SDL_GetWindowFromID(e.windowID), &w, &h);
+            const engine::Vector2Int size{std::max(w, 1), std::max(h, 1)};
+            input.Queue(engine::WindowEvent{size, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}});
+            break;
+        }
+        case SDL_WINDOWEVENT_CLOSE:
+            return false;
+        default:
+            break;
+    }
+    return true;
+}
+
 }  // namespace
 
 void InstallStopSignals() {
@@ -118,35 +150,7 @@ bool PumpDeviceEvents(engine::Application& application, engine::Input& input) {
                     input.Queue(engine::KeyEvent{key, e.type == SDL_KEYDOWN});
                 break;
             case SDL_WINDOWEVENT:
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        input.Queue(engine::FocusEvent{true});
-                        application.SetFocused(true);
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                        input.Queue(engine::FocusEvent{false});
-                        application.SetFocused(false);
-                        break;
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                        application.SetPaused(true);
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                        application.SetPaused(false);
-                        break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: {
-                        int w = 0, h = 0;
-                        SDL_GL_GetDrawableSize(SDL_GetWindowFromID(e.window.windowID), &w, &h);
-                        const engine::Vector2Int size{std::max(w, 1), std::max(h, 1)};
-                        input.Queue(
-                            engine::WindowEvent{size, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}});
-                        break;
-                    }
-                    case SDL_WINDOWEVENT_CLOSE:
-                        open = false;
-                        break;
-                    default:
-                        break;
-                }
+                if (!OnWindowEvent(application, input, e.window)) open = false;
                 break;
             default:
                 break;

@@ -27,10 +27,10 @@
 #include "minigames/tower_of_hell/TowerOfHell_Helper.h"
 #include "minigames/tower_of_hell/TowerOfHell_Master.h"
 #include "minigames/tower_of_hell/TowerOfHell_Revive.h"
-#include "sdk/ads/IAdsManager.h"
 #include "sdk/ads/QuorilAdsSdk.h"
 #include "sdk/remote/RemoteConfig.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptedAds.h"
 
 namespace {
 
@@ -39,27 +39,6 @@ using namespace Game;
 
 constexpr int kCharacterLayer = 9;
 constexpr float kHeights[] = {0.0f, 6.0f, 24.0f};
-
-/// An ad network that always has an ad and pays at once.
-class PayingAds final : public Quoril::IAdsManager {
-public:
-    void ShowInterstitial(std::function<void()> onClosed) override {
-        if (onClosed) onClosed();
-    }
-    bool IsInterstitialReady() override { return true; }
-    void ShowRewarded(std::function<void(bool)> onRewarded) override {
-        if (onRewarded) onRewarded(true);
-    }
-    bool IsRewardedReady() override { return true; }
-    void ShowAppOpen(std::function<void()> onClosed) override {
-        if (onClosed) onClosed();
-    }
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    void ReloadBanner() override {}
-    void ShowMREC(Quoril::AdsViewPosition) override {}
-    void HideMREC() override {}
-};
 
 /// A small tower: ground at 0, checkpoint 0 beside the start, checkpoint 1 on a ledge 6 m up and
 /// checkpoint 2 at 24 m, all inside the level's bounds.
@@ -106,7 +85,7 @@ protected:
             },
             true);
         Quoril::RemoteConfig::SetTestMode();
-        Quoril::QuorilAdsSdk::SetAdsManager(std::make_unique<PayingAds>());
+        Quoril::QuorilAdsSdk::SetAdsManager(std::make_unique<testing_support::ScriptedAds>());
     }
 
     void Load() {

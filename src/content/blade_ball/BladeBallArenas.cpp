@@ -24,16 +24,7 @@ using namespace engine;
 
 namespace {
 
-constexpr std::size_t kMaxFileBytes = 1 << 20;
 constexpr float kMaxCoordinate = 200.0f;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    ReadResult read = ReadFileBounded(path, kMaxFileBytes);
-    if (!read.bytes)
-        throw DataFileError(
-            fmt::format("{}: {}", path.filename().string(), read.missing ? "no such level file" : read.error));
-    return std::move(*read.bytes);
-}
 
 Vector3 Point(const JsonCursor& at) {
     const Vector3 p = at.Vec3();
@@ -141,14 +132,14 @@ float ArenaHalfWidth(const ArenaData& arena) {
 
 void RegisterArenas(Assets& assets, const std::filesystem::path& assetDir) {
     const std::filesystem::path folder = assetDir / "levels" / "blade_ball";
-    const std::vector<LevelEntry> levels = ParseLevels("blade_ball/levels.json", ReadFile(folder / "levels.json"));
+    const std::vector<LevelEntry> levels = ParseLevels("blade_ball/levels.json", ReadDataFile(folder / "levels.json"));
     std::vector<Ref<Game::BladeBall_LevelConfig>> configs;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const LevelEntry& level = levels[i];
         const std::string key = kArenaKeyPrefix + level.arena;
         if (!assets.Contains(key)) {
             const std::string file = fmt::format("blade_ball/{}.json", level.arena);
-            auto arena = std::make_shared<ArenaData>(ParseArena(file, ReadFile(folder / (level.arena + ".json"))));
+            auto arena = std::make_shared<ArenaData>(ParseArena(file, ReadDataFile(folder / (level.arena + ".json"))));
             if (arena->opponents.size() < level.opponents.size())
                 throw DataFileError(fmt::format("{}: {} starts for the {} opponents of '{}'", file,
                                                 arena->opponents.size(), level.opponents.size(), level.title));

@@ -5,6 +5,7 @@
 #include "content/blade_ball/BladeBallArenas.h"
 #include "content/blade_ball/BladeBallProps.h"
 #include "content/blade_ball/BladeBallScreens.h"
+#include "content/blade_ball/BladeBallSounds.h"
 #include "content/color_block/ArenaEnvironment.h"
 #include "content/player/PlayerContent.h"
 #include "content/ui/Views.h"
@@ -32,8 +33,6 @@ namespace content::blade_ball {
 using namespace engine;
 
 namespace {
-
-Ref<LFramework::AudioConfig> Sound(const char* path) { return GetAssets().Load<LFramework::AudioConfig>(path); }
 
 void Sun() {
     GameObject& sun = GameObject::Create("Sun");

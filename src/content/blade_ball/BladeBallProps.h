@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/blade_ball/BladeBallSounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -23,13 +24,8 @@ class BladeBall_SwordManager;
 namespace content::blade_ball {
 
 inline constexpr int kSwordCount = 8;
-inline constexpr const char* kSfxSwing = "BladeBall/Audio/Swing";
-inline constexpr const char* kSfxHit = "BladeBall/Audio/Hit";
-inline constexpr const char* kSfxWarning = "BladeBall/Audio/Warning";
-inline constexpr const char* kSfxSolo = "BladeBall/Audio/Solo";
-inline constexpr const char* kSfxBoom = "BladeBall/Audio/Boom";
 
-/// The swords' slash and burst effects and the arena's sounds.
+/// The swords' slash and burst effects, and the arena's sounds.
 void RegisterProps(engine::Assets& assets);
 
 /// The ball: a glowing sphere with a trail, plain while it chases an opponent and red, trailing

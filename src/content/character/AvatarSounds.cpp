@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "content/audio/SoundAssets.h"
 #include "engine/assets/Assets.h"
-#include "engine/audio/AudioClip.h"
 #include "framework/audio/AudioConfig.h"
 
 namespace content::avatar {
@@ -86,16 +86,8 @@ std::vector<float> DeathPop() {
 }
 
 void Register(Assets& assets, const char* config, const char* name, std::vector<float> (*make)(), float volume) {
-    const std::string clipPath = std::string("Character/Sound/") + name;
-    assets.Register(clipPath, [name, make] { return std::make_unique<AudioClip>(name, make(), kRate); });
-    assets.Register(config, [&assets, clipPath, volume] {
-        return std::make_unique<LFramework::AudioConfig>(LFramework::AudioConfig::Fields{
-            ._clip = assets.Load<AudioClip>(clipPath),
-            ._is3D = true,
-            ._distance = {2.0f, 25.0f},
-            ._volumeScale = volume,
-        });
-    });
+    audio::RegisterSound(assets, config, std::string("Character/Sound/") + name, make, kRate,
+                         {._is3D = true, ._distance = {2.0f, 25.0f}, ._volumeScale = volume});
 }
 
 }  // namespace

@@ -4,8 +4,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+
+#include "engine/storage/FileIo.h"
 
 namespace content {
+namespace {
+
+constexpr std::size_t kMaxDataFileBytes = 1 << 20;
+
+}  // namespace
+
+std::string ReadDataFile(const std::filesystem::path& path) {
+    engine::ReadResult read = engine::ReadFileBounded(path, kMaxDataFileBytes);
+    if (!read.bytes)
+        throw DataFileError(
+            fmt::format("{}: {}", path.filename().string(), read.missing ? "no such data file" : read.error));
+    return std::move(*read.bytes);
+}
 
 nlohmann::json ParseDataFile(std::string_view file, std::string_view text, int maxDepth) {
     try {

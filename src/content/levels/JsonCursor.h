@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -14,6 +15,9 @@ namespace content {
 struct DataFileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+/// Reads a whole data file of ours, refusing a missing one or one too large to be ours.
+[[nodiscard]] std::string ReadDataFile(const std::filesystem::path& path);
 
 /// Parses a data file's text, refusing what is not JSON or is nested deeper than `maxDepth`.
 [[nodiscard]] nlohmann::json ParseDataFile(std::string_view file, std::string_view text, int maxDepth = 16);

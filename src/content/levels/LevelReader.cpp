@@ -13,7 +13,6 @@ namespace content {
 
 namespace {
 
-constexpr std::size_t kMaxFileBytes = 1 << 20;
 constexpr std::size_t kMaxPieces = 2000;
 
 constexpr std::array<std::pair<std::string_view, PieceKind>, 11> kKinds = {{
@@ -159,14 +158,6 @@ RouteStep ReadStep(const JsonCursor& step) {
     return data;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    engine::ReadResult read = engine::ReadFileBounded(path, kMaxFileBytes);
-    if (!read.bytes) {
-        throw DataFileError(fmt::format("{}: {}", path.filename(), read.missing ? "no such level file" : read.error));
-    }
-    return std::move(*read.bytes);
-}
-
 }  // namespace
 
 StageData LevelReader::ParseStage(std::string_view file, std::string_view text) {
@@ -219,12 +210,12 @@ CourseData LevelReader::ParseCourse(std::string_view file, std::string_view text
 
 StageData LevelReader::LoadStage(const std::filesystem::path& assetDir, std::string_view name) {
     std::filesystem::path path = assetDir / "levels" / "stages" / (std::string(name) + ".json");
-    return ParseStage(fmt::format("stages/{}.json", name), ReadFile(path));
+    return ParseStage(fmt::format("stages/{}.json", name), ReadDataFile(path));
 }
 
 CourseData LevelReader::LoadCourse(const std::filesystem::path& assetDir, std::string_view name) {
     std::filesystem::path path = assetDir / "levels" / "courses" / (std::string(name) + ".json");
-    return ParseCourse(fmt::format("courses/{}.json", name), ReadFile(path));
+    return ParseCourse(fmt::format("courses/{}.json", name), ReadDataFile(path));
 }
 
 }  // namespace content

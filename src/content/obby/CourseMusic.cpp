@@ -1,48 +1,24 @@
 #include "content/obby/CourseMusic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "content/audio/SoundAssets.h"
+#include "content/audio/Synth.h"
 #include "engine/assets/Assets.h"
-#include "engine/audio/AudioClip.h"
 #include "framework/audio/AudioConfig.h"
 
 namespace content::obby {
 namespace {
 
-constexpr int kRate = 22050;
-constexpr float kPi = 3.14159265f;
-
-float Midi(int note) { return 440.0f * std::pow(2.0f, (static_cast<float>(note) - 69.0f) / 12.0f); }
-
-/// A plucked tone whose tail ends inside `length`, so nothing rings over the loop's seam.
-void Tone(std::vector<float>& out, float start, float length, float hz, float gain, float brightness) {
-    const int begin = static_cast<int>(start * kRate);
-    const int frames = static_cast<int>(length * kRate);
-    for (int i = 0; i < frames && begin + i < static_cast<int>(out.size()); ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        const float phase = 2.0f * kPi * hz * t;
-        const float wave = std::sin(phase) + brightness * std::sin(3.0f * phase) / 3.0f +
-                           0.5f * brightness * std::sin(5.0f * phase) / 5.0f;
-        const float attack = std::min(1.0f, t / 0.01f);
-        const float release = std::min(1.0f, static_cast<float>(frames - i) / (0.02f * kRate));
-        out[static_cast<std::size_t>(begin + i)] += gain * wave * attack * release * std::exp(-2.5f * t / length);
-    }
-}
-
-void Kick(std::vector<float>& out, float start) {
-    const int begin = static_cast<int>(start * kRate);
-    float phase = 0.0f;
-    for (int i = 0; i < kRate / 6 && begin + i < static_cast<int>(out.size()); ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        // From a zero crossing: a kick on the loop's first sample must not step out of silence.
-        out[static_cast<std::size_t>(begin + i)] += 0.5f * std::sin(phase) * std::exp(-t * 14.0f);
-        phase += 2.0f * kPi * (50.0f + 90.0f * std::exp(-t * 30.0f)) / kRate;
-    }
-}
+using audio::Kick;
+using audio::Midi;
+using audio::Tone;
+constexpr int kRate = audio::kSynthRate;
 
 void Hat(std::vector<float>& out, float start, float gain, std::mt19937& random) {
     std::uniform_real_distribution<float> white(-1.0f, 1.0f);
@@ -82,7 +58,7 @@ std::vector<float> Compose(const Mood& mood) {
         }
         if (!mood.drums) continue;
         for (int b = 0; b < 4; ++b) {
-            if (b % 2 == 0) Kick(out, t0 + b * beat);
+            if (b % 2 == 0) Kick(out, t0 + b * beat, 0.5f);
             Hat(out, t0 + b * beat + beat * 0.5f, 0.12f, random);
             if (b % 2 == 1) Hat(out, t0 + b * beat, 0.22f, random);
         }
@@ -101,14 +77,8 @@ std::vector<float> Chime() {
 }  // namespace
 
 void RegisterMusicLoop(engine::Assets& assets, const char* key, const Mood& mood) {
-    const std::string clip = std::string(key) + "Clip";
-    assets.Register(clip, [clip, mood] { return std::make_unique<engine::AudioClip>(clip, Compose(mood), kRate); });
-    assets.Register(key, [&assets, clip] {
-        return std::make_unique<LFramework::AudioConfig>(
-            LFramework::AudioConfig::Fields{._clip = assets.Load<engine::AudioClip>(clip),
-                                            ._type = LFramework::AudioType::Music,
-                                            ._volumeScale = 0.55f});
-    });
+    audio::RegisterSound(assets, key, std::string(key) + "Clip", [mood] { return Compose(mood); }, kRate,
+                         {._type = LFramework::AudioType::Music, ._volumeScale = 0.55f});
 }
 
 void RegisterCourseMusic(engine::Assets& assets) {
@@ -119,12 +89,7 @@ void RegisterCourseMusic(engine::Assets& assets) {
     RegisterMusicLoop(assets, kMusicHorror, {84, {45, 45, 46, 44}, eerie, 57, 0.15f, 0.0f, false, 13});
     RegisterMusicLoop(assets, kMusicVolcano, {140, {40, 40, 43, 38}, minor, 52, 0.9f, 0.0f, true, 17});
     RegisterMusicLoop(assets, kMusicWinter, {104, {53, 48, 50, 46}, major, 65, 0.25f, 0.3f, true, 19});
-    assets.Register("obby/PadChimeClip",
-                    [] { return std::make_unique<engine::AudioClip>("PadChime", Chime(), kRate); });
-    assets.Register(kPadChime, [&assets] {
-        return std::make_unique<LFramework::AudioConfig>(
-            LFramework::AudioConfig::Fields{._clip = assets.Load<engine::AudioClip>("obby/PadChimeClip")});
-    });
+    audio::RegisterSound(assets, kPadChime, "obby/PadChimeClip", Chime, kRate);
 }
 
 }  // namespace content::obby

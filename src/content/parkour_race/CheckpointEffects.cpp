@@ -1,10 +1,11 @@
 #include "content/parkour_race/CheckpointEffects.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "content/audio/SoundAssets.h"
 #include "engine/assets/Assets.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -47,12 +48,7 @@ void RegisterCheckpointEffects(Assets& assets) {
         sparkles.Add<ParticleSystem>(particles::CheckpointSparkles());
         Destroy(root, 2.0f);  // the burst is over by then
     });
-    const std::string clip = std::string(kChime) + "/Clip";
-    assets.Register(clip, [clip] { return std::make_unique<AudioClip>(clip, RisingChime(), kRate); });
-    assets.Register(kChime, [&assets, clip] {
-        return std::make_unique<LFramework::AudioConfig>(
-            LFramework::AudioConfig::Fields{._clip = assets.Load<AudioClip>(clip), ._volumeScale = 0.9f});
-    });
+    audio::RegisterSound(assets, kChime, std::string(kChime) + "/Clip", RisingChime, kRate, {._volumeScale = 0.9f});
 }
 
 Ref<Template> CheckpointBurst(Assets& assets) { return assets.Load<Template>(kBurst); }

@@ -1,9 +1,7 @@
 #include "content/parkour_race/RaceLevels.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 #include "content/levels/LevelReader.h"
@@ -15,17 +13,9 @@ using engine::Vector3;
 
 namespace {
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 RaceLevelData ReadLevel(const std::filesystem::path& dir, const std::string& name) {
     const std::string file = name + ".json";
-    const auto json = nlohmann::json::parse(ReadText(dir / file));
+    const auto json = nlohmann::json::parse(ReadDataFile(dir / file));
     RaceLevelData level;
     level.name = json.at("name").get<std::string>();
     level.title = json.at("title").get<std::string>();
@@ -78,7 +68,7 @@ const std::vector<RaceLevelData>& RaceLevels() {
     static const std::vector<RaceLevelData> levels = [] {
         const auto dir = engine::Application::Current().assetDir() / "levels" / "parkour_race";
         std::vector<RaceLevelData> list;
-        const auto index = nlohmann::json::parse(ReadText(dir / "race.json"));
+        const auto index = nlohmann::json::parse(ReadDataFile(dir / "race.json"));
         for (const auto& name : index.at("levels")) list.push_back(ReadLevel(dir, name.get<std::string>()));
         return list;
     }();

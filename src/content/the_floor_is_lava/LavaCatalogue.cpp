@@ -9,16 +9,6 @@
 namespace content::lava {
 namespace {
 
-constexpr std::size_t kMaxFileBytes = 1 << 20;
-
-std::string ReadText(const std::filesystem::path& path) {
-    engine::ReadResult read = engine::ReadFileBounded(path, kMaxFileBytes);
-    if (!read.bytes)
-        throw DataFileError(
-            fmt::format("{}: {}", path.filename().string(), read.missing ? "no such file" : read.error));
-    return std::move(*read.bytes);
-}
-
 LavaMapEntry ReadEntry(const JsonCursor& map, const std::filesystem::path& stageDir) {
     map.OnlyKeys({"key", "title", "theme", "reward", "spawn", "spawnYaw", "highest", "camera", "cameraEuler",
                   "boundsMin", "boundsMax", "lavaDelay", "lavaDuration", "lavaHeight"});
@@ -45,7 +35,7 @@ LavaMapEntry ReadEntry(const JsonCursor& map, const std::filesystem::path& stage
     if (map.Has("lavaHeight")) entry.lavaHeight = map["lavaHeight"].Number(1.0f, 100.0f);
     if (entry.highest.y <= entry.lavaHeight) map["highest"].Fail("the goal must stand above the lava's height");
     const std::string stageFile = entry.key + ".json";
-    entry.stage = LevelReader::ParseStage(stageFile, ReadText(stageDir / stageFile));
+    entry.stage = LevelReader::ParseStage(stageFile, ReadDataFile(stageDir / stageFile));
     return entry;
 }
 
@@ -68,7 +58,7 @@ std::vector<LavaMapEntry> ParseCatalogue(std::string_view file, std::string_view
 
 std::vector<LavaMapEntry> LoadCatalogue(const std::filesystem::path& assetDir) {
     const std::filesystem::path dir = assetDir / "levels" / "the_floor_is_lava";
-    return ParseCatalogue("maps.json", ReadText(dir / "maps.json"), dir);
+    return ParseCatalogue("maps.json", ReadDataFile(dir / "maps.json"), dir);
 }
 
 }  // namespace content::lava

@@ -1,7 +1,5 @@
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,18 +53,10 @@ struct TowerPlan {
     }
 };
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 const TowerPlan& Plan() {
     static const TowerPlan plan = [] {
         const auto dir = Application::Current().assetDir() / "levels" / "tower_of_hell";
-        const auto json = nlohmann::json::parse(ReadText(dir / "tower.json"));
+        const auto json = nlohmann::json::parse(ReadDataFile(dir / "tower.json"));
         TowerPlan p;
         p.floorRise = json.at("floorRise").get<float>();
         p.floorTurn = json.at("floorTurn").get<float>();
@@ -74,7 +64,7 @@ const TowerPlan& Plan() {
         p.wallRadius = json.at("wallRadius").get<float>();
         for (const auto& name : json.at("floors")) {
             const std::string file = name.get<std::string>() + ".json";
-            p.floors.push_back(LevelReader::ParseStage(file, ReadText(dir / file)));
+            p.floors.push_back(LevelReader::ParseStage(file, ReadDataFile(dir / file)));
         }
         for (const auto& hex : json.at("colors"))
             p.colors.push_back(Color::FromHex(std::stoul(hex.get<std::string>().substr(1), nullptr, 16)));

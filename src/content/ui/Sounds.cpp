@@ -5,41 +5,21 @@
 #include <random>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
+#include "content/audio/SoundAssets.h"
+#include "content/audio/Synth.h"
 #include "framework/audio/AudioConfig.h"
 #include "game/data/FactoryAudio.h"
 
 namespace content::ui {
 namespace {
 
-constexpr int kRate = 22050;
-constexpr float kPi = 3.14159265f;
+using audio::Kick;
+using audio::Midi;
+constexpr int kRate = audio::kSynthRate;
 
-float Midi(int note) { return 440.0f * std::pow(2.0f, (static_cast<float>(note) - 69.0f) / 12.0f); }
-
-/// Adds a plucked tone: a soft square-ish wave with a quick attack and an exponential tail that
-/// ends before `length`, so nothing rings over the loop's seam.
+/// The interface's pluck: a softer attack and a quicker tail than the courses' tunes, no fifth.
 void Tone(std::vector<float>& out, float start, float length, float hz, float gain, float brightness) {
-    const int begin = static_cast<int>(start * kRate);
-    const int frames = static_cast<int>(length * kRate);
-    for (int i = 0; i < frames && begin + i < static_cast<int>(out.size()); ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        const float phase = 2.0f * kPi * hz * t;
-        const float wave = std::sin(phase) + brightness * std::sin(3.0f * phase) / 3.0f;
-        const float attack = std::min(1.0f, t / 0.008f);
-        const float release = std::min(1.0f, static_cast<float>(frames - i) / (0.02f * kRate));
-        out[static_cast<std::size_t>(begin + i)] += gain * wave * attack * release * std::exp(-3.0f * t / length);
-    }
-}
-
-void Kick(std::vector<float>& out, float start) {
-    const int begin = static_cast<int>(start * kRate);
-    float phase = 0.0f;
-    for (int i = 0; i < kRate / 6 && begin + i < static_cast<int>(out.size()); ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        phase += 2.0f * kPi * (50.0f + 90.0f * std::exp(-t * 30.0f)) / kRate;
-        out[static_cast<std::size_t>(begin + i)] += 0.55f * std::sin(phase) * std::exp(-t * 14.0f);
-    }
+    audio::Tone(out, start, length, hz, gain, brightness, {.attack = 0.008f, .decay = 3.0f, .fifth = 0.0f});
 }
 
 void Noise(std::vector<float>& out, float start, float seconds, float gain, std::mt19937& random) {
@@ -66,7 +46,7 @@ std::vector<float> HomeMusic() {
             const float t = at + beat * kBeat;
             Tone(out, t, kBeat * 0.9f, Midi(root - 12 + (beat % 2 ? 7 : 0)), 0.22f, 0.6f);  // bass
             if (beat % 2 == 0)
-                Kick(out, t);
+                Kick(out, t, 0.55f);
             else
                 Noise(out, t, 0.12f, 0.16f, random);                                                // snare
             Noise(out, t + kBeat / 2, 0.03f, 0.06f, random);                                        // hat
@@ -93,20 +73,9 @@ std::vector<float> Click() {
 }  // namespace
 
 void RegisterSounds(engine::Assets& assets) {
-    assets.Register("content/audio/ClipMusicHome",
-                    [] { return std::make_unique<engine::AudioClip>("MusicHome", HomeMusic(), kRate); });
-    assets.Register("content/audio/ClipClick",
-                    [] { return std::make_unique<engine::AudioClip>("Click", Click(), kRate); });
-    assets.Register(kMusicHome, [&assets] {
-        return std::make_unique<LFramework::AudioConfig>(
-            LFramework::AudioConfig::Fields{._clip = assets.Load<engine::AudioClip>("content/audio/ClipMusicHome"),
-                                            ._type = LFramework::AudioType::Music,
-                                            ._volumeScale = 0.6f});
-    });
-    assets.Register(kSfxClick, [&assets] {
-        return std::make_unique<LFramework::AudioConfig>(
-            LFramework::AudioConfig::Fields{._clip = assets.Load<engine::AudioClip>("content/audio/ClipClick")});
-    });
+    audio::RegisterSound(assets, kMusicHome, "content/audio/ClipMusicHome", HomeMusic, kRate,
+                         {._type = LFramework::AudioType::Music, ._volumeScale = 0.6f});
+    audio::RegisterSound(assets, kSfxClick, "content/audio/ClipClick", Click, kRate);
     assets.Register(Game::FactoryAudio::path(), [&assets] {
         return std::make_unique<Game::FactoryAudio>(
             Game::FactoryAudio::Fields{._sfxUIButtonClick = assets.Load<LFramework::AudioConfig>(kSfxClick)});

@@ -3,11 +3,12 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 
+#include "content/audio/SoundAssets.h"
 #include "engine/assets/Assets.h"
-#include "engine/audio/AudioClip.h"
 
 namespace content::world {
 
@@ -54,18 +55,9 @@ std::vector<float> Shatter(unsigned seed) {
 std::string ChimePath(int i) { return fmt::format("World/Audio/FadeChime{}", i); }
 std::string BreakPath(int i) { return fmt::format("World/Audio/GlassBreak{}", i); }
 
-void Register(Assets& assets, const std::string& path, std::vector<float> samples, float volume) {
-    const std::string clipPath = path + "/Clip";
-    assets.Register(clipPath, [clipPath, samples = std::move(samples)] {
-        return std::make_unique<AudioClip>(clipPath, samples, kRate);
-    });
-    assets.Register(path, [&assets, clipPath, volume] {
-        return std::make_unique<LFramework::AudioConfig>(
-            LFramework::AudioConfig::Fields{._clip = assets.Load<AudioClip>(clipPath),
-                                            ._is3D = true,
-                                            ._distance = {4.0f, 30.0f},
-                                            ._volumeScale = volume});
-    });
+void Register(Assets& assets, const std::string& path, std::function<std::vector<float>()> make, float volume) {
+    audio::RegisterSound(assets, path, path + "/Clip", std::move(make), kRate,
+                         {._is3D = true, ._distance = {4.0f, 30.0f}, ._volumeScale = volume});
 }
 
 std::vector<Ref<LFramework::AudioConfig>> Load(Assets& assets, int count, std::string (*path)(int)) {
@@ -80,9 +72,13 @@ void RegisterWorldSounds(Assets& assets) {
     // A major scale from middle C: a row of fading tiles plays it upwards.
     const float semitones[kChimeCount] = {0, 2, 4, 5, 7, 9, 11, 12};
     for (int i = 0; i < kChimeCount; ++i) {
-        Register(assets, ChimePath(i), Chime(523.25f * std::pow(2.0f, semitones[i] / 12.0f)), 0.8f);
+        const float hz = 523.25f * std::pow(2.0f, semitones[i] / 12.0f);
+        Register(
+            assets, ChimePath(i), [hz] { return Chime(hz); }, 0.8f);
     }
-    for (int i = 0; i < kBreakCount; ++i) Register(assets, BreakPath(i), Shatter(17u + static_cast<unsigned>(i)), 0.9f);
+    for (int i = 0; i < kBreakCount; ++i)
+        Register(
+            assets, BreakPath(i), [i] { return Shatter(17u + static_cast<unsigned>(i)); }, 0.9f);
 }
 
 std::vector<Ref<LFramework::AudioConfig>> FadeChimes(Assets& assets) { return Load(assets, kChimeCount, ChimePath); }

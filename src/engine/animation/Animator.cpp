@@ -95,13 +95,6 @@ void Animator::Bind() {
     }
 }
 
-void Animator::Rebind() {
-    if (_bound == nullptr) return;
-    _bindings.clear();
-    _trackBindings.clear();
-    Bind();
-}
-
 int Animator::ParameterIndex(int hash) const {
     auto it = std::find(_hashes.begin(), _hashes.end(), hash);
     return it == _hashes.end() ? -1 : static_cast<int>(it - _hashes.begin());

@@ -41,7 +41,6 @@ public:
     void SetBool(int hash, bool value) { SetFloat(hash, value ? 1.0f : 0.0f); }
     /// Set until a transition uses it.
     void SetTrigger(int hash) { SetFloat(hash, 1.0f); }
-    void ResetTrigger(int hash) { SetFloat(hash, 0.0f); }
     [[nodiscard]] float GetFloat(int hash) const;
     [[nodiscard]] int GetInteger(int hash) const { return static_cast<int>(GetFloat(hash)); }
     [[nodiscard]] bool GetBool(int hash) const { return GetFloat(hash) != 0.0f; }
@@ -77,8 +76,6 @@ public:
     /// Seconds of a clip of the controller by name, or 0.
     [[nodiscard]] float GetLength(std::string_view clipName) const;
 
-    /// Finds the animated nodes again (after the hierarchy changed).
-    void Rebind();
     /// Moves time on by `dt` seconds and writes the pose.
     void Advance(float dt);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "engine/audio/AudioSystem.h"
 
@@ -47,18 +46,6 @@ std::vector<float> Sweep(float from, float to, float seconds, int sampleRate, fl
         phase += static_cast<double>(from + (to - from) * t) / sampleRate;
         out[static_cast<std::size_t>(i)] =
             amplitude * Fade(i, count, sampleRate) * std::sin(kTwoPi * static_cast<float>(phase - std::floor(phase)));
-    }
-    return out;
-}
-
-std::vector<float> NoiseBurst(float seconds, int sampleRate, unsigned seed, float amplitude) {
-    const int count = std::max(0, static_cast<int>(seconds * static_cast<float>(sampleRate)));
-    std::vector<float> out(static_cast<std::size_t>(count));
-    std::minstd_rand random(seed);
-    std::uniform_real_distribution<float> uniform(-1.0f, 1.0f);
-    for (int i = 0; i < count; ++i) {
-        const float decay = std::exp(-5.0f * static_cast<float>(i) / static_cast<float>(count));
-        out[static_cast<std::size_t>(i)] = amplitude * decay * Fade(i, count, sampleRate) * uniform(random);
     }
     return out;
 }

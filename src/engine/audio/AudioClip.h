@@ -42,8 +42,6 @@ namespace Synth {
 [[nodiscard]] std::vector<float> Tone(float frequency, float seconds, int sampleRate, float amplitude = 0.5f);
 /// A sweep from `from` to `to` Hz, for chirps and whooshes.
 [[nodiscard]] std::vector<float> Sweep(float from, float to, float seconds, int sampleRate, float amplitude = 0.5f);
-/// White noise that dies away exponentially over `seconds`, for hits and pops.
-[[nodiscard]] std::vector<float> NoiseBurst(float seconds, int sampleRate, unsigned seed, float amplitude = 0.5f);
 }  // namespace Synth
 
 }  // namespace engine

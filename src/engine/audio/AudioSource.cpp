@@ -40,32 +40,18 @@ void AudioSource::Play() {
     if (_voice == 0) _voice = system.CreateVoice();
     _playhead = 0.0f;
     _playing = true;
-    _paused = false;
     system.Apply(_voice, Settings());
     system.Start(_voice, *clip, 0.0f);
 }
 
 void AudioSource::Stop() {
     _playing = false;
-    _paused = false;
     _playhead = 0.0f;
     if (!_detached && _voice != 0) AppStore<AudioSystem>().StopVoice(_voice);
 }
 
-void AudioSource::Pause() {
-    if (!_playing || _paused) return;
-    _paused = true;
-    if (!_detached && _voice != 0) AppStore<AudioSystem>().PauseVoice(_voice);
-}
-
-void AudioSource::UnPause() {
-    if (!_paused) return;
-    _paused = false;
-    if (!_detached && _voice != 0) AppStore<AudioSystem>().ResumeVoice(_voice);
-}
-
 bool AudioSource::isPlaying() const {
-    if (!_playing || _paused) return false;
+    if (!_playing) return false;
     if (_voice != 0 && !_detached) return AppStore<AudioSystem>().VoicePlaying(_voice);
     return true;
 }
@@ -92,7 +78,7 @@ void AudioSource::Sync() {
 
 void AudioSource::Tick(float unscaledDelta) {
     Sync();
-    if (!_playing || _paused || _voice != 0) return;
+    if (!_playing || _voice != 0) return;
     // Silent: keep time by the clip, as a device would.
     const AudioClip* clip = _clip.Get();
     const float length = clip != nullptr ? clip->length() : 0.0f;

@@ -32,8 +32,6 @@ public:
 
     void Play();
     void Stop();
-    void Pause();
-    void UnPause();
     [[nodiscard]] bool isPlaying() const;
     /// Seconds into the clip: the device's position, or the kept time without one.
     [[nodiscard]] float time() const;
@@ -43,7 +41,6 @@ public:
     [[nodiscard]] float volume() const noexcept { return _volume; }
     void SetVolume(float volume) noexcept { _volume = volume < 0.0f ? 0.0f : (volume > 1.0f ? 1.0f : volume); }
     [[nodiscard]] float pitch() const noexcept { return _pitch; }
-    void SetPitch(float pitch) noexcept { _pitch = pitch; }
     [[nodiscard]] bool loop() const noexcept { return _loop; }
     void SetLoop(bool loop) noexcept { _loop = loop; }
     [[nodiscard]] float spatialBlend() const noexcept { return _spatialBlend; }
@@ -52,7 +49,6 @@ public:
     void SetMinDistance(float metres) noexcept { _minDistance = metres; }
     [[nodiscard]] float maxDistance() const noexcept { return _maxDistance; }
     void SetMaxDistance(float metres) noexcept { _maxDistance = metres; }
-    void SetRolloff(Rolloff rolloff) noexcept { _rolloff = rolloff; }
     [[nodiscard]] bool mute() const noexcept { return _mute; }
     void SetMute(bool mute) noexcept { _mute = mute; }
     [[nodiscard]] bool playOnAwake() const noexcept { return _playOnAwake; }
@@ -73,7 +69,6 @@ private:
     unsigned _voice = 0;
     float _playhead = 0.0f;
     bool _playing = false;
-    bool _paused = false;
     bool _detached = false;
 };
 

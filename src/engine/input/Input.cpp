@@ -14,8 +14,6 @@ Input& Input::Get() { return AppStore<Input>(); }
 
 void Input::Apply() {
     _pressed.fill(false);
-    _released.fill(false);
-    _wheel = 0.0f;
     for (Finger& f : _fingers) f.delta = Vector2(0.0f);
     // Handlers may queue more (a key that presses a control); take the batch first.
     std::vector<InputEvent> batch;
@@ -52,14 +50,11 @@ void Input::Handle(const KeyEvent& e) {
     const std::size_t i = Index(e.key);
     if (e.key == Key::None || i >= kKeys || _held[i] == e.down) return;  // auto-repeat is not a press
     _held[i] = e.down;
-    (e.down ? _pressed : _released)[i] = true;
+    if (e.down) _pressed[i] = true;
     keyChanged.Raise(e);
 }
 
-void Input::Handle(const WheelEvent& e) {
-    _wheel += e.delta;
-    wheelMoved.Raise(e.delta);
-}
+void Input::Handle(const WheelEvent& e) { wheelMoved.Raise(e.delta); }
 
 void Input::Handle(const FocusEvent& e) {
     if (!e.focused) LiftAll();
@@ -72,9 +67,6 @@ void Input::Handle(const WindowEvent& e) {
 }
 
 void Input::LiftAll() {
-    for (std::size_t i = 0; i < kKeys; ++i) {
-        if (_held[i]) _released[i] = true;
-    }
     _held.fill(false);
     _fingers.clear();
     allLifted.Raise();

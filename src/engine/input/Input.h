@@ -32,19 +32,13 @@ public:
 
     [[nodiscard]] bool GetKey(Key key) const { return _held[Index(key)]; }
     [[nodiscard]] bool GetKeyDown(Key key) const { return _pressed[Index(key)]; }
-    [[nodiscard]] bool GetKeyUp(Key key) const { return _released[Index(key)]; }
     /// The device's back key is Escape on a desktop.
     [[nodiscard]] bool backPressed() const { return GetKeyDown(Key::Escape); }
-    [[nodiscard]] float wheelDelta() const noexcept { return _wheel; }
     [[nodiscard]] const std::vector<Finger>& fingers() const noexcept { return _fingers; }
     [[nodiscard]] const Finger* FindFinger(int id) const;
 
     [[nodiscard]] Vector2Int windowSize() const noexcept { return _window.size; }
     [[nodiscard]] Rect safeArea() const noexcept { return _window.safeArea; }
-    /// A drag in window fractions turned into inches of a 7-inch-wide reference screen, so a swipe
-    /// across the window turns the camera as far whatever the window's size or density.
-    [[nodiscard]] static Vector2 DragInches(Vector2 deltaFraction) { return deltaFraction * kReferenceWidthInches; }
-    static constexpr float kReferenceWidthInches = 7.0f;
 
     Event<const FingerEvent&> fingerChanged;
     Event<const KeyEvent&> keyChanged;
@@ -67,8 +61,6 @@ private:
     std::vector<Finger> _fingers;
     std::array<bool, kKeys> _held{};
     std::array<bool, kKeys> _pressed{};
-    std::array<bool, kKeys> _released{};
-    float _wheel = 0.0f;
     WindowEvent _window;
 };
 

@@ -13,19 +13,6 @@ void SequenceCore::Insert(double at, std::shared_ptr<TweenCore> tween) {
     _items.push_back({std::move(tween), at});
 }
 
-void SequenceCore::Prepend(std::shared_ptr<TweenCore> tween) {
-    if (!tween || tween->nested || tween->killed) return;
-    Shift(tween->Span());
-    Insert(0.0, std::move(tween));
-}
-
-void SequenceCore::Shift(double seconds) {
-    for (Item& item : _items) item.start += seconds;
-    for (Call& call : _calls) call.time += seconds;
-    _duration += seconds;
-    _lastStart += seconds;
-}
-
 void SequenceCore::InsertCallback(double at, std::function<void()> fn) {
     _calls.push_back({at, std::move(fn)});
     _duration = std::max(_duration, at);

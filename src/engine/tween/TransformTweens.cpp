@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 
@@ -52,43 +51,12 @@ TweenTo<Vector3> MakePath(TweenTo<Vector3> tween, std::vector<Vector3> points) {
     return tween;
 }
 
-/// A damped oscillation about the start; the end value holds the swing.
-TweenTo<Vector3> MakePunch(TweenTo<Vector3> tween, int vibrato) {
-    auto core = std::static_pointer_cast<detail::TweenerCore<Vector3>>(tween.core());
-    const Vector3 punch = core->endGiven;
-    core->endGiven = Vector3(0.0f);  // relative to a zero offset: it ends where it began
-    core->relative = true;
-    const float cycles = static_cast<float>(std::max(1, vibrato)) * 0.5f;
-    core->shape = [punch, cycles](const Vector3& start, const Vector3&, float t) {
-        return start + punch * (std::sin(t * cycles * 2.0f * kPi) * (1.0f - t));
-    };
-    tween.SetEase(Ease::Linear);
-    return tween;
-}
-
-TweenTo<Vector3> MakeShake(TweenTo<Vector3> tween) {
-    auto core = std::static_pointer_cast<detail::TweenerCore<Vector3>>(tween.core());
-    const Vector3 strength = core->endGiven;
-    core->endGiven = Vector3(0.0f);
-    core->relative = true;
-    core->shape = [strength](const Vector3& start, const Vector3&, float t) {
-        if (t >= 1.0f) return start;
-        Random& random = GetRandom();
-        const Vector3 offset(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f));
-        return start + offset * strength * (1.0f - t);
-    };
-    tween.SetEase(Ease::Linear);
-    return tween;
-}
-
 const auto kPosition = [](const Transform& t) { return t.position(); };
 const auto kLocalPosition = [](const Transform& t) { return t.localPosition(); };
 const auto kSetPosition = [](Transform& t, const Vector3& v) { t.SetPosition(v); };
 const auto kSetLocalPosition = [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); };
 const auto kLocalScale = [](const Transform& t) { return t.localScale(); };
 const auto kSetLocalScale = [](Transform& t, const Vector3& v) { t.SetLocalScale(v); };
-const auto kLocalEuler = [](const Transform& t) { return t.localEulerAngles(); };
-const auto kSetLocalEuler = [](Transform& t, const Vector3& v) { t.SetLocalEulerAngles(v); };
 
 /// Rotations tween Euler angles; the mode decides how they are read and applied.
 TweenTo<Vector3> MakeRotate(Transform& transform, const Vector3& euler, float duration, RotateMode mode, bool local) {
@@ -143,27 +111,4 @@ TweenTo<Vector3> Path(Transform& transform, std::vector<Vector3> points, float d
     const Vector3 end = points.empty() ? transform.position() : points.back();
     return MakePath(Bound(transform, kPosition, kSetPosition, end, duration), std::move(points));
 }
-TweenTo<Vector3> LocalPath(Transform& transform, std::vector<Vector3> points, float duration) {
-    const Vector3 end = points.empty() ? transform.localPosition() : points.back();
-    return MakePath(Bound(transform, kLocalPosition, kSetLocalPosition, end, duration), std::move(points));
-}
-TweenTo<Vector3> PunchPosition(Transform& transform, const Vector3& punch, float duration, int vibrato) {
-    return MakePunch(Bound(transform, kLocalPosition, kSetLocalPosition, punch, duration), vibrato);
-}
-TweenTo<Vector3> PunchScale(Transform& transform, const Vector3& punch, float duration, int vibrato) {
-    return MakePunch(Bound(transform, kLocalScale, kSetLocalScale, punch, duration), vibrato);
-}
-TweenTo<Vector3> PunchRotation(Transform& transform, const Vector3& punch, float duration, int vibrato) {
-    return MakePunch(Bound(transform, kLocalEuler, kSetLocalEuler, punch, duration), vibrato);
-}
-TweenTo<Vector3> ShakePosition(Transform& transform, const Vector3& strength, float duration) {
-    return MakeShake(Bound(transform, kLocalPosition, kSetLocalPosition, strength, duration));
-}
-TweenTo<Vector3> ShakeRotation(Transform& transform, const Vector3& strength, float duration) {
-    return MakeShake(Bound(transform, kLocalEuler, kSetLocalEuler, strength, duration));
-}
-TweenTo<Vector3> ShakeScale(Transform& transform, const Vector3& strength, float duration) {
-    return MakeShake(Bound(transform, kLocalScale, kSetLocalScale, strength, duration));
-}
-
 }  // namespace engine::Tweens

@@ -24,8 +24,4 @@ WaitAwaiter TweenBase::AwaitCompletion() const {
     return WaitUntil([core = _core] { return !core || core->complete || core->killed; });
 }
 
-WaitAwaiter TweenBase::AwaitKill() const {
-    return WaitUntil([core = _core] { return !core || core->killed; });
-}
-
 }  // namespace engine

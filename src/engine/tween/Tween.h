@@ -19,7 +19,6 @@ public:
 
     void Play() const { Call(&detail::TweenCore::Play); }
     void Pause() const { Call(&detail::TweenCore::Pause); }
-    void TogglePause() const { _core && _core->playing ? Pause() : Play(); }
     void PlayForward() const { Call(&detail::TweenCore::PlayForward); }
     void PlayBackwards() const { Call(&detail::TweenCore::PlayBackwards); }
     /// Back to the start and playing; with `includeDelay` the delay is waited again.
@@ -56,7 +55,6 @@ public:
     /// A wait for a flow: `co_await tween.AwaitCompletion();` resumes in the first frame after it
     /// completed or was killed (killed counts, so a flow never hangs on a dead tween).
     [[nodiscard]] WaitAwaiter AwaitCompletion() const;
-    [[nodiscard]] WaitAwaiter AwaitKill() const;
 
     [[nodiscard]] const std::shared_ptr<detail::TweenCore>& core() const noexcept { return _core; }
     friend bool operator==(const TweenBase& a, const TweenBase& b) noexcept { return a._core == b._core; }
@@ -184,10 +182,6 @@ public:
         }
         return *this;
     }
-    TweenTo& ChangeEndValue(const T& value) {
-        if (_typed) _typed->endGiven = _typed->end = value;
-        return *this;
-    }
     [[nodiscard]] const T& startValue() const { return _typed->start; }
     [[nodiscard]] const T& endValue() const { return _typed->end; }
 
@@ -212,24 +206,14 @@ public:
     Sequence& Insert(float at, const TweenBase& tween) {
         return Do([&](auto& s) { s.Insert(at, tween.core()); });
     }
-    /// At the start, moving everything else later.
-    Sequence& Prepend(const TweenBase& tween) {
-        return Do([&](auto& s) { s.Prepend(tween.core()); });
-    }
     Sequence& AppendInterval(float seconds) {
         return Do([&](auto& s) { s.AppendInterval(seconds); });
-    }
-    Sequence& PrependInterval(float seconds) {
-        return Do([&](auto& s) { s.PrependInterval(seconds); });
     }
     Sequence& AppendCallback(std::function<void()> fn) {
         return Do([&](auto& s) { s.InsertCallback(s.CycleDuration(), std::move(fn)); });
     }
     Sequence& InsertCallback(float at, std::function<void()> fn) {
         return Do([&](auto& s) { s.InsertCallback(at, std::move(fn)); });
-    }
-    Sequence& PrependCallback(std::function<void()> fn) {
-        return Do([&](auto& s) { s.PrependCallback(std::move(fn)); });
     }
 
 private:

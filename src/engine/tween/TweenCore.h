@@ -114,11 +114,8 @@ public:
     void Insert(double at, std::shared_ptr<TweenCore> tween);
     void Append(std::shared_ptr<TweenCore> tween) { Insert(_duration, std::move(tween)); }
     void Join(std::shared_ptr<TweenCore> tween) { Insert(_lastStart, std::move(tween)); }
-    void Prepend(std::shared_ptr<TweenCore> tween);
     void AppendInterval(double seconds) { _duration += seconds; }
-    void PrependInterval(double seconds) { Shift(seconds); }
     void InsertCallback(double at, std::function<void()> fn);
-    void PrependCallback(std::function<void()> fn) { InsertCallback(0.0, std::move(fn)); }
 
     [[nodiscard]] double CycleDuration() const override { return _duration; }
     [[nodiscard]] double lastStart() const noexcept { return _lastStart; }
@@ -128,7 +125,6 @@ protected:
     void OnKilled() noexcept override;
 
 private:
-    void Shift(double seconds);
     void FireCalls(double from, double to, bool forward);
 
     std::vector<Item> _items;

@@ -40,32 +40,6 @@ void TweenManager::Update(UpdateType type, float scaledDelta, float unscaledDelt
 
 void TweenManager::ManualUpdate(float dt) { Update(UpdateType::Manual, dt, dt); }
 
-int TweenManager::KillAll(bool complete) {
-    int killed = 0;
-    for (const auto& tween : std::vector(_tweens)) {
-        if (tween->nested || tween->killed) continue;
-        tween->Kill(complete);
-        ++killed;
-    }
-    std::erase_if(_tweens, [](const auto& t) { return t->nested || t->killed; });
-    return killed;
-}
-
-int TweenManager::KillTweensOf(const Object& target, bool complete) {
-    // A scene object stands for its components too: a move of its transform is one of its tweens.
-    std::vector<Handle> handles{target.handle()};
-    if (const auto* object = dynamic_cast<const GameObject*>(&target))
-        for (const auto& component : object->components()) handles.push_back(component->handle());
-    int killed = 0;
-    for (const auto& tween : std::vector(_tweens)) {
-        if (tween->nested || tween->killed || !tween->hasTarget) continue;
-        if (std::find(handles.begin(), handles.end(), tween->target) == handles.end()) continue;
-        tween->Kill(complete);
-        ++killed;
-    }
-    return killed;
-}
-
 int TweenManager::activeCount() const {
     return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(),
                                           [](const auto& t) { return !t->nested && !t->killed && !t->TargetGone(); }));

@@ -24,11 +24,6 @@ public:
     void Add(std::shared_ptr<detail::TweenCore> tween);
     /// Advances every manual tween by `dt` seconds.
     void ManualUpdate(float dt);
-    /// Kills every tween (completing it first when asked); returns how many.
-    int KillAll(bool complete = false);
-    /// Kills the tweens bound to `target` (or, for a scene object, to one of its components);
-    /// returns how many.
-    int KillTweensOf(const Object& target, bool complete = false);
     /// Tweens alive and not owned by a sequence.
     [[nodiscard]] int activeCount() const;
 

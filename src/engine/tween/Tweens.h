@@ -50,15 +50,6 @@ TweenTo<Vector3> Scale(Transform& transform, const Vector3& end, float duration)
 TweenTo<Vector3> Scale(Transform& transform, float end, float duration);
 /// Along the points in turn at an even speed, from where the transform is at first play.
 TweenTo<Vector3> Path(Transform& transform, std::vector<Vector3> points, float duration);
-TweenTo<Vector3> LocalPath(Transform& transform, std::vector<Vector3> points, float duration);
-/// Swings past the start by `punch` and back, `vibrato` times, dying away; ends where it began.
-TweenTo<Vector3> PunchPosition(Transform& transform, const Vector3& punch, float duration, int vibrato = 10);
-TweenTo<Vector3> PunchScale(Transform& transform, const Vector3& punch, float duration, int vibrato = 10);
-TweenTo<Vector3> PunchRotation(Transform& transform, const Vector3& punch, float duration, int vibrato = 10);
-/// Random offsets up to `strength` that die away; ends where it began.
-TweenTo<Vector3> ShakePosition(Transform& transform, const Vector3& strength, float duration);
-TweenTo<Vector3> ShakeRotation(Transform& transform, const Vector3& strength, float duration);
-TweenTo<Vector3> ShakeScale(Transform& transform, const Vector3& strength, float duration);
 
 }  // namespace Tweens
 }  // namespace engine

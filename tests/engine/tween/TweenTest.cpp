@@ -127,7 +127,7 @@ TEST_F(TweenTest, SequencePlacesItemsAndCallbacksOnOneTimeline) {
         .AppendInterval(0.5f)
         .AppendCallback([&] { calls.push_back("end"); })
         .InsertCallback(1.0f, [&] { calls.push_back("at 1"); })
-        .PrependCallback([&] { calls.push_back("first"); })
+        .InsertCallback(0.0f, [&] { calls.push_back("first"); })
         .Insert(3.0f, linear(a, 0.0f, 1.0f));
     EXPECT_FLOAT_EQ(sequence.Duration(), 4.0f);
     EXPECT_EQ(AppStore<TweenManager>().activeCount(), 1) << "nested tweens belong to the sequence";
@@ -258,9 +258,8 @@ TEST_F(TweenTest, TransformShortcutsDieWithTheirTarget) {
     EXPECT_EQ(AppStore<TweenManager>().activeCount(), 0);
 }
 
-TEST_F(TweenTest, ASequenceOutlivesADeadChildAndKillsGoByTarget) {
+TEST_F(TweenTest, ASequenceOutlivesADeadChild) {
     GameObject& doomed = GameObject::Create("doomed");
-    GameObject& keeper = GameObject::Create("keeper");
     Sequence sequence = Tweens::NewSequence();
     sequence.Append(Tweens::LocalMove(doomed.transform(), Vector3(1, 0, 0), 1.0f))
         .Join(FloatTo(1.0f, 1.0f).SetEase(Ease::Linear));
@@ -269,16 +268,9 @@ TEST_F(TweenTest, ASequenceOutlivesADeadChildAndKillsGoByTarget) {
     Step(3);
     EXPECT_TRUE(sequence.isPlaying());
     EXPECT_NEAR(value, 0.5f, 1e-4f);
-
-    int kills = 0;
-    Tweens::Scale(keeper.transform(), 3.0f, 1.0f).OnKill([&] { ++kills; });
-    Tweens::LocalMove(keeper.transform(), Vector3(0, 1, 0), 1.0f).OnKill([&] { ++kills; });
-    EXPECT_EQ(AppStore<TweenManager>().KillTweensOf(keeper), 2);
-    EXPECT_EQ(kills, 2);
-    EXPECT_EQ(AppStore<TweenManager>().KillAll(), 1) << "the sequence was the last one alive";
 }
 
-TEST_F(TweenTest, RotationModesPathsPunchesAndShakes) {
+TEST_F(TweenTest, RotationModesAndPaths) {
     Transform& t = GameObject::Create("t").transform();
     Tweens::Rotate(t, Vector3(0, 270, 0), 1.0f, RotateMode::Fast).SetEase(Ease::Linear);
     Step(5);
@@ -300,16 +292,6 @@ TEST_F(TweenTest, RotationModesPathsPunchesAndShakes) {
     EXPECT_NEAR(Distance(t.position(), Vector3(1, 0, 0)), 0.0f, 1e-4f);
     Step(10);
     EXPECT_NEAR(Distance(t.position(), Vector3(1, 2, 0)), 0.0f, 1e-4f);
-    Step(6);
-
-    const Vector3 rest = t.localPosition();
-    Tweens::PunchPosition(t, Vector3(0, 1, 0), 0.45f);
-    Tweens::ShakeScale(t, Vector3(0.5f), 0.45f);
-    Step(2);
-    EXPECT_GT(Distance(t.localPosition(), rest), 1e-3f);
-    Step(5);
-    EXPECT_NEAR(Distance(t.localPosition(), rest), 0.0f, 1e-5f);
-    EXPECT_NEAR(Distance(t.localScale(), Vector3(1.0f)), 0.0f, 1e-5f);
 }
 
 TEST_F(TweenTest, TheFirstTweenMayBeMadeInsideAStageOfTheFrame) {

@@ -153,7 +153,6 @@ TEST_F(FingerTest, KeysPressTheSameControls) {
     Frames(1);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(Input::Get().GetKeyDown(Key::Space));
-    EXPECT_TRUE(Input::Get().GetKeyUp(Key::Space));
 }
 
 TEST_F(FingerTest, VirtualGridBuildsOnlyVisibleCellsAndRecyclesThem) {

@@ -11,45 +11,12 @@
 #include "framework/view/ViewContainer.h"
 #include "game/ads/AdsHelper.h"
 #include "game/data/FactoryPrefab.h"
-#include "sdk/ads/IAdsManager.h"
 #include "sdk/ads/QuorilAdsSdk.h"
 #include "sdk/remote/RemoteConfig.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptedAds.h"
 
 namespace {
-
-/// An ad network that always has an ad, answers at once, and counts what it showed.
-class FakeAds final : public Quoril::IAdsManager {
-public:
-    struct Counts {
-        int interstitials = 0;
-        int rewarded = 0;
-    };
-    explicit FakeAds(std::shared_ptr<Counts> counts, bool rewardReady)
-        : _counts(std::move(counts)), _ready(rewardReady) {}
-    void ShowInterstitial(std::function<void()> onClosed) override {
-        ++_counts->interstitials;
-        if (onClosed) onClosed();
-    }
-    bool IsInterstitialReady() override { return true; }
-    void ShowRewarded(std::function<void(bool)> onRewarded) override {
-        ++_counts->rewarded;
-        if (onRewarded) onRewarded(true);
-    }
-    bool IsRewardedReady() override { return _ready; }
-    void ShowAppOpen(std::function<void()> onClosed) override {
-        if (onClosed) onClosed();
-    }
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    void ReloadBanner() override {}
-    void ShowMREC(Quoril::AdsViewPosition) override {}
-    void HideMREC() override {}
-
-private:
-    std::shared_ptr<Counts> _counts;
-    bool _ready;
-};
 
 class AdsHelperTest : public testing_support::EngineTest {
 protected:
@@ -71,13 +38,12 @@ protected:
         app().scenes().AddToBuild("B", [] {});
         app().scenes().LoadScene("A");
         Quoril::RemoteConfig::SetTestMode();  // no pacing waits
-        Quoril::QuorilAdsSdk::SetAdsManager(std::make_unique<FakeAds>(counts, rewardReady));
+        Quoril::QuorilAdsSdk::SetAdsManager(std::make_unique<testing_support::ScriptedAds>(counts));
         Frames(1);
     }
     std::size_t Views() { return LFramework::ViewContainer::Instance()->count(); }
 
-    std::shared_ptr<FakeAds::Counts> counts = std::make_shared<FakeAds::Counts>();
-    bool rewardReady = true;
+    std::shared_ptr<testing_support::AdsScript> counts = std::make_shared<testing_support::AdsScript>();
 };
 
 TEST_F(AdsHelperTest, ABreakShowsItsPopupForTwoSecondsOfGameTimeThenTheAd) {
@@ -124,7 +90,7 @@ TEST_F(AdsHelperTest, ARemovedAdsSwitchRefusesEveryInterstitial) {
 class AdsHelperNoRewardTest : public AdsHelperTest {
 protected:
     void SetUp() override {
-        rewardReady = false;
+        counts->rewardedReady = false;
         AdsHelperTest::SetUp();
     }
 };

@@ -14,32 +14,11 @@
 #include "game/shop/CharacterSkinUnlockView.h"
 #include "game/skins/DataCharacterSkin.h"
 #include "game/skins/FactoryCharacter.h"
-#include "sdk/ads/IAdsManager.h"
 #include "sdk/ads/QuorilAdsSdk.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptedAds.h"
 
 namespace {
-
-/// A rewarded ad whose answer the test gives, when it likes.
-class HeldAds final : public Quoril::IAdsManager {
-public:
-    explicit HeldAds(std::shared_ptr<std::function<void(bool)>> pending) : _pending(std::move(pending)) {}
-    void ShowInterstitial(std::function<void()> onClosed) override {
-        if (onClosed) onClosed();
-    }
-    bool IsInterstitialReady() override { return false; }
-    void ShowRewarded(std::function<void(bool)> onRewarded) override { *_pending = std::move(onRewarded); }
-    bool IsRewardedReady() override { return true; }
-    void ShowAppOpen(std::function<void()>) override {}
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    void ReloadBanner() override {}
-    void ShowMREC(Quoril::AdsViewPosition) override {}
-    void HideMREC() override {}
-
-private:
-    std::shared_ptr<std::function<void(bool)>> _pending;
-};
 
 class SkinUnlockTest : public testing_support::EngineTest {
 protected:
@@ -78,7 +57,7 @@ protected:
         app().scenes().AddToBuild("A", [] {});
         app().scenes().AddToBuild("B", [] {});
         app().scenes().LoadScene("A");
-        Quoril::QuorilAdsSdk::SetAdsManager(std::make_unique<HeldAds>(pending));
+        Quoril::QuorilAdsSdk::SetAdsManager(std::make_unique<testing_support::ScriptedAds>(ads));
         Frames(1);
     }
     LFramework::View* Push() {
@@ -86,7 +65,13 @@ protected:
         for (int i = 0; i < 10 && !task.IsDone(); ++i) Frames(1);
         return task.Result();
     }
-    std::shared_ptr<std::function<void(bool)>> pending = std::make_shared<std::function<void(bool)>>();
+    /// A rewarded ad whose answer the test gives, when it likes.
+    std::shared_ptr<testing_support::AdsScript> ads = [] {
+        auto script = std::make_shared<testing_support::AdsScript>();
+        script->interstitialReady = false;
+        script->holdRewarded = true;
+        return script;
+    }();
 };
 
 TEST_F(SkinUnlockTest, EachShowingEarnsFivePercentOfTheSameLockedSkin) {
@@ -106,10 +91,10 @@ TEST_F(SkinUnlockTest, AnAdAnswerThatComesAfterTheViewHasGoneStillUnlocksTheSkin
     ASSERT_NE(view, nullptr);
     Run(2.0);
     view->gameObject().Get<Game::CharacterSkinUnlockView>()->BtnUnlock_OnClick();
-    ASSERT_TRUE(*pending);
+    ASSERT_TRUE(ads->pending);
     app().scenes().LoadScene("B");  // the popup closes and is destroyed before the ad answers
     Run(1.0);
-    (*pending)(true);
+    ads->pending(true);
     EXPECT_TRUE(Game::DataCharacterSkin::Get("Skin_B").isUnlocked());
     EXPECT_EQ(Game::DataCharacterSkin::current(), "Skin_B");
     Relaunch();  // saved at once
