@@ -30,7 +30,9 @@ float Coverage(const engine::Texture& atlas, const engine::GlyphImage& layer, en
     if (ax < x0 || ay < y0 || ax >= x0 + static_cast<int>(layer.size.x) || ay >= y0 + static_cast<int>(layer.size.y))
         return 0.0f;
     const auto& pixels = atlas.pixels();
-    return pixels[(static_cast<std::size_t>(ay) * atlas.width() + ax) * 4 + 3] / 255.0f;
+    return pixels[(static_cast<std::size_t>(ay) * atlas.width() + ax) * atlas.bytesPerPixel() +
+                  (atlas.bytesPerPixel() - 1)] /
+           255.0f;
 }
 
 /// Copies the glyph out of the font's atlas into a picture of its own, outline under fill, so

@@ -36,9 +36,7 @@ struct Font::Face {
 Font::Font(std::unique_ptr<Face> face, int pixelSize, float outline)
     : _face(std::move(face)), _pixelSize(pixelSize), _outline(outline) {
     int size = AtlasSizeFor(pixelSize);
-    std::vector<std::uint8_t> clear(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4, 0);
-    for (std::size_t i = 0; i < clear.size(); i += 4) clear[i] = clear[i + 1] = clear[i + 2] = 255;
-    _atlas = std::make_shared<Texture>(size, size, std::move(clear));
+    _atlas = std::make_shared<Texture>(size, size, TextureFormat::Coverage);
     _atlas->mipmaps = false;  // text is drawn near its rasterised size; mipmaps would blur it
     _atlas->wrap = TextureWrap::Clamp;
     const FT_Size_Metrics& m = _face->face->size->metrics;
@@ -117,10 +115,9 @@ GlyphImage Font::Place(const void* source, int left, int top) {
     std::vector<std::uint8_t>& pixels = _atlas->pixels();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            std::size_t at = (static_cast<std::size_t>(_penY + y) * static_cast<std::size_t>(size) +
-                              static_cast<std::size_t>(_penX + x)) *
-                             4;
-            pixels[at + 3] = bitmap.buffer[y * bitmap.pitch + x];
+            std::size_t at = static_cast<std::size_t>(_penY + y) * static_cast<std::size_t>(size) +
+                             static_cast<std::size_t>(_penX + x);
+            pixels[at] = bitmap.buffer[y * bitmap.pitch + x];
         }
     }
     auto s = static_cast<float>(size);

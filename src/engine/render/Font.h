@@ -26,7 +26,7 @@ struct Glyph {
     GlyphImage outline;
 };
 
-/// A typeface rasterised at one pixel size into an atlas of white shapes (coverage in alpha), each
+/// A typeface rasterised at one pixel size into a coverage atlas (white shapes, one byte a pixel), each
 /// with an outlined copy, for crisp outlined text: draw `outline` in the outline colour, then
 /// `fill` in the text colour. Glyphs are rasterised on first use.
 class Font {

@@ -32,6 +32,14 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
     _pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 255);
 }
 
+Texture::Texture(int width, int height, TextureFormat format)
+    : _width(width),
+      _height(height),
+      _format(format),
+      _pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                  static_cast<std::size_t>(bytesPerPixel()),
+              format == TextureFormat::Rgba ? 255 : 0) {}
+
 Texture::~Texture() {
     if (_gpu.name != 0 && gpu::IsLive(_gpu.generation)) glDeleteTextures(1, &_gpu.name);
 }
@@ -53,7 +61,16 @@ unsigned Texture::GpuName() const {
     if (_gpu.name == 0) glGenTextures(1, &_gpu.name);
     glBindTexture(GL_TEXTURE_2D, _gpu.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
+    if (_format == TextureFormat::Coverage) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, _width, _height, 0, GL_RED, GL_UNSIGNED_BYTE, _pixels.data());
+        // Sampled as white shapes, the byte as alpha, so shaders treat it like any RGBA picture.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
+    }
     if (mipmaps && filter == TextureFilter::Linear) glGenerateMipmap(GL_TEXTURE_2D);
     ApplySampling(*this);
     _gpu.generation = gpu::Generation();

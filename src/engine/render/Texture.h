@@ -10,12 +10,18 @@ namespace engine {
 
 enum class TextureFilter { Nearest, Linear };
 enum class TextureWrap { Repeat, Clamp };
+/// `Coverage` keeps one byte a pixel and samples as white with that byte as alpha: a quarter of
+/// the memory for pictures that are only shapes, such as glyph atlases.
+enum class TextureFormat { Rgba, Coverage };
 
-/// An RGBA8 picture on the CPU with a GPU copy made on first use and refreshed after `MarkDirty`.
-/// Shared between materials and the UI through `std::shared_ptr`.
+/// A picture on the CPU with a GPU copy made on first use and refreshed after `MarkDirty`, in
+/// RGBA8 or as one byte of coverage a pixel. Shared between materials and the UI through
+/// `std::shared_ptr`.
 class Texture {
 public:
     Texture(int width, int height, std::vector<std::uint8_t> rgba = {});
+    /// A coverage texture starts empty (all transparent).
+    Texture(int width, int height, TextureFormat format);
     virtual ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -25,6 +31,9 @@ public:
 
     [[nodiscard]] int width() const noexcept { return _width; }
     [[nodiscard]] int height() const noexcept { return _height; }
+    [[nodiscard]] TextureFormat format() const noexcept { return _format; }
+    /// Bytes a pixel in `pixels()`: 4, or 1 for coverage.
+    [[nodiscard]] int bytesPerPixel() const noexcept { return _format == TextureFormat::Rgba ? 4 : 1; }
     [[nodiscard]] std::vector<std::uint8_t>& pixels() noexcept { return _pixels; }
     [[nodiscard]] const std::vector<std::uint8_t>& pixels() const noexcept { return _pixels; }
     void MarkDirty() noexcept { ++_version; }
@@ -48,6 +57,7 @@ protected:
 private:
     int _width;
     int _height;
+    TextureFormat _format = TextureFormat::Rgba;
     std::vector<std::uint8_t> _pixels;
     std::uint32_t _version = 1;
 };

@@ -70,10 +70,8 @@ TEST_F(UiBatchTest, FontGivesOutlinedGlyphsInItsAtlas) {
         float sum = 0.0f;
         for (int y = y0; y < y0 + h; ++y)
             for (int x = x0; x < x0 + w; ++x)
-                sum += atlas.pixels()[(static_cast<std::size_t>(y) * static_cast<std::size_t>(atlas.width()) +
-                                       static_cast<std::size_t>(x)) *
-                                          4 +
-                                      3] /
+                sum += atlas.pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(atlas.width()) +
+                                      static_cast<std::size_t>(x)] /
                        255.0f;
         return sum;
     };
