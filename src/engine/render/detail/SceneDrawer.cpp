@@ -110,11 +110,15 @@ std::vector<Vector2> SkyPolygon(const Matrix4& viewProj) {
     return out;
 }
 
-bool FarEnough(const Mesh& mesh, const Matrix4& model, float distance) {
-    if (!mesh.far.mesh) return false;
+/// The mesh itself or the coarsest of its far stand-ins (each may have a farther one) that the
+/// distance allows.
+const Mesh* DrawnMesh(const Mesh& mesh, const Matrix4& model, float distance) {
+    const Mesh* drawn = &mesh;
+    if (!drawn->far.mesh) return drawn;
     float scale =
         std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
-    return distance > mesh.far.distance * scale;
+    while (drawn->far.mesh && distance > drawn->far.distance * scale) drawn = drawn->far.mesh.get();
+    return drawn;
 }
 
 bool CastsShadow(const Material& m) { return m.blend != BlendMode::Additive && m.color.a >= 0.5f && !m.unlit; }
@@ -228,15 +232,18 @@ void SceneDrawer::Collect(const Camera& camera, const SceneView& view, const Mat
         const Material& material = r->sharedMaterial() ? *r->sharedMaterial() : DefaultMaterial();
         Bounds box = r->bounds();
         const Matrix4& model = r->transform().localToWorldMatrix();
+        float distance = Distance(eye, box.center);
+        const Mesh* drawn = DrawnMesh(*mesh, model, distance);
         if (r->castShadows() && CastsShadow(material) && light.Intersects(box)) {
-            const Mesh* caster = mesh->shadowProxy ? mesh->shadowProxy.get() : mesh;
+            // A caster casts with the stand-in it is drawn with: where that is the full mesh, a
+            // coarser shadow could be seen.
+            const Mesh* caster = drawn->shadowProxy ? drawn->shadowProxy.get() : drawn;
             Item item{caster, &material, model, 0.0f, caster->version()};
             (_stillness->IsStill(*r, item.meshVersion, frameNumber) ? _stillCasters : _movingCasters).push_back(item);
         }
         if (!frustum.Intersects(box)) continue;
         ++stats.visibleRenderers;
-        float distance = Distance(eye, box.center);
-        Item item{FarEnough(*mesh, model, distance) ? mesh->far.mesh.get() : mesh, &material, model, distance};
+        Item item{drawn, &material, model, distance};
         (material.transparent() ? _transparent : _opaque).push_back(item);
     }
     _stillness->Forget(frameNumber, view.renderers.size());
@@ -293,8 +300,10 @@ void SceneDrawer::UploadInstances() {
     _instances.clear();
 }
 
-void SceneDrawer::DrawBatch(const Batch& batch) {
+void SceneDrawer::DrawBatch(const Batch& batch, RenderStats& stats) {
     batch.mesh->BindGpu();
+    stats.triangles += static_cast<std::int64_t>(batch.mesh->triangleCount() * batch.count);
+    ++stats.drawCalls;
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     DescribeInstances(batch.first * sizeof(Matrix4));
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
@@ -337,8 +346,8 @@ void SceneDrawer::DrawShadows(bool redrawStill, RenderStats& stats) {
 
 void SceneDrawer::DrawCasters(const std::vector<Batch>& batches, RenderStats& stats) {
     for (const Batch& b : batches) {
-        DrawBatch(b);
-        ++stats.drawCalls;
+        stats.shadowTriangles += static_cast<std::int64_t>(b.mesh->triangleCount() * b.count);
+        DrawBatch(b, stats);
     }
 }
 
@@ -369,8 +378,7 @@ void SceneDrawer::DrawLit(const Frame& frame, const std::vector<Batch>& batches,
     for (const Batch& b : batches) {
         if (b.material != current) SetMaterial(*b.material, frame.view.time);
         current = b.material;
-        DrawBatch(b);
-        ++stats.drawCalls;
+        DrawBatch(b, stats);
     }
 }
 

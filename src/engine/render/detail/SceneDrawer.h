@@ -80,7 +80,7 @@ private:
     void SetMaterial(const Material& material, float time);
     void DrawSky(const Frame& frame, RenderStats& stats);
     void DrawParticles(const Frame& frame, RenderStats& stats);
-    void DrawBatch(const Batch& batch);
+    void DrawBatch(const Batch& batch, RenderStats& stats);
 
     bool _softShadows;  // four shadow taps: only a hardware renderer affords them at full frame rate
     std::uint32_t _generation;
