@@ -147,17 +147,21 @@ void main() {}
 
 const char* const kSkyVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vDir;
 void main() {
-    vNdc = aPosition;
+    // The view ray's direction is affine across the screen, so the corners' interpolate exactly:
+    // two matrix products a vertex instead of a pixel.
+    vec4 nearP = uInvViewProj * vec4(aPosition, -1.0, 1.0);
+    vec4 farP = uInvViewProj * vec4(aPosition, 1.0, 1.0);
+    vDir = farP.xyz / farP.w - nearP.xyz / nearP.w;
     gl_Position = vec4(aPosition, 1.0, 1.0);  // on the far plane
 }
 )";
 
 const char* const kSkyFragment = R"(#version 300 es
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vDir;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uCloudColor;
@@ -172,9 +176,7 @@ uniform sampler2D uNoise;  // tileable cloud noise, baked once
 float Clouds(vec2 p) { return texture(uNoise, p * 0.25).r * 0.65 + texture(uNoise, p * 0.9 + 0.37).r * 0.35; }
 
 void main() {
-    vec4 nearP = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 farP = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(farP.xyz / farP.w - nearP.xyz / nearP.w);
+    vec3 dir = normalize(vDir);
     float h = dir.y;
     vec3 sky = mix(uHorizon, uZenith, pow(clamp(h, 0.0, 1.0), 0.55));
     if (h > 0.015) {
@@ -248,9 +250,17 @@ precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform bool uTextured;  // plain panels skip the texture fetch: it is most of a UI pixel's cost
 out vec4 fragColor;
-void main() { fragColor = uTextured ? vColor * texture(uTexture, vUv) : vColor; }
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+// Plain panels skip the texture fetch, most of a UI pixel's cost; a switch in one program would
+// not skip it on a software rasteriser, which runs both sides.
+const char* const kUiPlainFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 }  // namespace engine::detail::shaders

@@ -15,5 +15,6 @@ extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+extern const char* const kUiPlainFragment;
 
 }  // namespace engine::detail::shaders
