@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -42,6 +43,14 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+/// CPU time of every thread of the process (the rasteriser's workers too), in milliseconds: on a
+/// shared machine it moves less with the others' load than the wall clock does.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 /// The kernel's count of the process's peak resident memory, in MiB.
 double PeakResidentMiB() {
@@ -173,12 +182,17 @@ void Measure(benchmark::State& state, Launch& launch, const std::string& picture
     for (int i = 0; i < 20; ++i) step();  // uploads, shader compiles, the kept shadow map
     if (const char* pictures = std::getenv("HOPYARD_PICTURES")) render.Screenshot(fs::path(pictures) / picture);
     FrameTimes times;
+    const double cpuStart = ProcessCpuMs();
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         step();
         times.Add(Clock::now() - start);
     }
     times.Report(state);
+    state.counters["allCpuMs"] =
+        (ProcessCpuMs() - cpuStart) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    state.counters["triangles"] = static_cast<double>(render.stats().triangles);
+    state.counters["shadowTris"] = static_cast<double>(render.stats().shadowTriangles);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = render.stats().drawCalls;
     state.counters["visible"] = render.stats().visibleRenderers;

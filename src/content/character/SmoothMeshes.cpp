@@ -1,5 +1,6 @@
 #include "content/character/SmoothMeshes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -68,11 +69,44 @@ std::shared_ptr<Mesh> Finish(std::shared_ptr<Mesh> mesh) {
     return mesh;
 }
 
+/// A segment count scaled down for a coarser stand-in, never below what still reads as round.
+int Coarser(int count, int divisor, int fewest) { return std::max(fewest, count / divisor); }
+
+/// How far a mesh whose widest half-size is `radius` may stand before a stand-in with `segments`
+/// around and `rings` over the half turn (the larger of the two gaps counts) is off by under a
+/// third of a pixel: 720 rows over a 60 degree view, as the game is drawn.
+float StandInDistance(float radius, int segments, int rings) {
+    const float step = std::max(kPi / static_cast<float>(segments), kPi * 0.5f / static_cast<float>(rings));
+    const float sag = radius * (1.0f - std::cos(step));
+    constexpr float kMetresPerPixel = 2.0f * 0.57735f / 720.0f;  // per metre away
+    return sag / (kMetresPerPixel / 3.0f);
+}
+
+/// Round shapes cost their triangles in every pass, and a software rasteriser shades the
+/// vertices of each on the main thread. The full mesh gets stand-ins built by the same recipe:
+/// half the segments beyond where the difference is under a third of a pixel, and a quarter
+/// farther still. The renderer casts shadows with the stand-in it draws, so near the camera,
+/// where a cap's shadow on a face would show a coarser caster, the full mesh casts.
+using Recipe = std::function<std::shared_ptr<Mesh>(int segments, int rings)>;
+std::shared_ptr<Mesh> WithStandIns(int segments, int rings, const Recipe& recipe) {
+    std::shared_ptr<Mesh> full = recipe(segments, rings);
+    const int halfSegments = Coarser(segments, 2, 8);
+    const int halfRings = Coarser(rings, 2, 4);
+    if (halfSegments >= segments && halfRings >= rings) return full;  // already as coarse
+    const Vector3 extents = full->bounds().extents;
+    const float radius = std::max({extents.x, extents.y, extents.z});
+    std::shared_ptr<Mesh> half = recipe(halfSegments, halfRings);
+    full->far = {half, StandInDistance(radius, halfSegments, halfRings)};
+    const int quarterSegments = Coarser(segments, 4, 6);
+    const int quarterRings = Coarser(rings, 4, 3);
+    if (quarterSegments < halfSegments || quarterRings < halfRings)
+        half->far = {recipe(quarterSegments, quarterRings), StandInDistance(radius, quarterSegments, quarterRings)};
+    return full;
+}
+
 float SignedPow(float value, float exponent) { return std::copysign(std::pow(std::abs(value), exponent), value); }
 
-}  // namespace
-
-std::shared_ptr<Mesh> Blob(const Vector3& half, float roundness, int segments, int rings) {
+std::shared_ptr<Mesh> RawBlob(const Vector3& half, float roundness, int segments, int rings) {
     auto mesh = std::make_shared<Mesh>();
     const float e = std::clamp(roundness, 0.1f, 1.0f);
     // Superellipsoid: the exponent squares the cross-sections off; the normal is the gradient
@@ -91,14 +125,9 @@ std::shared_ptr<Mesh> Blob(const Vector3& half, float roundness, int segments, i
     return Finish(mesh);
 }
 
-std::shared_ptr<Mesh> Sphere(float radius, int segments, int rings) {
-    return Blob(Vector3(radius), 1.0f, segments, rings);
-}
-
-std::shared_ptr<Mesh> Capsule(float radius, float height, int segments) {
+std::shared_ptr<Mesh> RawCapsule(float radius, float height, int segments, int rings) {
     auto mesh = std::make_shared<Mesh>();
     const float straight = std::max(height - 2.0f * radius, 0.0f) * 0.5f;
-    const int rings = 16;
     AddGrid(*mesh, segments, rings + 1, [&](float u, float v) {
         const float theta = u * 2.0f * kPi;
         // The middle row is split in two so that the straight part has its own band.
@@ -113,7 +142,7 @@ std::shared_ptr<Mesh> Capsule(float radius, float height, int segments) {
     return Finish(mesh);
 }
 
-std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments) {
+std::shared_ptr<Mesh> RawCylinder(float radius, float height, int segments) {
     auto mesh = std::make_shared<Mesh>();
     const float h = height * 0.5f;
     AddGrid(*mesh, segments, 1, [&](float u, float v) {
@@ -126,7 +155,7 @@ std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments) {
     return Finish(mesh);
 }
 
-std::shared_ptr<Mesh> Cone(float radius, float height, int segments, float tipRadius) {
+std::shared_ptr<Mesh> RawCone(float radius, float height, int segments, float tipRadius) {
     auto mesh = std::make_shared<Mesh>();
     const float slope = (radius - tipRadius) / height;
     AddGrid(*mesh, segments, 4, [&](float u, float v) {
@@ -140,7 +169,8 @@ std::shared_ptr<Mesh> Cone(float radius, float height, int segments, float tipRa
     return Finish(mesh);
 }
 
-std::shared_ptr<Mesh> TorusArc(float radius, float thickness, float arcDegrees, int segments, int sides) {
+std::shared_ptr<Mesh> RawTorusArc(float radius, float thickness, float arcDegrees, int segments, int sides,
+                                  int capSegments) {
     auto mesh = std::make_shared<Mesh>();
     const float arc = arcDegrees * engine::kDeg2Rad;
     AddGrid(*mesh, segments, sides, [&](float u, float v) {
@@ -155,7 +185,7 @@ std::shared_ptr<Mesh> TorusArc(float radius, float thickness, float arcDegrees, 
         for (float end : {-0.5f, 0.5f}) {
             const float a = -kPi * 0.5f + end * arc;
             const Vector3 at{std::cos(a) * radius, std::sin(a) * radius, 0.0f};
-            auto cap = Sphere(thickness, 10, 6);
+            auto cap = RawBlob(Vector3(thickness), 1.0f, capSegments, std::max(3, capSegments * 3 / 5));
             const auto base = static_cast<std::uint32_t>(mesh->vertices.size());
             for (std::size_t i = 0; i < cap->vertices.size(); ++i) {
                 mesh->vertices.push_back(cap->vertices[i] + at);
@@ -166,6 +196,36 @@ std::shared_ptr<Mesh> TorusArc(float radius, float thickness, float arcDegrees, 
         }
     }
     return Finish(mesh);
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> Blob(const Vector3& half, float roundness, int segments, int rings) {
+    return WithStandIns(segments, rings, [&](int s, int r) { return RawBlob(half, roundness, s, r); });
+}
+
+std::shared_ptr<Mesh> Sphere(float radius, int segments, int rings) {
+    return Blob(Vector3(radius), 1.0f, segments, rings);
+}
+
+std::shared_ptr<Mesh> Capsule(float radius, float height, int segments) {
+    return WithStandIns(segments, 16, [&](int s, int r) { return RawCapsule(radius, height, s, r); });
+}
+
+std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments) {
+    return WithStandIns(segments, segments, [&](int s, int /*rings*/) { return RawCylinder(radius, height, s); });
+}
+
+std::shared_ptr<Mesh> Cone(float radius, float height, int segments, float tipRadius) {
+    return WithStandIns(segments, segments,
+                        [&](int s, int /*rings*/) { return RawCone(radius, height, s, tipRadius); });
+}
+
+std::shared_ptr<Mesh> TorusArc(float radius, float thickness, float arcDegrees, int segments, int sides) {
+    // Its tube is thin beside its ring: the sides stay, the ring and the end caps coarsen.
+    return WithStandIns(segments, segments, [&](int s, int /*rings*/) {
+        return RawTorusArc(radius, thickness, arcDegrees, s, sides, std::max(6, 10 * s / segments));
+    });
 }
 
 }  // namespace content::smooth

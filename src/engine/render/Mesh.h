@@ -26,7 +26,7 @@ public:
     /// triangle costs (a bevelled block casts as a plain box).
     std::shared_ptr<const Mesh> shadowProxy;
     /// A coarser stand-in drawn beyond `distance` metres (for an object of scale 1), where the
-    /// detail it drops is under a few pixels.
+    /// detail it drops is under a few pixels. It may have a coarser one of its own, farther out.
     struct Lod {
         std::shared_ptr<const Mesh> mesh;
         float distance = 0.0f;

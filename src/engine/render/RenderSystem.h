@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -24,6 +25,8 @@ struct RenderStats {
     int drawCalls = 0;
     int visibleRenderers = 0;  // mesh renderers that passed culling, over all cameras
     int shadowCasters = 0;
+    std::int64_t triangles = 0;        // sent to be drawn, instances counted, shadow passes included
+    std::int64_t shadowTriangles = 0;  // of those, drawn into the shadow map
     int particles = 0;
     int uiQuads = 0;
 };

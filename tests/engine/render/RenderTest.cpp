@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 
 #include "engine/core/Application.h"
 #include "engine/render/Display.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/RenderSettings.h"
@@ -188,6 +190,36 @@ TEST_F(RenderTest, RepeatedMeshesShareOneInstancedCall) {
     EXPECT_EQ(system.stats().visibleRenderers, before.visibleRenderers + 200);
     // One call near, one for the far stand-in, one into the shadow map.
     EXPECT_LE(system.stats().drawCalls, before.drawCalls + 3);
+}
+
+TEST_F(RenderTest, StandInsAreDrawnAndCastByDistance) {
+    // A mesh with a stand-in that has one of its own: each distance draws and casts its own
+    // level, told apart by their triangle counts.
+    auto full = engine::meshes::Sphere(0.5f, 24, 16);
+    auto half = engine::meshes::Sphere(0.5f, 12, 8);
+    auto quarter = engine::meshes::Sphere(0.5f, 6, 4);
+    half->far = {quarter, 30.0f};
+    full->far = {half, 12.0f};
+    auto& system = AppStore<engine::RenderSystem>();
+    Frames(10);  // longer than a caster takes to count as still
+    (void)Capture();
+    (void)Capture();  // the kept shadow map holds the settled scene: no redraw in what follows
+    const engine::RenderStats before = system.stats();
+    engine::GameObject& ball =
+        testing_support::RenderScene::Block("Ball", full, engine::Material::Make({}), engine::Vector3(0.0f));
+    struct Case {
+        float distance;
+        const engine::Mesh* drawn;
+    };
+    for (const Case& c : {Case{6.0f, full.get()}, Case{20.0f, half.get()}, Case{40.0f, quarter.get()}}) {
+        ball.transform().SetPosition({0.0f, 1.0f, scene.camera->transform().position().z + c.distance});
+        (void)Capture();
+        const engine::RenderStats& now = system.stats();
+        const auto expected = static_cast<std::int64_t>(c.drawn->triangleCount());
+        EXPECT_EQ((now.triangles - now.shadowTriangles) - (before.triangles - before.shadowTriangles), expected)
+            << c.distance << " m: drawn";
+        EXPECT_EQ(now.shadowTriangles - before.shadowTriangles, expected) << c.distance << " m: cast";
+    }
 }
 
 TEST_F(RenderTest, CullingSkipsWhatNoCameraSees) {

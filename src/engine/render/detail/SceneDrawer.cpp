@@ -2,8 +2,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -110,11 +114,15 @@ std::vector<Vector2> SkyPolygon(const Matrix4& viewProj) {
     return out;
 }
 
-bool FarEnough(const Mesh& mesh, const Matrix4& model, float distance) {
-    if (!mesh.far.mesh) return false;
+/// The mesh itself or the coarsest of its far stand-ins (each may have a farther one) that the
+/// distance allows.
+const Mesh* DrawnMesh(const Mesh& mesh, const Matrix4& model, float distance) {
+    const Mesh* drawn = &mesh;
+    if (!drawn->far.mesh) return drawn;
     float scale =
         std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
-    return distance > mesh.far.distance * scale;
+    while (drawn->far.mesh && distance > drawn->far.distance * scale) drawn = drawn->far.mesh.get();
+    return drawn;
 }
 
 bool CastsShadow(const Material& m) { return m.blend != BlendMode::Additive && m.color.a >= 0.5f && !m.unlit; }
@@ -126,7 +134,6 @@ bool SameCaster(const auto& a, const auto& b) {
 }  // namespace
 
 SceneDrawer::SceneDrawer(bool hardware) : _softShadows(hardware), _generation(gpu::Generation()) {
-    _lit = std::make_unique<GlProgram>(shaders::kLitVertex, shaders::kLitFragment, "lit");
     _depth = std::make_unique<GlProgram>(shaders::kDepthVertex, shaders::kDepthFragment, "depth");
     _sky = std::make_unique<GlProgram>(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
     _particle = std::make_unique<GlProgram>(shaders::kParticleVertex, shaders::kParticleFragment, "particle");
@@ -156,6 +163,7 @@ SceneDrawer::~SceneDrawer() {
 
 void SceneDrawer::Draw(const Camera& camera, const SceneView& view, unsigned framebuffer, Vector2Int size,
                        RenderStats& stats) {
+    ++_picture;
     Frame frame = LightFrame(camera, view);
     Collect(camera, view, frame.viewProj, stats);
     bool shadows = frame.shadowStrength > 0.0f;
@@ -228,15 +236,18 @@ void SceneDrawer::Collect(const Camera& camera, const SceneView& view, const Mat
         const Material& material = r->sharedMaterial() ? *r->sharedMaterial() : DefaultMaterial();
         Bounds box = r->bounds();
         const Matrix4& model = r->transform().localToWorldMatrix();
+        float distance = Distance(eye, box.center);
+        const Mesh* drawn = DrawnMesh(*mesh, model, distance);
         if (r->castShadows() && CastsShadow(material) && light.Intersects(box)) {
-            const Mesh* caster = mesh->shadowProxy ? mesh->shadowProxy.get() : mesh;
+            // A caster casts with the stand-in it is drawn with: where that is the full mesh, a
+            // coarser shadow could be seen.
+            const Mesh* caster = drawn->shadowProxy ? drawn->shadowProxy.get() : drawn;
             Item item{caster, &material, model, 0.0f, caster->version()};
             (_stillness->IsStill(*r, item.meshVersion, frameNumber) ? _stillCasters : _movingCasters).push_back(item);
         }
         if (!frustum.Intersects(box)) continue;
         ++stats.visibleRenderers;
-        float distance = Distance(eye, box.center);
-        Item item{FarEnough(*mesh, model, distance) ? mesh->far.mesh.get() : mesh, &material, model, distance};
+        Item item{drawn, &material, model, distance};
         (material.transparent() ? _transparent : _opaque).push_back(item);
     }
     _stillness->Forget(frameNumber, view.renderers.size());
@@ -293,8 +304,10 @@ void SceneDrawer::UploadInstances() {
     _instances.clear();
 }
 
-void SceneDrawer::DrawBatch(const Batch& batch) {
+void SceneDrawer::DrawBatch(const Batch& batch, RenderStats& stats) {
     batch.mesh->BindGpu();
+    stats.triangles += static_cast<std::int64_t>(batch.mesh->triangleCount() * batch.count);
+    ++stats.drawCalls;
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     DescribeInstances(batch.first * sizeof(Matrix4));
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
@@ -337,21 +350,52 @@ void SceneDrawer::DrawShadows(bool redrawStill, RenderStats& stats) {
 
 void SceneDrawer::DrawCasters(const std::vector<Batch>& batches, RenderStats& stats) {
     for (const Batch& b : batches) {
-        DrawBatch(b);
-        ++stats.drawCalls;
+        stats.shadowTriangles += static_cast<std::int64_t>(b.mesh->triangleCount() * b.count);
+        DrawBatch(b, stats);
     }
 }
 
-void SceneDrawer::DrawLit(const Frame& frame, const std::vector<Batch>& batches, RenderStats& stats) {
-    if (batches.empty()) return;
+unsigned SceneDrawer::LitFeatures(const Material& m, const Frame& frame) {
+    unsigned features = 0;
+    if (m.texture) features |= kTextured;
+    if (m.unlit) {
+        features |= kUnlit;
+    } else if (m.topPattern > 0.0f) {
+        features |= kTopPattern;
+    }
+    if (m.blend == BlendMode::Additive) features |= kAdditive;
+    if (frame.shadowStrength > 0.0f && !m.unlit) features |= kShadows;
+    return features;
+}
+
+GlProgram& SceneDrawer::LitProgram(unsigned features) {
+    LitVariant& variant = _lit[features];
+    if (variant.program) return *variant.program;
+    std::string defines = "#version 300 es\n";
+    const std::pair<unsigned, const char*> names[] = {{kTextured, "TEXTURED"},
+                                                      {kTopPattern, "TOP_PATTERN"},
+                                                      {kUnlit, "UNLIT"},
+                                                      {kAdditive, "ADDITIVE"},
+                                                      {kShadows, "SHADOWS"}};
+    for (const auto& [bit, name] : names) {
+        if ((features & bit) != 0) defines += fmt::format("#define {}\n", name);
+    }
+    if (_softShadows) defines += "#define SOFT_SHADOWS\n";
+    variant.program =
+        std::make_unique<GlProgram>((defines + shaders::kLitVertex).c_str(), (defines + shaders::kLitFragment).c_str(),
+                                    fmt::format("lit{}", features));
+    variant.program->Use();
+    glUniform1i(variant.program->Uniform("uTexture"), 0);
+    glUniform1i(variant.program->Uniform("uShadowMap"), 1);
+    return *variant.program;
+}
+
+void SceneDrawer::SetFrameUniforms(GlProgram& p, const Frame& frame) {
     const RenderSettings& s = frame.view.settings;
-    GlProgram& p = *_lit;
-    p.Use();
     glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(frame.viewProj));
     glUniformMatrix4fv(p.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(_shadow->textureMatrix()));
     glUniform1f(p.Uniform("uNormalBias"), _shadow->texelWorld() * 1.5f);
     glUniform1f(p.Uniform("uShadowTexel"), 1.0f / static_cast<float>(_shadow->size()));
-    glUniform1i(p.Uniform("uSoftShadows"), _softShadows ? 1 : 0);
     glUniform1f(p.Uniform("uShadowStrength"), frame.shadowStrength);
     glUniform3f(p.Uniform("uToSun"), frame.toSun.x, frame.toSun.y, frame.toSun.z);
     SetColor3(p.Uniform("uSunColor"), frame.sunColor);
@@ -360,36 +404,45 @@ void SceneDrawer::DrawLit(const Frame& frame, const std::vector<Batch>& batches,
     SetColor3(p.Uniform("uFogColor"), s.fogColor);
     glUniform3f(p.Uniform("uFog"), s.fogStart, 1.0f / std::max(s.fogEnd - s.fogStart, 1e-3f), s.fog ? 1.0f : 0.0f);
     glUniform3f(p.Uniform("uCameraPos"), frame.cameraPos.x, frame.cameraPos.y, frame.cameraPos.z);
-    glUniform1i(p.Uniform("uTexture"), 0);
-    glUniform1i(p.Uniform("uShadowMap"), 1);
+}
+
+void SceneDrawer::DrawLit(const Frame& frame, const std::vector<Batch>& batches, RenderStats& stats) {
+    if (batches.empty()) return;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadow->texture());
     glActiveTexture(GL_TEXTURE0);
     const Material* current = nullptr;
+    unsigned features = ~0u;
     for (const Batch& b : batches) {
-        if (b.material != current) SetMaterial(*b.material, frame.view.time);
+        unsigned wanted = LitFeatures(*b.material, frame);
+        if (wanted != features) {
+            features = wanted;
+            GlProgram& p = LitProgram(features);
+            p.Use();
+            // A program keeps its uniforms: the frame's are set once a picture.
+            if (_lit[features].picture != _picture) {
+                SetFrameUniforms(p, frame);
+                _lit[features].picture = _picture;
+            }
+            current = nullptr;
+        }
+        if (b.material != current) SetMaterial(*_lit[features].program, *b.material, frame.view.time);
         current = b.material;
-        DrawBatch(b);
-        ++stats.drawCalls;
+        DrawBatch(b, stats);
     }
 }
 
-void SceneDrawer::SetMaterial(const Material& m, float time) {
-    GlProgram& p = *_lit;
+void SceneDrawer::SetMaterial(GlProgram& p, const Material& m, float time) {
     glUniform4f(p.Uniform("uColor"), m.color.r, m.color.g, m.color.b, std::clamp(m.color.a, 0.0f, 1.0f));
     SetColor3(p.Uniform("uEmissive"), m.emissive);
     Vector2 offset = glm::fract(m.uvScroll * time);
     glUniform4f(p.Uniform("uUvTransform"), m.uvScale.x, m.uvScale.y, offset.x, offset.y);
     glUniform1f(p.Uniform("uTopPattern"), m.topPattern);
-    glUniform1f(p.Uniform("uUnlit"), m.unlit ? 1.0f : 0.0f);
-    bool additive = m.blend == BlendMode::Additive;
-    glUniform1f(p.Uniform("uAdditive"), additive ? 1.0f : 0.0f);
-    if (additive) {
+    if (m.blend == BlendMode::Additive) {
         glBlendFunc(GL_ONE, GL_ONE);
     } else {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
-    glUniform1i(p.Uniform("uTextured"), m.texture ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, m.texture ? m.texture->GpuName() : _white);
 }
 

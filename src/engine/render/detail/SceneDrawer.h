@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -76,15 +77,26 @@ private:
     [[nodiscard]] bool StillCastersChanged(bool boxMoved);
     void DrawShadows(bool redrawStill, RenderStats& stats);
     void DrawCasters(const std::vector<Batch>& batches, RenderStats& stats);
+    // What a lit program variant is built with; see the lit shader's sources.
+    static constexpr unsigned kTextured = 1, kTopPattern = 2, kUnlit = 4, kAdditive = 8, kShadows = 16;
+    struct LitVariant {
+        std::unique_ptr<GlProgram> program;  // built on first use
+        std::uint64_t picture = 0;           // the last picture its frame uniforms were set for
+    };
+    [[nodiscard]] static unsigned LitFeatures(const Material& material, const Frame& frame);
+    GlProgram& LitProgram(unsigned features);
+    void SetFrameUniforms(GlProgram& program, const Frame& frame);
     void DrawLit(const Frame& frame, const std::vector<Batch>& batches, RenderStats& stats);
-    void SetMaterial(const Material& material, float time);
+    void SetMaterial(GlProgram& program, const Material& material, float time);
     void DrawSky(const Frame& frame, RenderStats& stats);
     void DrawParticles(const Frame& frame, RenderStats& stats);
-    void DrawBatch(const Batch& batch);
+    void DrawBatch(const Batch& batch, RenderStats& stats);
 
     bool _softShadows;  // four shadow taps: only a hardware renderer affords them at full frame rate
     std::uint32_t _generation;
-    std::unique_ptr<GlProgram> _lit, _depth, _sky, _particle;
+    std::unique_ptr<GlProgram> _depth, _sky, _particle;
+    std::array<LitVariant, 32> _lit;
+    std::uint64_t _picture = 0;  // counts the pictures drawn
     std::unique_ptr<ShadowMap> _shadow;
     std::unique_ptr<Stillness> _stillness;
     unsigned _instanceBuffer = 0;

@@ -2,7 +2,16 @@
 
 namespace engine::detail::shaders {
 
-const char* const kLitVertex = R"(#version 300 es
+// The lit program is built in variants, one for each set of the features below that a draw
+// needs (`#define`d ahead of these sources). A software rasteriser runs both sides of a branch
+// with a mask, so a feature switched off by a uniform would still cost every pixel its taps.
+//   TEXTURED      samples the material's texture
+//   TOP_PATTERN   the faint grid on faces that look up
+//   UNLIT         no lights, no shadows
+//   ADDITIVE      glows added onto what is behind
+//   SHADOWS       the sun casts (one bilinear comparison a pixel)
+//   SOFT_SHADOWS  four of them, for a hardware renderer
+const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -25,14 +34,18 @@ void main() {
     vec3 invScale2 = 1.0 / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
     vNormal = normalize(m * (aNormal * invScale2));
     vWorld = world.xyz;
+#if defined(SHADOWS) && !defined(UNLIT)
     vShadow = (uShadowMatrix * vec4(world.xyz + vNormal * uNormalBias, 1.0)).xyz;
+#else
+    vShadow = vec3(0.0);
+#endif
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vColor = aColor;
     gl_Position = uViewProj * world;
 }
 )";
 
-const char* const kLitFragment = R"(#version 300 es
+const char* const kLitFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
 in vec3 vWorld;
@@ -48,62 +61,71 @@ uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
-uniform bool uSoftShadows;
-uniform bool uTextured;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uFogColor;
 uniform vec3 uFog;        // start, 1 / (end - start), on
 uniform vec3 uCameraPos;
 uniform float uTopPattern;
-uniform float uUnlit;
-uniform float uAdditive;
 out vec4 fragColor;
 
 float Shadow() {
-    if (uShadowStrength <= 0.0) return 1.0;
+#ifdef SHADOWS
     vec3 p = vShadow;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-    float lit;
-    if (uSoftShadows) {
-        // Four bilinear comparisons a texel and a half apart: a softer edge for four times the taps.
-        float d = uShadowTexel * 0.75;
-        lit = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z));
-        lit += texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z));
-        lit += texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z));
-        lit += texture(uShadowMap, vec3(p.xy + vec2(d, d), p.z));
-        lit *= 0.25;
-    } else {
-        lit = texture(uShadowMap, p);  // one bilinear comparison: already a two-texel soft edge
-    }
+#ifdef SOFT_SHADOWS
+    // Four bilinear comparisons a texel and a half apart: a softer edge for four times the taps.
+    float d = uShadowTexel * 0.75;
+    float lit = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(d, d), p.z));
+    lit *= 0.25;
+#else
+    float lit = texture(uShadowMap, p);  // one bilinear comparison: already a two-texel soft edge
+#endif
     return mix(1.0, lit, uShadowStrength);
+#else
+    return 1.0;
+#endif
 }
 
 float TopPattern(vec3 n, float distance) {
-    if (uTopPattern <= 0.0 || n.y < 0.9) return 1.0;
+#ifdef TOP_PATTERN
+    if (n.y < 0.9) return 1.0;
     vec2 cell = fract(vWorld.xz) - 0.5;
     float groove = smoothstep(0.44, 0.49, max(abs(cell.x), abs(cell.y)));
     float checker = mod(floor(vWorld.x) + floor(vWorld.z), 2.0);
     // Fades out with distance, where a one-metre grid would only shimmer.
     float fade = 1.0 - smoothstep(12.0, 35.0, distance);
     return 1.0 - uTopPattern * fade * (0.09 * groove + 0.04 * checker);
+#else
+    return 1.0;
+#endif
 }
 
 void main() {
     vec4 base = uColor * vColor;
-    if (uTextured) base *= texture(uTexture, vUv);
-    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+#ifdef TEXTURED
+    base *= texture(uTexture, vUv);
+#endif
     vec3 rgb = base.rgb;
     float distance = length(vWorld - uCameraPos);
-    if (uUnlit < 0.5) {
-        float sun = max(dot(n, uToSun), 0.0) * Shadow();
-        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        rgb = base.rgb * TopPattern(n, distance) * (ambient + uSunColor * sun);
-    }
+#ifndef UNLIT
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    float sun = max(dot(n, uToSun), 0.0) * Shadow();
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    rgb = base.rgb * TopPattern(n, distance) * (ambient + uSunColor * sun);
+#endif
     rgb += uEmissive;
     float fog = clamp((distance - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
-    rgb = mix(rgb, uAdditive > 0.5 ? vec3(0.0) : uFogColor, fog);
-    fragColor = uAdditive > 0.5 ? vec4(rgb * base.a, 1.0) : vec4(rgb, base.a);
+#ifdef ADDITIVE
+    rgb = mix(rgb, vec3(0.0), fog);
+    fragColor = vec4(rgb * base.a, 1.0);
+#else
+    rgb = mix(rgb, uFogColor, fog);
+    fragColor = vec4(rgb, base.a);
+#endif
 }
 )";
 
@@ -125,17 +147,21 @@ void main() {}
 
 const char* const kSkyVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vDir;
 void main() {
-    vNdc = aPosition;
+    // The view ray's direction is affine across the screen, so the corners' interpolate exactly:
+    // two matrix products a vertex instead of a pixel.
+    vec4 nearP = uInvViewProj * vec4(aPosition, -1.0, 1.0);
+    vec4 farP = uInvViewProj * vec4(aPosition, 1.0, 1.0);
+    vDir = farP.xyz / farP.w - nearP.xyz / nearP.w;
     gl_Position = vec4(aPosition, 1.0, 1.0);  // on the far plane
 }
 )";
 
 const char* const kSkyFragment = R"(#version 300 es
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vDir;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uCloudColor;
@@ -150,9 +176,7 @@ uniform sampler2D uNoise;  // tileable cloud noise, baked once
 float Clouds(vec2 p) { return texture(uNoise, p * 0.25).r * 0.65 + texture(uNoise, p * 0.9 + 0.37).r * 0.35; }
 
 void main() {
-    vec4 nearP = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 farP = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(farP.xyz / farP.w - nearP.xyz / nearP.w);
+    vec3 dir = normalize(vDir);
     float h = dir.y;
     vec3 sky = mix(uHorizon, uZenith, pow(clamp(h, 0.0, 1.0), 0.55));
     if (h > 0.015) {
@@ -226,9 +250,17 @@ precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform bool uTextured;  // plain panels skip the texture fetch: it is most of a UI pixel's cost
 out vec4 fragColor;
-void main() { fragColor = uTextured ? vColor * texture(uTexture, vUv) : vColor; }
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+// Plain panels skip the texture fetch, most of a UI pixel's cost; a switch in one program would
+// not skip it on a software rasteriser, which runs both sides.
+const char* const kUiPlainFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 }  // namespace engine::detail::shaders

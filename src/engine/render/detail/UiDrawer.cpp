@@ -28,7 +28,10 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(byt
 }  // namespace
 
 UiDrawer::UiDrawer() : _generation(gpu::Generation()) {
-    _program = std::make_unique<GlProgram>(shaders::kUiVertex, shaders::kUiFragment, "ui");
+    _textured = std::make_unique<GlProgram>(shaders::kUiVertex, shaders::kUiFragment, "ui");
+    _plain = std::make_unique<GlProgram>(shaders::kUiVertex, shaders::kUiPlainFragment, "ui plain");
+    _textured->Use();
+    glUniform1i(_textured->Uniform("uTexture"), 0);
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vbo);
     glGenBuffers(1, &_ibo);
@@ -43,7 +46,6 @@ UiDrawer::UiDrawer() : _generation(gpu::Generation()) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(PackedUiVertex, color)));
     glBindVertexArray(0);
-    _white = MakeWhiteTexture();
 }
 
 UiDrawer::~UiDrawer() {
@@ -51,7 +53,6 @@ UiDrawer::~UiDrawer() {
     glDeleteVertexArrays(1, &_vao);
     glDeleteBuffers(1, &_vbo);
     glDeleteBuffers(1, &_ibo);
-    glDeleteTextures(1, &_white);
 }
 
 int UiDrawer::Draw(const UiBatch& batch, Vector2Int size) {
@@ -73,20 +74,25 @@ int UiDrawer::Draw(const UiBatch& batch, Vector2Int size) {
                      batch.indices().data(), GL_DYNAMIC_DRAW);
         _uploaded = batch.version();
     }
-    _program->Use();
-    glUniform2f(_program->Uniform("uScreen"), static_cast<float>(size.x), static_cast<float>(size.y));
-    glUniform1i(_program->Uniform("uTexture"), 0);
+    for (GlProgram* program : {_textured.get(), _plain.get()}) {
+        program->Use();
+        glUniform2f(program->Uniform("uScreen"), static_cast<float>(size.x), static_cast<float>(size.y));
+    }
+    const GlProgram* current = _plain.get();
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    int textured = _program->Uniform("uTextured");
     int calls = 0;
     for (const UiBatch::Run& run : batch.runs()) {
         const Texture* texture = batch.texture(run.texture);
-        glBindTexture(GL_TEXTURE_2D, texture != nullptr ? texture->GpuName() : _white);
-        glUniform1i(textured, texture != nullptr ? 1 : 0);
+        const GlProgram* wanted = texture != nullptr ? _textured.get() : _plain.get();
+        if (wanted != current) {
+            wanted->Use();
+            current = wanted;
+        }
+        if (texture != nullptr) glBindTexture(GL_TEXTURE_2D, texture->GpuName());
         if (run.clip.width >= 0.0f) {
             glEnable(GL_SCISSOR_TEST);
             // GL counts scissor rows from the bottom.

@@ -22,9 +22,9 @@ public:
     int Draw(const UiBatch& batch, Vector2Int size);
 
 private:
-    std::unique_ptr<GlProgram> _program;
+    std::unique_ptr<GlProgram> _textured, _plain;
     std::uint32_t _generation;
-    unsigned _vao = 0, _vbo = 0, _ibo = 0, _white = 0;
+    unsigned _vao = 0, _vbo = 0, _ibo = 0;
     std::uint32_t _uploaded = ~0u;  // the batch version in the buffers
 };
 
