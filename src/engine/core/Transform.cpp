@@ -181,14 +181,8 @@ Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
     return Vector3(worldToLocalMatrix() * Vector4(point, 1.0f));
 }
 
-Vector3 Transform::InverseTransformDirection(const Vector3& direction) const { return Inverse(rotation()) * direction; }
-
 Vector3 Transform::TransformVector(const Vector3& vector) const {
     return Vector3(localToWorldMatrix() * Vector4(vector, 0.0f));
-}
-
-void Transform::Translate(const Vector3& offset, bool relativeToSelf) {
-    SetPosition(position() + (relativeToSelf ? TransformDirection(offset) : offset));
 }
 
 void Transform::Rotate(const Vector3& eulerDegrees, bool relativeToSelf) {

@@ -28,7 +28,6 @@ public:
     [[nodiscard]] Bounds bounds() const;
     [[nodiscard]] Rigidbody* attachedRigidbody() const;
     /// The point of the shape nearest to `point` (the point itself when it is inside), by bounds.
-    [[nodiscard]] Vector3 ClosestPointOnBounds(const Vector3& point) const { return bounds().ClosestPoint(point); }
 
     void OnEnable() override;
     void OnDisable() override;

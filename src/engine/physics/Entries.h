@@ -51,9 +51,7 @@ struct ColliderEntry {
 struct BodyEntry {
     Rigidbody* body = nullptr;
     Proxy* proxy = nullptr;
-    bool moveQueued = false;
     bool rotateQueued = false;
-    Vector3 movePosition{0.0f};
     Quaternion moveRotation{1, 0, 0, 0};
 };
 

@@ -35,21 +35,9 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
     return Raycast(origin, direction, ignored, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            int layerMask, QueryTriggerInteraction triggers) {
-    std::vector<RaycastHit> hits;
-    WorldOf().RaycastAll(origin, direction, maxDistance, FilterOf(layerMask, triggers), hits);
-    return hits;
-}
-
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                          float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
     return WorldOf().SphereCast(origin, radius, direction, maxDistance, FilterOf(layerMask, triggers), hit);
-}
-
-bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
-                          RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-    return WorldOf().CapsuleCast({point1, point2, radius}, direction, maxDistance, FilterOf(layerMask, triggers), hit);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask,
@@ -60,8 +48,6 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
 }
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { WorldOf().IgnoreLayerCollision(a, b, ignore); }
-
-bool Physics::GetIgnoreLayerCollision(int a, int b) { return WorldOf().GetIgnoreLayerCollision(a, b); }
 
 Vector3 Physics::gravity() { return WorldOf().gravity(); }
 

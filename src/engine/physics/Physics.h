@@ -35,23 +35,14 @@ public:
     static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
                         int layerMask = kAllLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    /// Every hit along the ray, nearest first.
-    static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
-                                              float maxDistance = kInfinity, int layerMask = kAllLayers,
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                            float maxDistance = kInfinity, int layerMask = kAllLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    /// A capsule between the centres of its two end spheres, swept along `direction`.
-    static bool CapsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
-                            RaycastHit& hit, float maxDistance = kInfinity, int layerMask = kAllLayers,
-                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask = kAllLayers,
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     /// The collision matrix: whether bodies on layers a and b pass through each other.
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
-    [[nodiscard]] static bool GetIgnoreLayerCollision(int a, int b);
 
     [[nodiscard]] static Vector3 gravity();
     static void SetGravity(const Vector3& gravity);

@@ -684,12 +684,9 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
     const QueryFilter& filter;
     Vector3 direction;
     float length;
-    bool all;
     RaycastHit best;
-    std::vector<RaycastHit>* hits = nullptr;
 
-    RayCallback(const QueryFilter& f, const Vector3& dir, float len, bool every)
-        : filter(f), direction(dir), length(len), all(every) {}
+    RayCallback(const QueryFilter& f, const Vector3& dir, float len) : filter(f), direction(dir), length(len) {}
 
     // What no layer or trigger setting lets through is left out before Bullet tests the shapes.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -708,10 +705,6 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
         const Vector3 normal = Normalize(Glm(n));
         if (r.m_hitFraction <= 1e-7f || Dot(normal, direction) >= 0.0f) return m_closestHitFraction;
         RaycastHit hit{c, Vector3(0.0f), normal, r.m_hitFraction * length};
-        if (all) {
-            hits->push_back(hit);
-            return m_closestHitFraction;
-        }
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
         best = hit;
@@ -844,9 +837,8 @@ void PhysicsWorld::ApplyQueuedMoves() {
     for (Proxy* proxy : _impl->bodies) {
         if (!proxy->body || !proxy->body->entry) continue;
         detail::BodyEntry& e = *proxy->body->entry;
-        if (e.moveQueued) proxy->transform->SetPosition(e.movePosition);
         if (e.rotateQueued) proxy->transform->SetRotation(e.moveRotation);
-        e.moveQueued = e.rotateQueued = false;
+        e.rotateQueued = false;
     }
 }
 
@@ -902,11 +894,6 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     _impl->anyDirty = true;
 }
 
-bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
-    if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return false;
-    return (_impl->ignore[a] & (1u << b)) != 0;
-}
-
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
     _gravity = gravity;
     _impl->world.setGravity(Bt(gravity));
@@ -935,27 +922,12 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     if (dir == Vector3(0.0f) || maxDistance <= 0.0f) return false;
     SyncTransforms();
     const float length = std::min(maxDistance, kFarthest);
-    RayCallback callback(filter, dir, length, false);
+    RayCallback callback(filter, dir, length);
     _impl->world.rayTest(Bt(origin), Bt(origin + dir * length), callback);
     if (!callback.best.collider) return false;
     hit = callback.best;
     hit.point = origin + dir * hit.distance;
     return true;
-}
-
-void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                              const QueryFilter& filter, std::vector<RaycastHit>& hits) {
-    const Vector3 dir = Normalize(direction);
-    if (dir == Vector3(0.0f) || maxDistance <= 0.0f) return;
-    SyncTransforms();
-    const float length = std::min(maxDistance, kFarthest);
-    RayCallback callback(filter, dir, length, true);
-    callback.hits = &hits;
-    const std::size_t first = hits.size();
-    _impl->world.rayTest(Bt(origin), Bt(origin + dir * length), callback);
-    for (std::size_t i = first; i < hits.size(); ++i) hits[i].point = origin + dir * hits[i].distance;
-    std::sort(hits.begin() + static_cast<std::ptrdiff_t>(first), hits.end(),
-              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
 
 bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,

@@ -61,8 +61,6 @@ public:
     // Queries (what `Physics` forwards to). All bring moved colliders up to date first.
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const QueryFilter& filter,
                  RaycastHit& hit);
-    void RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, const QueryFilter& filter,
-                    std::vector<RaycastHit>& hits);
     bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                     const QueryFilter& filter, RaycastHit& hit);
     bool CapsuleCast(const CapsuleShape& capsule, const Vector3& direction, float maxDistance,
@@ -82,7 +80,6 @@ public:
                                 const Vector3& relativeVelocity);
 
     void IgnoreLayerCollision(int a, int b, bool ignore);
-    [[nodiscard]] bool GetIgnoreLayerCollision(int a, int b) const;
     [[nodiscard]] Vector3 gravity() const noexcept { return _gravity; }
     void SetGravity(const Vector3& gravity);
 

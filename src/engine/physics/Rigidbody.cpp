@@ -191,15 +191,6 @@ void Rigidbody::AddExplosionForce(float force, const Vector3& position, float ra
     AddForceAtPosition(direction * force * falloff, nearest, mode);
 }
 
-void Rigidbody::MovePosition(const Vector3& position) {
-    if (!entry) {
-        transform().SetPosition(position);
-        return;
-    }
-    entry->moveQueued = true;
-    entry->movePosition = position;
-}
-
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
     if (!entry) {
         transform().SetRotation(rotation);

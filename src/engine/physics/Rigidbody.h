@@ -80,9 +80,8 @@ public:
     void AddExplosionForce(float force, const Vector3& position, float radius, float upwardsModifier = 0.0f,
                            ForceMode mode = ForceMode::Force);
 
-    /// Kinematic: moves there during the next step, pushing dynamic bodies on the way.
-    /// Dynamic: a teleport at the next step.
-    void MovePosition(const Vector3& position);
+    /// Kinematic: turns there during the next step, pushing dynamic bodies on the way.
+    /// Dynamic: a turn at the next step.
     void MoveRotation(const Quaternion& rotation);
 
     /// Bodies of characters pass through each other (queries still see them). Set by the motor.
