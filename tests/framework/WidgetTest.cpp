@@ -55,6 +55,15 @@ TEST_F(WidgetTest, PressScaleWithEqualScalesChangesNothing) {
     EXPECT_EQ(ScaleAfter(0.1, object.transform()), 1.0f);
 }
 
+TEST_F(WidgetTest, PressScaleCalledFromCodeUpPressesAndDownRests) {
+    auto& object = engine::GameObject::CreateUI("Press");
+    auto& scale = object.Add<UIGraphicScale>();
+    scale.ScaleUp();
+    EXPECT_NEAR(ScaleAfter(0.15, object.transform()), 0.9f, 1e-4f);
+    scale.ScaleDown();
+    EXPECT_NEAR(ScaleAfter(0.15, object.transform()), 1.0f, 1e-4f);
+}
+
 TEST_F(WidgetTest, SafeAreaKeepsTheSafeWidthOverTheWholeHeightAndFollowsTheWindow) {
     auto& root = engine::GameObject::CreateUI("Canvas");
     root.Add<engine::Canvas>();

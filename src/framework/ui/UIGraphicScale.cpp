@@ -19,25 +19,26 @@ engine::Tween& UIGraphicScale::PressTween() {
     return _tween;
 }
 
-void UIGraphicScale::ScaleDown() { PressTween().PlayForward(); }
-void UIGraphicScale::ScaleUp() { PressTween().PlayBackwards(); }
+// The names follow the tween, not the picture: "up" plays it forwards, towards the pressed scale.
+void UIGraphicScale::ScaleUp() { PressTween().PlayForward(); }
+void UIGraphicScale::ScaleDown() { PressTween().PlayBackwards(); }
 
 void UIGraphicScale::OnPointerDown(const engine::PointerEventData& /*e*/) {
     _isDown = true;
-    ScaleDown();
+    ScaleUp();
 }
 
 void UIGraphicScale::OnPointerUp(const engine::PointerEventData& /*e*/) {
     _isDown = false;
-    ScaleUp();
+    ScaleDown();
 }
 
 void UIGraphicScale::OnPointerEnter(const engine::PointerEventData& /*e*/) {
-    if (_isDown) ScaleDown();
+    if (_isDown) ScaleUp();
 }
 
 void UIGraphicScale::OnPointerExit(const engine::PointerEventData& /*e*/) {
-    if (_isDown) ScaleUp();
+    if (_isDown) ScaleDown();
 }
 
 void UIGraphicScale::OnDisable() {

@@ -33,7 +33,9 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
+    /// Plays the press forwards, towards the pressed scale.
     void ScaleUp();
+    /// Plays it backwards, towards the rest scale.
     void ScaleDown();
 
 private:
