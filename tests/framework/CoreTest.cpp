@@ -45,6 +45,32 @@ TEST_F(FrameworkCoreTest, FirstMonoBaseCreatesOnePersistentDispatcherTickingInEn
     EXPECT_EQ(g_ticks, (std::vector<std::string>{"b", "a"}));
 }
 
+struct Disabler : MonoBase {
+    void Tick() override {
+        g_ticks.emplace_back("d");
+        if (victim != nullptr) victim->SetEnabled(false);
+        if (late != nullptr) late->SetEnabled(true);
+        victim = late = nullptr;
+    }
+    MonoBase* victim = nullptr;
+    MonoBase* late = nullptr;
+};
+
+TEST_F(FrameworkCoreTest, ATickSeesTheListAsTheFrameBeganIt) {
+    g_ticks.clear();
+    auto& disabler = engine::GameObject::Create("d").Add<Disabler>();
+    auto& victim = engine::GameObject::Create("v").Add<Ticker>("v");
+    auto& late = engine::GameObject::Create("l").Add<Ticker>("l");
+    late.SetEnabled(false);
+    disabler.victim = &victim;
+    disabler.late = &late;
+    Frames(1);  // the victim was still ahead, so it ticks; the late one waits a frame
+    EXPECT_EQ(g_ticks, (std::vector<std::string>{"d", "v"}));
+    g_ticks.clear();
+    Frames(1);
+    EXPECT_EQ(g_ticks, (std::vector<std::string>{"d", "l"}));
+}
+
 TEST_F(FrameworkCoreTest, SceneBoundSingletonIsGoneWithItsSceneAndNotRecreated) {
     app().scenes().AddToBuild("One", [] { engine::GameObject::Create("s").Add<SceneBound>(); });
     app().scenes().AddToBuild("Two", [] {});
@@ -149,6 +175,54 @@ TEST_F(FrameworkCoreTest, StateMachineStopsAndStartsEvenForTheSameLabel) {
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(machine.PreviousState(), Label::A);
     EXPECT_THROW(machine.ChangeState(static_cast<Label>(7)), std::out_of_range);
+}
+
+struct Steps final : IStateMachine {
+    explicit Steps(std::vector<std::string>& log, std::string id) : _log(log), _id(std::move(id)) {}
+    void Init() override { _log.push_back(_id + ".init"); }
+    void OnStart() override { _log.push_back(_id + ".start"); }
+    void OnUpdate() override { _log.push_back(_id + ".update"); }
+    void OnStop() override { _log.push_back(_id + ".stop"); }
+    std::vector<std::string>& _log;
+    std::string _id;
+};
+
+TEST_F(FrameworkCoreTest, StateObjectsAreSetUpOnceAndAStartStepMayChangeAgain) {
+    std::vector<std::string> log;
+    Steps first(log, "x");
+    Steps second(log, "y");
+    StateMachine<Label> machine;
+    machine.AddState(Label::A, first);
+    EXPECT_EQ(log, (std::vector<std::string>{"x.init"}));  // at once, before any change
+    machine.AddState(Label::A, second);                     // the next entry uses the new object
+    machine.AddState(Label::B, [&] {
+        log.emplace_back("b.start");
+        machine.ChangeState(Label::A);  // a complete nested change
+    });
+    int changes = 0;
+    machine.OnStateChanged.Add([&] { ++changes; });
+    log.clear();
+    machine.ChangeState(Label::B);
+    machine.Update();
+    EXPECT_EQ(log, (std::vector<std::string>{"b.start", "y.start", "y.update"}));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(machine.CurrentState(), Label::A);
+    EXPECT_EQ(machine.PreviousState(), Label::B);
+}
+
+TEST_F(FrameworkCoreTest, EachInstanceBusKeepsItsOwnListeners) {
+    EventBus one;
+    EventBus two;
+    std::vector<int> heard;
+    Ping ping;
+    ping.value = 5;
+    one.Post(&ping);  // nobody ever subscribed: nothing
+    const engine::ListenerId id = one.Subscribe<Ping>([&](Ping* p) { heard.push_back(p->value); });
+    two.Post(&ping);
+    one.Post(&ping);
+    one.Unsubscribe<Ping>(id);
+    one.Post(&ping);
+    EXPECT_EQ(heard, (std::vector<int>{5}));
 }
 
 }  // namespace
