@@ -194,7 +194,7 @@ TEST_F(FrameworkCoreTest, StateObjectsAreSetUpOnceAndAStartStepMayChangeAgain) {
     StateMachine<Label> machine;
     machine.AddState(Label::A, first);
     EXPECT_EQ(log, (std::vector<std::string>{"x.init"}));  // at once, before any change
-    machine.AddState(Label::A, second);                     // the next entry uses the new object
+    machine.AddState(Label::A, second);                    // the next entry uses the new object
     machine.AddState(Label::B, [&] {
         log.emplace_back("b.start");
         machine.ChangeState(Label::A);  // a complete nested change

@@ -181,6 +181,15 @@ TEST_F(SaveBlockTest, ARecordLoadsFromAShippedAsset) {
     EXPECT_EQ(status, LoadStatus::Damaged);
 }
 
+TEST_F(SaveBlockTest, ProjectFilesAreTheGamesOwnNotThePlayersSaves) {
+    DataSample sample;
+    sample.coins.SetValue(12);
+    ASSERT_TRUE(LDataHelper::SaveToDevice(sample, "Probe"));
+    // The player's folder is not the game's: a save never shows through as shipped data.
+    EXPECT_EQ(LDataHelper::LoadFromProject<DataSample>("LFramework/Probe"), nullptr);
+    EXPECT_EQ(LDataHelper::LoadFromDevice<DataSample>("Probe")->coins.value(), 12);
+}
+
 TEST_F(SaveBlockTest, DamagedFilesGiveAFreshBlockThatTheNextPauseReplaces) {
     std::mt19937 noise(3);
     std::string random(4096, '\0');

@@ -2,6 +2,7 @@
 
 #include <fmt/std.h>
 
+#include "engine/core/Application.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileIo.h"
 
@@ -49,7 +50,9 @@ std::filesystem::path LDataHelper::GetDevicePath(std::string_view filePath) {
     return engine::DataFolder() / s_deviceFolderName / filePath;
 }
 
-std::filesystem::path LDataHelper::GetProjectPath(std::string_view filePath) { return engine::DataFolder() / filePath; }
+std::filesystem::path LDataHelper::GetProjectPath(std::string_view filePath) {
+    return engine::Application::Current().assetDir() / filePath;
+}
 
 std::string LDataHelper::Encode(const Json& document) {
     const std::vector<std::uint8_t> bytes = Json::to_cbor(document);

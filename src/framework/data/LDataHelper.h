@@ -30,7 +30,7 @@ public:
 
     /// The data folder + "LFramework" + `filePath`.
     [[nodiscard]] static std::filesystem::path GetDevicePath(std::string_view filePath);
-    /// The data folder + `filePath`: files beside the save folder rather than in it.
+    /// The game's own authored-data folder + `filePath`, as against the player's data folder.
     [[nodiscard]] static std::filesystem::path GetProjectPath(std::string_view filePath);
 
     template <class T>
