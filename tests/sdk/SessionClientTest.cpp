@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Preferences.h"
 #include "sdk/SdkFixture.h"
@@ -146,6 +147,23 @@ TEST_F(SessionClientTest, TheRecordIsStoredEncipheredAndADamagedOneReadsEmpty) {
     Configure(BaseSettings());
     EXPECT_TRUE(RemotePref::Instance().AccessToken.empty());
     EXPECT_EQ(RemotePref::Instance().LaunchCount, 0);
+}
+
+TEST_F(SessionClientTest, TheClientOutlivesSceneLoadsAndCountsItsLaunchOnce) {
+    Configure(BaseSettings());
+    app().scenes().AddToBuild("First", [] {});
+    app().scenes().AddToBuild("Second", [] {});
+    app().scenes().LoadScene("First");
+    Frames(1);
+    engine::GameObject::Create("ServerLogger")
+        .Add<ServerLogger>(SocketConnectionFields{.headers = {}, .serverAddress = {}, .autoConnect = false});
+    Frames(2);
+    ASSERT_NE(ServerLogger::Instance(), nullptr);
+    EXPECT_EQ(RemotePref::Instance().LaunchCount, 1);
+    app().scenes().LoadScene("Second");
+    Frames(2);
+    EXPECT_NE(ServerLogger::Instance(), nullptr) << "the session client is kept across scene loads";
+    EXPECT_EQ(RemotePref::Instance().LaunchCount, 1);
 }
 
 }  // namespace

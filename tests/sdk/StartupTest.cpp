@@ -8,6 +8,7 @@
 #include "sdk/QuorilSdk.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/core/AppUtils.h"
+#include "sdk/popups/Popups.h"
 #include "sdk/remote/RemoteConfig.h"
 #include "sdk/splash/SplashContent.h"
 #include "sdk/splash/SplashScene.h"
@@ -46,6 +47,8 @@ TEST_F(StartupTest, SplashStartsTheSdkAndLeadsToBuildSceneOneAfterLogoFadeAndBar
     Run(0.5);
     EXPECT_EQ(activeScene(), "Home") << "about 7.5 s: logo 2 s, fade 0.5 s, bar 5 s";
     EXPECT_FALSE(SplashScene::inSplash());
+    EXPECT_NE(PopupNoInternet::INSTANCE(), nullptr) << "the SDK's popups outlive the splash";
+    EXPECT_NE(PopupRating::INSTANCE(), nullptr);
 }
 
 TEST_F(StartupTest, TheFirstAppOpenAdMayShowOverTheSplashWhichThenGoesOn) {

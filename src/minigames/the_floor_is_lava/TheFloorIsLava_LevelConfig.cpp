@@ -10,7 +10,7 @@
 
 namespace Game {
 
-bool TheFloorIsLava_LevelConfig::isCompleted() const { return DataTheFloorIsLava::GetLevelData(name()).isCompleted(); }
+TheFloorIsLava_LevelData& TheFloorIsLava_LevelConfig::data() const { return DataTheFloorIsLava::GetLevelData(name()); }
 
 FactoryTheFloorIsLava::FactoryTheFloorIsLava(Fields fields) : FactoryTheFloorIsLavaFields(std::move(fields)) {
     if (_levelConfigs.size() < kMinimumMaps)
@@ -46,7 +46,7 @@ float TheFloorIsLava_Helper::GetProgress() {
     const auto& configs = FactoryTheFloorIsLava::levelConfigs();
     if (configs.empty()) return 0.0f;
     int completed = 0;
-    for (const auto* config : configs) completed += config->isCompleted() ? 1 : 0;
+    for (const auto* config : configs) completed += config->data().isCompleted() ? 1 : 0;
     return static_cast<float>(completed) / static_cast<float>(configs.size());
 }
 

@@ -11,6 +11,7 @@
 namespace Game {
 
 class TheFloorIsLava_Level;
+struct TheFloorIsLava_LevelData;
 
 struct TheFloorIsLava_LevelConfigFields {
     std::string _title;                // on the card, and logged as the map
@@ -30,7 +31,8 @@ public:
     [[nodiscard]] const engine::Sprite& thumbnail() const noexcept { return _fields._thumbnail; }
     [[nodiscard]] const engine::AssetReference& prefab() const noexcept { return _fields._prefab; }
     [[nodiscard]] bool isReward() const noexcept { return _fields._isReward; }
-    [[nodiscard]] bool isCompleted() const;
+    /// The map's saved record, made on first read.
+    [[nodiscard]] TheFloorIsLava_LevelData& data() const;
 
 private:
     Fields _fields;

@@ -12,6 +12,7 @@
 #include "framework/extensions/ExtensionsArray.h"
 #include "framework/view/View.h"
 #include "game/ads/AdsHelper.h"
+#include "minigames/the_floor_is_lava/DataTheFloorIsLava.h"
 #include "minigames/the_floor_is_lava/TheFloorIsLava_LevelConfig.h"
 
 namespace Game {
@@ -37,7 +38,7 @@ void TheFloorIsLava_LevelSelection_Item::Start() {
 void TheFloorIsLava_LevelSelection_Item::ConstructStart(OnStart onStart, bool isAds) {
     _onStart = std::move(onStart);
     if (_objAds) _objAds->SetActive(isAds);
-    if (_objCompleted) _objCompleted->SetActive(_config && _config->isCompleted());
+    if (_objCompleted) _objCompleted->SetActive(_config && _config->data().isCompleted());
     if (auto* idle = gameObject().GetInChildren<LFramework::AnimationSequence>(true)) idle->SetEnabled(true);
     if (engine::Button* button = Button()) button->SetInteractable(true);
 }

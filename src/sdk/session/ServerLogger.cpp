@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "sdk/core/AppUtils.h"
 #include "sdk/core/QuorilConfig.h"
 #include "sdk/pref/RemotePref.h"
@@ -45,7 +46,10 @@ SocketConnection::SocketConnection(Fields fields)
 
 SocketConnection::~SocketConnection() = default;
 
-void SocketConnection::Awake() { InitConnection(); }
+void SocketConnection::Awake() {
+    engine::DontDestroyOnLoad(gameObject());
+    InitConnection();
+}
 
 void SocketConnection::Start() {
     if (autoConnect) Connect();
@@ -208,6 +212,8 @@ void ServerLogger::LogAdRevenue(const std::string& source, double revenue, const
     all.insert(all.end(), otherParameters.begin(), otherParameters.end());
     Log("ad_revenue", all);
 }
+
+void ServerLogger::UpdateProperty(const std::vector<LogValue>& keyValues) { UpdateProperty(nullptr, keyValues); }
 
 void ServerLogger::UpdateProperty(const std::vector<std::string>* properties, const std::vector<LogValue>& keyValues) {
     Send(CSUpdateProperty{.keyValues = Pairs(keyValues),

@@ -107,6 +107,7 @@ public:
     void Log(const std::string& eventName, const std::vector<LogValue>& parameters);
     void LogAdRevenue(const std::string& source, double revenue, const std::string& currencyCode,
                       const std::vector<LogValue>& otherParameters);
+    void UpdateProperty(const std::vector<LogValue>& keyValues);
     void UpdateProperty(const std::vector<std::string>* properties, const std::vector<LogValue>& keyValues);
     void GetLeaderBoard(int boardId, int from, int to, std::vector<std::string> properties);
     void GetMyRank(int boardId, int above, int below, std::vector<std::string> properties);

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "sdk/popups/Popups.h"
 #include "sdk/splash/FadeView.h"
 #include "sdk/splash/SplashScene.h"
 #include "sdk/splash/StudioLogos.h"
@@ -68,6 +69,10 @@ void BuildSplashScene() {
                                                            .iconGame = iconGame,
                                                            .iconM7R = M7RLogo(),
                                                            .iconFernStalk = FernStalkLogo()});
+
+    // The SDK's own popups live from the splash on, kept across scene loads.
+    if (!PopupNoInternet::INSTANCE()) BuildPopupNoInternet();
+    if (!PopupRating::INSTANCE()) BuildPopupRating();
 }
 
 }  // namespace Quoril

@@ -47,7 +47,10 @@ protected:
             "Test/Card",
             [](GameObject& root) {
                 root.Add<engine::Button>();
-                root.Add<TheFloorIsLava_LevelSelection_Item>();
+                GameObject& completed = GameObject::CreateUI("Completed", &root.transform());
+                TheFloorIsLava_LevelSelection_Item::Fields card;
+                card._objCompleted = &completed;
+                root.Add<TheFloorIsLava_LevelSelection_Item>(std::move(card));
             },
             true);
         GameObject& canvas = GameObject::CreateUI("Canvas");
@@ -154,7 +157,9 @@ TEST_F(LavaSelectionTest, AStartedCardHandsOutItsMapAndAWonMapShowsItsBadge) {
     for (const auto& item : carousel.items()) {
         if (item->gameObject().activeSelf() && std::abs(X(*item)) < 1.0f) {
             EXPECT_EQ(item->config()->name(), "map0");
-            EXPECT_TRUE(item->config()->isCompleted());
+            EXPECT_TRUE(item->config()->data().isCompleted());
+            EXPECT_TRUE(item->gameObject().transform().Find("Completed")->gameObject().activeSelf());
+            EXPECT_TRUE(item->Button()->interactable());
             item->Button()->onClick.Raise();
         }
     }
