@@ -49,13 +49,14 @@ void VirtualGrid::JumpTo(int index, float alignment) {
     Sync(false);
 }
 
-void VirtualGrid::ScrollTo(int index, float duration, float alignment) {
+void VirtualGrid::ScrollTo(int index, float duration, Ease ease, float alignment) {
     if (duration <= 0.0f) return JumpTo(index, alignment);
     _scroll->StopMovement();
     _animFrom = _scroll->content().anchoredPosition().y;
     _animTo = OffsetFor(index, alignment);
     _animTime = 0.0f;
     _animDuration = duration;
+    _animEase = ease;
     _animating = true;
 }
 
@@ -65,7 +66,7 @@ void VirtualGrid::LateUpdate() {
     if (_animating) {
         _animTime += GetTime().unscaledDeltaTime();
         const float t = Clamp01(_animTime / _animDuration);
-        const float eased = 0.5f - 0.5f * std::cos(t * kPi);
+        const float eased = Evaluate(_animEase, t);
         _scroll->SetContentPosition(
             {_scroll->content().anchoredPosition().x, LerpUnclamped(_animFrom, _animTo, eased)});
         _animating = t < 1.0f;

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Math.h"
+#include "engine/tween/Ease.h"
 
 namespace engine {
 
@@ -38,9 +39,9 @@ public:
     /// Shows every visible item again (its data changed).
     void Refresh();
     /// Puts item `index`'s row at `alignment` of the view (0 top, 0.5 centre, 1 bottom), at once
-    /// or over `duration` unscaled seconds with an in-out sine ease.
+    /// or over `duration` unscaled seconds with `ease`.
     void JumpTo(int index, float alignment = 0.5f);
-    void ScrollTo(int index, float duration, float alignment = 0.5f);
+    void ScrollTo(int index, float duration, Ease ease = Ease::InOutSine, float alignment = 0.5f);
 
     /// The item a live cell shows, or -1.
     [[nodiscard]] int IndexOf(const GameObject& cell) const;
@@ -64,6 +65,7 @@ private:
     int _count = 0;
     int _firstRow = -1, _lastRow = -2;
     float _animFrom = 0, _animTo = 0, _animTime = 0, _animDuration = 0;
+    Ease _animEase = Ease::InOutSine;
     bool _animating = false;
 };
 

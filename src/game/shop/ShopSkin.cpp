@@ -17,7 +17,7 @@ void ShowButtonOf(engine::GameObject* object, bool on) {
 
 void ShopSkin::Start() {
     _context.onCellSelected = [self = engine::Ref<ShopSkin>(this)](int index) {
-        if (self) self->ScrollTo(index, kScrollSeconds);
+        if (self) self->ScrollTo(index, kScrollSeconds, engine::Ease::InOutSine);
     };
     _items.clear();
     for (CharacterSkinConfig* skin : FactoryCharacter::Skins()) _items.emplace_back(skin);
@@ -32,9 +32,9 @@ void ShopSkin::UpdateSelection(int index) {
     eventSelected.Raise(_items[static_cast<std::size_t>(index)].config.Get());
 }
 
-void ShopSkin::ScrollTo(int index, float duration) {
+void ShopSkin::ScrollTo(int index, float duration, engine::Ease ease) {
     UpdateSelection(index);
-    if (_grid) _grid->ScrollTo(index, duration, 0.5f);
+    if (_grid) _grid->ScrollTo(index, duration, ease, 0.5f);
 }
 
 void ShopSkin::JumpTo(int index) {

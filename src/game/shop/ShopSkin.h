@@ -44,7 +44,7 @@ public:
 
     void Start() override;
     void UpdateSelection(int index);
-    void ScrollTo(int index, float duration);
+    void ScrollTo(int index, float duration, engine::Ease ease);
     void JumpTo(int index);
     void ForceRefresh();
 

@@ -193,6 +193,37 @@ TEST_F(FingerTest, VirtualGridBuildsOnlyVisibleCellsAndRecyclesThem) {
     EXPECT_LE(grid.builtCellCount(), 15);
 }
 
+TEST_F(FingerTest, VirtualGridScrollsWithTheEaseItIsGiven) {
+    RectTransform& view = Box(button->transform().parent()->GetChild(0), "Grid", {0, 0}, {700, 600});
+    ScrollRect& scroll = view.gameObject().Add<ScrollRect>(
+        {._content = static_cast<RectTransform&>(GameObject::CreateUI("Content", &view).transform()),
+         ._viewport = view});
+    VirtualGrid& grid = view.gameObject().Add<VirtualGrid>({
+        ._scroll = scroll,
+        ._buildCell = [](Transform& parent) -> GameObject& { return GameObject::CreateUI("Cell", &parent); },
+        ._updateCell = [](GameObject&, int) {},
+    });
+    grid.SetItemCount(100);
+    // A quarter of the way through the time, a linear scroll has covered a quarter of the way and
+    // an in-out sine one about a seventh.
+    const struct {
+        Ease ease;
+        float share;
+    } cases[] = {{Ease::Linear, 0.25f}, {Ease::InOutSine, 0.146f}};
+    for (const auto& c : cases) {
+        grid.JumpTo(0);
+        Frames(1);
+        const float from = scroll.content().anchoredPosition().y;
+        grid.ScrollTo(90, 1.0f, c.ease);
+        Run(0.25);
+        const float middle = scroll.content().anchoredPosition().y;
+        Run(1.0);
+        const float to = scroll.content().anchoredPosition().y;
+        ASSERT_GT(to - from, 1000.0f);
+        EXPECT_NEAR((middle - from) / (to - from), c.share, 0.03f) << static_cast<int>(c.ease);
+    }
+}
+
 TEST_F(FingerTest, EveryHandlerOnTheTouchedControlHearsTheFinger) {
     GameObject& action = button->gameObject();  // already heard by its button
     auto& first = action.Add<DownCounter>();
