@@ -7,6 +7,7 @@
 #include "content/character/AvatarKit.h"
 #include "content/character/SmoothMeshes.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace content::avatar {
 
@@ -23,12 +24,20 @@ Vector3 HeadShell::Surface(const Vector3& direction) const {
 
 namespace {
 
+/// A feature that lies on the skull: its shadow would fall within a shadow-map texel of itself,
+/// so it casts none and spares the shadow pass its triangles.
+GameObject& WithoutShadow(GameObject& feature) {
+    if (auto* renderer = feature.Get<MeshRenderer>()) renderer->SetCastShadows(false);
+    return feature;
+}
+
 /// Something on the skull facing out from it, as eyes and cheeks do.
 GameObject& OnFace(Rig& rig, const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> paint,
                    const Vector3& direction, float sink = 0.01f) {
     const Vector3 at = rig.shell.Surface(direction);
     const Vector3 normal = Normalize(at - rig.shell.centre);
-    return Piece(*rig.head, name, std::move(mesh), std::move(paint), at - normal * sink, LookRotation(normal));
+    return WithoutShadow(
+        Piece(*rig.head, name, std::move(mesh), std::move(paint), at - normal * sink, LookRotation(normal)));
 }
 
 void BuildEyes(Rig& rig, Kit& kit, const Palette& palette, FaceStyle face) {
@@ -38,7 +47,7 @@ void BuildEyes(Rig& rig, Kit& kit, const Palette& palette, FaceStyle face) {
     for (float side : {-1.0f, 1.0f}) {
         GameObject& e =
             OnFace(rig, side < 0 ? "EyeL" : "EyeR", eye, kit.Paint(palette.eyes), {side * 0.34f, 0.12f, 0.93f}, 0.012f);
-        Piece(e.transform(), "Shine", shine, kit.Paint(0xffffff), {0.016f, 0.026f, 0.022f});
+        WithoutShadow(Piece(e.transform(), "Shine", shine, kit.Paint(0xffffff), {0.016f, 0.026f, 0.022f}));
     }
 }
 
@@ -54,7 +63,8 @@ void BuildMouth(Rig& rig, Kit& kit, FaceStyle face) {
     auto mouth = kit.Mesh(grin ? "grin" : "smile",
                           [grin] { return smooth::TorusArc(grin ? 0.085f : 0.06f, 0.014f, grin ? 150.0f : 110.0f); });
     const Vector3 at = rig.shell.Surface({0.0f, -0.2f, 1.0f});
-    Piece(*rig.head, "Mouth", mouth, kit.Paint(0x7a2e3a), at + Vector3(0, grin ? 0.07f : 0.05f, -0.012f));
+    WithoutShadow(
+        Piece(*rig.head, "Mouth", mouth, kit.Paint(0x7a2e3a), at + Vector3(0, grin ? 0.07f : 0.05f, -0.012f)));
 }
 
 void BuildCheeks(Rig& rig, Kit& kit, FaceStyle face) {

@@ -74,19 +74,20 @@ int Coarser(int count, int divisor, int fewest) { return std::max(fewest, count 
 
 /// How far a mesh whose widest half-size is `radius` may stand before a stand-in with `segments`
 /// around and `rings` over the half turn (the larger of the two gaps counts) is off by under a
-/// third of a pixel: 720 rows over a 60 degree view, as the game is drawn.
+/// pixel: 720 rows over a 60 degree view, as the game is drawn. Smooth normals hide the facets;
+/// only the outline shows the difference, and a pixel of it reads as antialiasing.
 float StandInDistance(float radius, int segments, int rings) {
     const float step = std::max(kPi / static_cast<float>(segments), kPi * 0.5f / static_cast<float>(rings));
     const float sag = radius * (1.0f - std::cos(step));
     constexpr float kMetresPerPixel = 2.0f * 0.57735f / 720.0f;  // per metre away
-    return sag / (kMetresPerPixel / 3.0f);
+    return sag / kMetresPerPixel;
 }
 
 /// Round shapes cost their triangles in every pass, and a software rasteriser shades the
 /// vertices of each on the main thread. The full mesh gets stand-ins built by the same recipe:
-/// half the segments beyond where the difference is under a third of a pixel, and a quarter
-/// farther still. The renderer casts shadows with the stand-in it draws, so near the camera,
-/// where a cap's shadow on a face would show a coarser caster, the full mesh casts.
+/// half the segments beyond where the difference is under a pixel, and a quarter
+/// farther still. Every one of them casts with the coarsest: a shadow-map texel is several
+/// centimetres wide, more than the coarsest stand-in's facets stray from the true surface.
 using Recipe = std::function<std::shared_ptr<Mesh>(int segments, int rings)>;
 std::shared_ptr<Mesh> WithStandIns(int segments, int rings, const Recipe& recipe) {
     std::shared_ptr<Mesh> full = recipe(segments, rings);
@@ -97,10 +98,15 @@ std::shared_ptr<Mesh> WithStandIns(int segments, int rings, const Recipe& recipe
     const float radius = std::max({extents.x, extents.y, extents.z});
     std::shared_ptr<Mesh> half = recipe(halfSegments, halfRings);
     full->far = {half, StandInDistance(radius, halfSegments, halfRings)};
+    full->shadowProxy = half;
     const int quarterSegments = Coarser(segments, 4, 6);
     const int quarterRings = Coarser(rings, 4, 3);
-    if (quarterSegments < halfSegments || quarterRings < halfRings)
-        half->far = {recipe(quarterSegments, quarterRings), StandInDistance(radius, quarterSegments, quarterRings)};
+    if (quarterSegments < halfSegments || quarterRings < halfRings) {
+        std::shared_ptr<Mesh> quarter = recipe(quarterSegments, quarterRings);
+        half->far = {quarter, StandInDistance(radius, quarterSegments, quarterRings)};
+        full->shadowProxy = quarter;
+        half->shadowProxy = quarter;
+    }
     return full;
 }
 
