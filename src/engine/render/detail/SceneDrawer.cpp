@@ -36,6 +36,10 @@ constexpr float kShadowDepthBias = 0.0006f;  // clip-space depth: a few steps of
 constexpr int kSoftwareShadowSize = 1024;    // what a software rasteriser affords at 90 frames a second
 constexpr int kHardwareShadowSize = 2048;
 constexpr float kShadowReach = 60.0f;  // metres towards the sun beyond the view that still cast
+// How much a software rasteriser is handed at a time: enough that its threads' start-up is small
+// beside the work, little enough that they start early in the frame.
+constexpr std::int64_t kSliceTriangles = 4000;
+constexpr int kSliceDraws = 25;
 
 const Material& DefaultMaterial() {
     static const Material material{};
@@ -133,7 +137,7 @@ bool SameCaster(const auto& a, const auto& b) {
 
 }  // namespace
 
-SceneDrawer::SceneDrawer(bool hardware) : _softShadows(hardware), _generation(gpu::Generation()) {
+SceneDrawer::SceneDrawer(bool hardware) : _softShadows(hardware), _slices(!hardware), _generation(gpu::Generation()) {
     _depth = std::make_unique<GlProgram>(shaders::kDepthVertex, shaders::kDepthFragment, "depth");
     _sky = std::make_unique<GlProgram>(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
     _particle = std::make_unique<GlProgram>(shaders::kParticleVertex, shaders::kParticleFragment, "particle");
@@ -180,7 +184,10 @@ void SceneDrawer::Draw(const Camera& camera, const SceneView& view, unsigned fra
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
-    if (shadows) DrawShadows(redrawStill, stats);
+    if (shadows) {
+        DrawShadows(redrawStill, stats);
+        HandOver(true);
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
@@ -239,8 +246,8 @@ void SceneDrawer::Collect(const Camera& camera, const SceneView& view, const Mat
         float distance = Distance(eye, box.center);
         const Mesh* drawn = DrawnMesh(*mesh, model, distance);
         if (r->castShadows() && CastsShadow(material) && light.Intersects(box)) {
-            // A caster casts with the stand-in it is drawn with: where that is the full mesh, a
-            // coarser shadow could be seen.
+            // A caster casts with the stand-in it is drawn with, or with the proxy that stand-in
+            // names for the shadow map.
             const Mesh* caster = drawn->shadowProxy ? drawn->shadowProxy.get() : drawn;
             Item item{caster, &material, model, 0.0f, caster->version()};
             (_stillness->IsStill(*r, item.meshVersion, frameNumber) ? _stillCasters : _movingCasters).push_back(item);
@@ -306,12 +313,22 @@ void SceneDrawer::UploadInstances() {
 
 void SceneDrawer::DrawBatch(const Batch& batch, RenderStats& stats) {
     batch.mesh->BindGpu();
-    stats.triangles += static_cast<std::int64_t>(batch.mesh->triangleCount() * batch.count);
+    const auto triangles = static_cast<std::int64_t>(batch.mesh->triangleCount() * batch.count);
+    stats.triangles += triangles;
+    _sliceTriangles += triangles;
+    ++_sliceDraws;
     ++stats.drawCalls;
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     DescribeInstances(batch.first * sizeof(Matrix4));
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.count));
+}
+
+void SceneDrawer::HandOver(bool always) {
+    if (!_slices || (!always && _sliceTriangles < kSliceTriangles && _sliceDraws < kSliceDraws)) return;
+    glFlush();
+    _sliceTriangles = 0;
+    _sliceDraws = 0;
 }
 
 bool SceneDrawer::StillCastersChanged(bool boxMoved) {
@@ -429,6 +446,7 @@ void SceneDrawer::DrawLit(const Frame& frame, const std::vector<Batch>& batches,
         if (b.material != current) SetMaterial(*_lit[features].program, *b.material, frame.view.time);
         current = b.material;
         DrawBatch(b, stats);
+        HandOver(false);
     }
 }
 

@@ -91,8 +91,16 @@ private:
     void DrawSky(const Frame& frame, RenderStats& stats);
     void DrawParticles(const Frame& frame, RenderStats& stats);
     void DrawBatch(const Batch& batch, RenderStats& stats);
+    /// A software rasteriser starts on the commands it holds only when they are flushed, and the
+    /// main thread sets up every triangle before they get there: handed the frame in slices, its
+    /// threads shade one slice while the next is set up, instead of the two taking turns. Hands
+    /// over what was drawn since the last slice when it is enough, or `always`.
+    void HandOver(bool always);
 
     bool _softShadows;  // four shadow taps: only a hardware renderer affords them at full frame rate
+    bool _slices;       // the frame is handed to the rasteriser in slices
+    std::int64_t _sliceTriangles = 0;
+    int _sliceDraws = 0;
     std::uint32_t _generation;
     std::unique_ptr<GlProgram> _depth, _sky, _particle;
     std::array<LitVariant, 32> _lit;
