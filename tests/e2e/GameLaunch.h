@@ -85,6 +85,17 @@ protected:
         const bool reachable = RunUntil(seconds, [&](const nlohmann::json& s) { return Reachable(s, name); });
         return reachable && _driver->Execute("tap " + name)["ok"].get<bool>();
     }
+    /// Closes the interstitial that is up or on its way within `seconds`: one behind the ad break
+    /// comes when the break's two seconds of game time are over.
+    void CloseComingAd(double seconds) {
+        if (!RunUntil(seconds, [](const nlohmann::json& s) { return s["ad"].is_string() || !s["adBreak"].is_null(); }))
+            return;
+        if (!State()["adBreak"].is_null()) {
+            ASSERT_TRUE(RunUntil(2.5, [](const nlohmann::json& s) { return s["ad"].is_string(); }))
+                << "the ad break gave way to no ad: " << State().dump();
+        }
+        ASSERT_TRUE(TapWhenReachable("CloseAd", 6)) << State().dump();
+    }
     [[nodiscard]] static std::string TopView(const nlohmann::json& state) {
         return state["views"].empty() ? std::string() : state["views"].back().get<std::string>();
     }
