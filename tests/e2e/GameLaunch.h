@@ -37,6 +37,7 @@ protected:
         std::uint64_t seed = 7;
         int fps = 60;
         nlohmann::json settings = nlohmann::json::object();  // merged over the shipped settings
+        int width = 1280, height = 720;                      // the window
     };
     /// A launch from the splash; the answer comes once it has settled on the home screen.
     playtest::Driver& Launch(const LaunchOptions& launch) {
@@ -44,6 +45,8 @@ protected:
         app::RuntimeOptions options;
         options.dataDir = _dir;
         options.seed = launch.seed;
+        options.width = launch.width;
+        options.height = launch.height;
         options.settings = app::LoadSettings(HOPYARD_ASSET_DIR "/settings.json", {});
         options.settings.merge_patch(launch.settings);  // a remote key joins the defaults, not replaces them
         _runtime = std::make_unique<app::Runtime>(options, content::InstallGame);

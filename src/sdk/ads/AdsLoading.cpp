@@ -112,18 +112,18 @@ engine::GameObject& FullVariant(engine::Transform& parent, const engine::Sprite&
     return root;
 }
 
-/// A strip at the foot of the screen, clear of the controls in the corners; the game plays on
-/// around it and taps go through it.
+/// A strip at the foot of the screen, below the stick and between it and the buttons; the game
+/// plays on around it and taps go through it.
 engine::GameObject& SmallVariant(engine::Transform& parent, const engine::Sprite& badge) {
-    const engine::Vector2 size{560, 112};
-    engine::GameObject& root = Node("SmallRect", parent, size, {0, 150}, {0.5f, 0.0f});
+    const engine::Vector2 size{440, 96};
+    engine::GameObject& root = Node("SmallRect", parent, size, {0, 64}, {0.5f, 0.0f});
     engine::Transform& t = root.transform();
-    Shadow(t, size, 40);
-    Rounded("Rim", t, size, {0, 0}, kInk, 40);
-    Rounded("Face", t, size - engine::Vector2(10), {0, 0}, kInkLight, 36);
-    Badge(t, badge, 84, {-size.x / 2 + 64, 2});
-    Words(t, kTitle, 42, {420, 50}, {40, 18}, kOrange, 4.0f);
-    Words(t, kLine, 26, {420, 38}, {40, -26}, kCream, 0.0f);
+    Shadow(t, size, 36);
+    Rounded("Rim", t, size, {0, 0}, kInk, 36);
+    Rounded("Face", t, size - engine::Vector2(10), {0, 0}, kInkLight, 32);
+    Badge(t, badge, 72, {-size.x / 2 + 56, 2});
+    Words(t, kTitle, 38, {320, 44}, {40, 16}, kOrange, 4.0f);
+    Words(t, kLine, 24, {320, 34}, {40, -22}, kCream, 0.0f);
     root.SetActive(false);
     return root;
 }
