@@ -72,13 +72,11 @@ TEST_P(AdBreakTest, TheBreakStandsForTwoSecondsOfGameTimeBeforeTheCheckpointAd) 
     EXPECT_EQ(state["errors"], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, AdBreakTest,
-                         ::testing::Values(BreakCase{"full", kFull, false, 1280, 720},
-                                           BreakCase{"full", kFull, false, 2400, 1080},
-                                           BreakCase{"full", kFull, false, 1024, 768},
-                                           BreakCase{"small", kSmall, true, 1280, 720},
-                                           BreakCase{"small", kSmall, true, 2400, 1080},
-                                           BreakCase{"small", kSmall, true, 1024, 768}),
-                         Name);
+INSTANTIATE_TEST_SUITE_P(
+    Variants, AdBreakTest,
+    ::testing::Values(BreakCase{"full", kFull, false, 1280, 720}, BreakCase{"full", kFull, false, 2400, 1080},
+                      BreakCase{"full", kFull, false, 1024, 768}, BreakCase{"small", kSmall, true, 1280, 720},
+                      BreakCase{"small", kSmall, true, 2400, 1080}, BreakCase{"small", kSmall, true, 1024, 768}),
+    Name);
 
 }  // namespace

@@ -41,8 +41,8 @@ engine::GameObject& Node(const char* name, engine::Transform& parent, engine::Ve
 }
 
 /// A rounded shape that takes no taps.
-void Rounded(const char* name, engine::Transform& parent, engine::Vector2 size, engine::Vector2 at,
-             engine::Color color, int radius) {
+void Rounded(const char* name, engine::Transform& parent, engine::Vector2 size, engine::Vector2 at, engine::Color color,
+             int radius) {
     Node(name, parent, size, at)
         .Add<engine::Image>({._sprite = engine::UiSprites::RoundedRect(radius),
                              ._color = color,
