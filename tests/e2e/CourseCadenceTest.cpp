@@ -23,16 +23,30 @@ protected:
         auto* tracker = player->character()->gameObject().Get<Game::EasyObby_Character>();
         tracker->SetCheckpointCurrent(Game::EasyObby_StageManager::CheckpointAt(index));
         Do("wait 1.5");
-        const nlohmann::json state = State();
+        nlohmann::json state = State();
+        // An interstitial waits behind the ad break for its two seconds of game time.
+        const bool breakFirst = state["adBreak"] == "full" && state["ad"].is_null();
+        if (breakFirst) {
+            EXPECT_TRUE(RunUntil(0.6, [](const nlohmann::json& s) { return s["ad"].is_string(); })) << State().dump();
+            state = State();
+        }
         std::string shown = state["ad"].is_string() ? state["ad"].get<std::string>() : TopView(state);
+        if (shown == "interstitial") {
+            EXPECT_TRUE(breakFirst) << "no ad break before the interstitial";
+        }
         DismissAll();
         return shown == kHud ? "" : shown;
     }
     /// Closes views and ads as a player would until only the course's HUD is left; closing one
-    /// may bring up the next (the unlock view's close shows an interstitial).
+    /// may bring up the next (the unlock view's close shows an interstitial, after the ad break).
     void DismissAll() {
         for (int i = 0; i < 6; ++i) {
             const nlohmann::json state = State();
+            if (!state["adBreak"].is_null()) {
+                EXPECT_TRUE(RunUntil(2.5, [](const nlohmann::json& s) { return s["ad"].is_string(); }))
+                    << "the ad break gave way to no ad: " << State().dump();
+                continue;
+            }
             if (state["ad"].is_string()) {
                 Do("wait 6");
                 EXPECT_TRUE(TapWhenReachable("CloseAd")) << state.dump();
@@ -42,7 +56,8 @@ protected:
                 EXPECT_TRUE(closed) << state.dump();
             }
             Do("wait 2");
-            if (TopView(State()) == kHud && State()["ad"].is_null()) return;
+            const nlohmann::json after = State();
+            if (TopView(after) == kHud && after["ad"].is_null() && after["adBreak"].is_null()) return;
         }
         ADD_FAILURE() << "still not back in play: " << State().dump();
     }

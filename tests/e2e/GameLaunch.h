@@ -37,6 +37,7 @@ protected:
         std::uint64_t seed = 7;
         int fps = 60;
         nlohmann::json settings = nlohmann::json::object();  // merged over the shipped settings
+        int width = 1280, height = 720;                      // the window
     };
     /// A launch from the splash; the answer comes once it has settled on the home screen.
     playtest::Driver& Launch(const LaunchOptions& launch) {
@@ -44,6 +45,8 @@ protected:
         app::RuntimeOptions options;
         options.dataDir = _dir;
         options.seed = launch.seed;
+        options.width = launch.width;
+        options.height = launch.height;
         options.settings = app::LoadSettings(HOPYARD_ASSET_DIR "/settings.json", {});
         options.settings.merge_patch(launch.settings);  // a remote key joins the defaults, not replaces them
         _runtime = std::make_unique<app::Runtime>(options, content::InstallGame);
@@ -84,6 +87,17 @@ protected:
     bool TapWhenReachable(const std::string& name, double seconds = 5.0) {
         const bool reachable = RunUntil(seconds, [&](const nlohmann::json& s) { return Reachable(s, name); });
         return reachable && _driver->Execute("tap " + name)["ok"].get<bool>();
+    }
+    /// Closes the interstitial that is up or on its way within `seconds`: one behind the ad break
+    /// comes when the break's two seconds of game time are over.
+    void CloseComingAd(double seconds) {
+        if (!RunUntil(seconds, [](const nlohmann::json& s) { return s["ad"].is_string() || !s["adBreak"].is_null(); }))
+            return;
+        if (!State()["adBreak"].is_null()) {
+            ASSERT_TRUE(RunUntil(2.5, [](const nlohmann::json& s) { return s["ad"].is_string(); }))
+                << "the ad break gave way to no ad: " << State().dump();
+        }
+        ASSERT_TRUE(TapWhenReachable("CloseAd", 6)) << State().dump();
     }
     [[nodiscard]] static std::string TopView(const nlohmann::json& state) {
         return state["views"].empty() ? std::string() : state["views"].back().get<std::string>();

@@ -24,15 +24,13 @@ class LongPlayTest : public e2e::GameTest {
 protected:
     /// Back to the home screen the way a player goes: settings, then Home.
     void GoHome() {
-        if (RunUntil(1, [](const nlohmann::json& s) { return s["ad"].is_string(); })) {
-            ASSERT_TRUE(TapWhenReachable("CloseAd", 6)) << State().dump();  // the way in may show an ad
-        }
+        CloseComingAd(1);  // the way in may show an ad
+        if (HasFatalFailure()) return;
         if (Reachable(State(), "Card")) {  // the lava game asks for a map first
             ASSERT_TRUE(TapWhenReachable("Card"));
             Do("wait 1");
-            if (RunUntil(1, [](const nlohmann::json& s) { return s["ad"].is_string(); })) {
-                ASSERT_TRUE(TapWhenReachable("CloseAd", 6)) << State().dump();
-            }
+            CloseComingAd(1);
+            if (HasFatalFailure()) return;
         }
         if (!Reachable(State(), "Home")) {  // the duel's own home button stands on its HUD
             ASSERT_TRUE(TapWhenReachable("Settings", 10)) << State().dump();

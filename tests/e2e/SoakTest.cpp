@@ -49,13 +49,15 @@ protected:
         return view == "GUI" || (view.size() > 4 && view.ends_with("_GUI"));
     }
     [[nodiscard]] bool InPlay(const nlohmann::json& s) const {
-        return s["scene"] == _scene && !Loading() && s["ad"].is_null() && s["timeScale"] > 0.0 &&
-               (s["views"].empty() || IsHud(TopView(s)));
+        return s["scene"] == _scene && !Loading() && s["ad"].is_null() && s["adBreak"].is_null() &&
+               s["timeScale"] > 0.0 && (s["views"].empty() || IsHud(TopView(s)));
     }
-    /// What a player does to get back to playing: closes ads and views, answers offers with no,
-    /// taps a prompt, goes home and opens the game again. False when nothing works for a minute.
+    /// What a player does to get back to playing: waits out an ad break, closes ads and views,
+    /// answers offers with no, taps a prompt, goes home and opens the game again. False when nothing
+    /// works for a minute.
     bool PlayOn() {
         double frozen = 0;
+        double breakShown = 0;
         for (double spent = 0; spent < 60; spent += 0.5) {
             const nlohmann::json s = State();
             if (InPlay(s)) return true;
@@ -65,7 +67,16 @@ protected:
                 ADD_FAILURE() << "time stopped with no view over the game: " << s.dump();
                 return false;
             }
+            // The break lasts two seconds of game time; an offer that holds time still may keep it
+            // up while it counts down, never for long.
+            breakShown = s["adBreak"].is_null() ? 0 : breakShown + 0.5;
+            if (breakShown > 20) {
+                ADD_FAILURE() << "the ad break never gave way to its ad: " << s.dump();
+                return false;
+            }
             if (Loading()) {
+            } else if (!s["adBreak"].is_null()) {
+                // Nothing to do but wait for the ad.
             } else if (s["ad"].is_string()) {
                 TapWhenReachable("CloseAd", 6);
             } else if (s["scene"] == "Home") {

@@ -113,10 +113,21 @@ TEST_P(TowerOfHellClimbTest, ALongDropAsksAndPayingCancellingOrWaitingEachEndWit
             EXPECT_LT(AvatarAt().y, 1.0f);
             ASSERT_TRUE(driver().Tap("CloseAd"));
         } else if (answer == Answer::Cancel) {
+            // The cancel's interstitial waits behind the ad break, whose two seconds are game time:
+            // they start only once the closing offer has given time back.
             ASSERT_TRUE(driver().Tap("Cancel"));
-            state = Do("wait 1.2");
-            EXPECT_EQ(state["ad"], "interstitial") << "the cancel's interstitial, over a closing offer";
+            state = Do("wait 0");
+            EXPECT_EQ(state["adBreak"], "full");
             EXPECT_EQ(state["timeScale"], 0);
+            ASSERT_TRUE(RunUntil(1, [](const nlohmann::json& s) { return s["timeScale"] == 1; })) << State().dump();
+            state = Do("wait 1.8");
+            EXPECT_EQ(state["adBreak"], "full");
+            EXPECT_TRUE(state["ad"].is_null()) << "still the break";
+            ASSERT_TRUE(RunUntil(0.4, [](const nlohmann::json& s) { return s["ad"] == "interstitial"; }))
+                << State().dump();
+            state = Do("wait 1.2");
+            EXPECT_TRUE(state["adBreak"].is_null());
+            EXPECT_EQ(state["timeScale"], 0) << "the game stands still behind the ad";
             ASSERT_TRUE(driver().Tap("CloseAd"));
         } else {
             state = Do("wait 4");

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "sdk/QuorilSdk.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/ads/AdsLoading.h"
@@ -112,6 +113,53 @@ TEST_F(AdsTest, PlacementEntriesAndTheOverlayBeforeTheAd) {
     Run(1.1);
     TapClose();
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(AdsTest, TheAdBreakCountsGameTimeAndASecondShowRestartsItWithoutTheFirstAction) {
+    Start(AdsMode::Normal);
+    AdsLoading& overlay = BuildAdsLoading();
+    std::vector<int> done;
+    overlay.Show([&] { done.push_back(1); });
+    EXPECT_EQ(overlay.shown(), AdsLoading::Shown::Full);
+    Run(1.5);
+    overlay.Show([&] { done.push_back(2); });
+    Run(1.5);
+    EXPECT_EQ(overlay.shown(), AdsLoading::Shown::Full) << "the wait began again";
+    engine::GetTime().SetTimeScale(0.0f);
+    Run(5);
+    EXPECT_EQ(overlay.shown(), AdsLoading::Shown::Full) << "a stopped game holds the break";
+    EXPECT_TRUE(done.empty());
+    engine::GetTime().SetTimeScale(1.0f);
+    Run(0.6);
+    EXPECT_EQ(overlay.shown(), AdsLoading::Shown::None);
+    EXPECT_EQ(done, std::vector<int>{2});
+
+    // A copy placed by a later scene gives way to the first.
+    BuildAdsLoading();
+    Frames(1);
+    EXPECT_EQ(AdsLoading::INSTANCE(), &overlay);
+}
+
+TEST_F(AdsTest, TheFullAdBreakTakesEveryTapAndTheSmallOneNone) {
+    Start(AdsMode::Normal);
+    AdsLoading& overlay = BuildAdsLoading();
+    auto& ui = engine::UiSystem::Get();
+    auto onOverlay = [&](engine::Vector2 fraction) {
+        const engine::GameObject* hit = ui.Raycast(ui.ToWindowPixels(fraction));
+        return hit != nullptr && hit->transform().IsChildOf(overlay.transform());
+    };
+    // The middle, a corner (the stick's, the buttons') and the foot, where the small strip stands.
+    const engine::Vector2 points[] = {{0.5f, 0.5f}, {0.1f, 0.85f}, {0.9f, 0.85f}, {0.5f, 0.8f}};
+    for (const bool small : {false, true}) {
+        RemoteConfig::CONFIG()->adsConfig->isAdsBreakSmallRect = small;
+        overlay.Show(nullptr);
+        Frames(1);
+        EXPECT_EQ(overlay.shown(), small ? AdsLoading::Shown::Small : AdsLoading::Shown::Full);
+        for (const engine::Vector2 at : points) EXPECT_EQ(onOverlay(at), !small) << small << " " << at.x << "," << at.y;
+        Run(2.1);
+        EXPECT_EQ(overlay.shown(), AdsLoading::Shown::None);
+        EXPECT_FALSE(onOverlay({0.5f, 0.5f}));
+    }
 }
 
 TEST_F(AdsTest, RewardedPaysOnlyAfterThreeSecondsAndBlocksTheNextInterstitial) {

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/scene/SceneLoader.h"
+#include "sdk/ads/AdsLoading.h"
 #include "services/AdMediation.h"
 
 namespace playtest {
@@ -56,7 +57,19 @@ void SteerTowards(Driver& driver, const engine::Vector3& direction, float streng
     driver.Stick(x, y);
 }
 
+bool WaitOutAdBreak(Driver& driver) {
+    auto fullBreak = [] {
+        const Quoril::AdsLoading* overlay = Quoril::AdsLoading::INSTANCE();
+        return overlay != nullptr && overlay->shown() == Quoril::AdsLoading::Shown::Full;
+    };
+    if (!fullBreak()) return false;
+    driver.Stick(0, 0);
+    driver.RunUntil(4.0, [&] { return !fullBreak(); });
+    return true;
+}
+
 bool CloseAd(Driver& driver) {
+    if (WaitOutAdBreak(driver)) return true;
     if (!engine::AppStore<services::AdMediation>().showingFormat()) return false;
     driver.RunUntil(4.0, [] {
         for (const auto& button : engine::UiSystem::Get().ReachableButtons())

@@ -31,5 +31,8 @@ void RegisterLavaPilot();
 void SteerTowards(Driver& driver, const engine::Vector3& direction, float strength);
 /// Closes a full-screen ad if one is up; true when it did.
 bool CloseAd(Driver& driver);
+/// The full-screen ad break takes every touch until its ad comes: lets go of the stick and waits
+/// it out; true when it was up.
+bool WaitOutAdBreak(Driver& driver);
 
 }  // namespace playtest

@@ -106,6 +106,7 @@ bool DashReaches(const Arena& arena) {
 }
 
 bool CloseWhatCovers(Driver& driver, const nlohmann::json& state) {
+    if (WaitOutAdBreak(driver)) return true;
     if (!state["ad"].is_null()) {
         driver.Stick(0.0f, 0.0f);
         if (!driver.Tap("CloseAd")) driver.Run(0.1);

@@ -249,6 +249,7 @@ private:
 
 /// Closes an ad or a view in the way, as a player would; true when it had something to do.
 bool ClearTheWay(Driver& driver, const nlohmann::json& state) {
+    if (WaitOutAdBreak(driver)) return true;
     if (!state["ad"].is_null()) {
         driver.Stick(0, 0);
         if (Reachable("CloseAd")) driver.Tap("CloseAd");

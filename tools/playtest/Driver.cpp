@@ -190,6 +190,7 @@ nlohmann::json Driver::State() {
     state["avatars"] = avatars.is_null() ? nlohmann::json::array() : avatars;
     state["result"] = OrNull(_probe.result);
     state["ad"] = OrNull(_probe.ad);
+    state["adBreak"] = OrNull(_probe.adBreak);
     state["objects"] = app.world().objectCount();
     state["errors"] = engine::Log::errorCount();
     return state;

@@ -21,6 +21,7 @@ struct Probe {
     std::function<nlohmann::json()> avatars;  // the other avatars' positions
     std::function<nlohmann::json()> result;   // null, "win", "lose" or "revive"
     std::function<nlohmann::json()> ad;       // null, "interstitial", "rewarded" or "appOpen"
+    std::function<nlohmann::json()> adBreak;  // null, "full" or "small": the overlay before an interstitial
     std::function<bool()> loading;            // the loading screen is up
 };
 

@@ -21,6 +21,7 @@
 #include "game/hud/UINotificationText.h"
 #include "game/player/Player.h"
 #include "game/results/ResultViews.h"
+#include "sdk/ads/AdsLoading.h"
 #include "services/AdMediation.h"
 
 namespace playtest {
@@ -77,6 +78,18 @@ nlohmann::json Ad() {
     }
 }
 
+nlohmann::json AdBreak() {
+    const Quoril::AdsLoading* overlay = Quoril::AdsLoading::INSTANCE();
+    switch (overlay ? overlay->shown() : Quoril::AdsLoading::Shown::None) {
+        case Quoril::AdsLoading::Shown::Full:
+            return "full";
+        case Quoril::AdsLoading::Shown::Small:
+            return "small";
+        default:
+            return nullptr;
+    }
+}
+
 nlohmann::json Vec(const engine::Vector3& v) { return {v.x, v.y, v.z}; }
 
 Game::Character* PlayerCharacter() {
@@ -122,10 +135,12 @@ bool Reachable(const std::string& name) {
 
 nlohmann::json Fail(std::string message) { return {{"ok", false}, {"error", std::move(message)}}; }
 
-/// Closes ads and views that cover the home screen, as a player would.
+/// Closes ads and views that cover the home screen, as a player would; an ad break is waited out.
 void ClearTheWay(Driver& driver) {
-    for (int tries = 0; tries < 12 && (!OpenViews().empty() || Ad() != nullptr); ++tries) {
-        if (Ad() != nullptr) {
+    for (int tries = 0; tries < 12 && (!OpenViews().empty() || Ad() != nullptr || AdBreak() != nullptr); ++tries) {
+        if (AdBreak() != nullptr) {
+            driver.RunUntil(4.0, [] { return AdBreak() == nullptr; });
+        } else if (Ad() != nullptr) {
             driver.RunUntil(4.0, [] { return Reachable("CloseAd"); });
             driver.Tap("CloseAd");
         } else if (!driver.Tap("Close") && !driver.Tap("RateBad")) {  // the rating prompt has no close
@@ -180,6 +195,7 @@ Probe GameProbe() {
     probe.avatars = Avatars;
     probe.result = Result;
     probe.ad = Ad;
+    probe.adBreak = AdBreak;
     probe.loading = Loading;
     return probe;
 }

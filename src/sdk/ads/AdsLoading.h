@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -26,6 +27,10 @@ public:
 
     [[nodiscard]] static AdsLoading* INSTANCE();
 
+    /// Which variant is on screen, for whoever reads the screen.
+    enum class Shown : std::uint8_t { None, Full, Small };
+    [[nodiscard]] Shown shown() const;
+
     void Awake() override;
     void OnDestroy() override;
     /// Shows the overlay for `displayDuration`, then hides it and runs `actionComplete`. A second
@@ -37,7 +42,8 @@ private:
     engine::Task<> _delayRoutine;
 };
 
-/// Builds the overlay (kept across scene loads) with its full and small variants.
+/// Builds the overlay (kept across scene loads): the full variant dims the whole screen under a
+/// card and takes every tap; the small one is a strip at the foot of the screen that takes none.
 AdsLoading& BuildAdsLoading();
 
 }  // namespace Quoril

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "sdk/ads/AdsLoading.h"
 #include "sdk/popups/Popups.h"
 #include "sdk/splash/FadeView.h"
 #include "sdk/splash/SplashScene.h"
@@ -70,9 +71,10 @@ void BuildSplashScene() {
                                                            .iconM7R = M7RLogo(),
                                                            .iconFernStalk = FernStalkLogo()});
 
-    // The SDK's own popups live from the splash on, kept across scene loads.
+    // The SDK's own popups and the ad-break overlay live from the splash on, kept across scene loads.
     if (!PopupNoInternet::INSTANCE()) BuildPopupNoInternet();
     if (!PopupRating::INSTANCE()) BuildPopupRating();
+    if (!AdsLoading::INSTANCE()) BuildAdsLoading();
 }
 
 }  // namespace Quoril

@@ -1,5 +1,7 @@
 #include "autopilot/Pilot.h"
 
+#include "Autopilots.h"
+
 #include <cmath>
 #include <limits>
 
@@ -61,6 +63,10 @@ bool Pilot::CloseAd() {
         Release();
         _driver.Tap("Close");
         _driver.Run(0.4);
+        return true;
+    }
+    if (playtest::WaitOutAdBreak(_driver)) {
+        Release();
         return true;
     }
     if (!engine::AppStore<services::AdMediation>().showingFormat()) return false;
