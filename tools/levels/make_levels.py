@@ -336,8 +336,8 @@ def planet(name, d):
     top, feet to the ground, from the pole facing you to the far one, whose teleporter sends you on.
     Its poles keep still, so the teleporters stand on them; the top slides sideways under you."""
     s = Stage(name, "a teleporter to a little turning world: run over it to the teleporter on its far side")
-    radius = round(lerp(5.0, 6.0, d), 2)
-    near, height = PAD + 9 + radius, 3.5  # the centre: 3 m beyond the first platform, 3 m above it
+    radius = round(lerp(4.5, 5.5, d), 2)
+    near, height = PAD + 9 + radius, 2.5  # the centre: 3 m beyond the first platform, 2 m above it
     far = near + radius + 3  # the far platform's near edge
     s.block([0, 0, PAD + 3], [5, 1, 6])
     s.block([0, 0, far + 3], [5, 1, 6])

@@ -307,7 +307,9 @@ std::shared_ptr<Mesh> StageBuilder::PlanetMesh(float radius) {
 GameObject& StageBuilder::Planet(const PieceData& piece, Transform& stage) {
     GameObject& planet = Child("Planet", stage, piece.at, piece.rotation);
     const float radius = piece.size.x * 0.5f;
-    Draw(planet, PlanetMesh(radius), Material::Make({.color = Color{1, 1, 1, 1}}));
+    // A touch of its own light, so that the face turned from the sun still shows its patches.
+    Draw(planet, PlanetMesh(radius),
+         Material::Make({.color = Color{1, 1, 1, 1}, .emissive = {0.1f, 0.12f, 0.08f, 1.0f}}));
     planet.Add<SphereCollider>({._radius = radius});
     planet.Add<Rigidbody>({._isKinematic = true});
     planet.Add<PhysicsMover>();
