@@ -35,6 +35,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
 #include "minigames/blade_ball/DataBladeBall.h"
+#include "minigames/easy_obby/EasyObbySaves.h"
 #include "minigames/parkour_race/DataParkourRace.h"
 
 namespace {
@@ -212,6 +213,16 @@ void BM_Course(benchmark::State& state) {
     Measure(state, launch, "course-" + type + ".png");
 }
 BENCHMARK(BM_Course)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+/// The easy course's little world, from the pad before it: on it, running over its top.
+void BM_EasyObbyPlanet(benchmark::State& state) {
+    Launch launch("EasyObbyPlanet");
+    Game::DataEasyObby::checkpointIndex().SetValue(16);
+    launch.Do("open EasyObby");
+    launch.Do("play 3.5");
+    Measure(state, launch, "course-EasyObby-planet.png");
+}
+BENCHMARK(BM_EasyObbyPlanet)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 void BM_TowerOfHell(benchmark::State& state) {
     Launch launch("tower");

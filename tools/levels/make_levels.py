@@ -331,6 +331,33 @@ def teleport(name, d):
     return s
 
 
+def planet(name, d):
+    """A teleporter sends you onto a little world that turns slowly about the way on; run over its
+    top, feet to the ground, from the pole facing you to the far one, whose teleporter sends you on.
+    Its poles keep still, so the teleporters stand on them; the top slides sideways under you."""
+    s = Stage(name, "a teleporter to a little turning world: run over it to the teleporter on its far side")
+    radius = round(lerp(4.5, 5.5, d), 2)
+    near, height = PAD + 9 + radius, 2.5  # the centre: 3 m beyond the first platform, 2 m above it
+    far = near + radius + 3  # the far platform's near edge
+    s.block([0, 0, PAD + 3], [5, 1, 6])
+    s.block([0, 0, far + 3], [5, 1, 6])
+    base = len(s.pieces)
+    # Ground in, on the near pole, on the far pole, ground out; each linked with its partner.
+    pads = [([0, TOP, PAD + 4.5], [0, 0, 0]), ([0, height, near - radius], [-90, 0, 0]),
+            ([0, height, near + radius], [90, 0, 0]), ([0, TOP, far + 1.5], [0, 0, 0])]
+    for i, (at, rotation) in enumerate(pads):
+        s.pieces.append({"kind": "teleporter", "at": [round(v, 3) for v in at], "size": [2, 0.2, 2],
+                         "rotation": rotation, "link": base + (i ^ 1)})
+    s.pieces.append({"kind": "planet", "at": [0, height, round(near, 3)], "size": [2 * radius] * 3,
+                     "in": base, "out": base + 2})
+    s.step([0, TOP, PAD + 2.5])  # short of the teleporter: the next leg walks over it
+    s.step([0, height, near - radius])  # the near pole, where it lands
+    s.step([0, height + radius, near])  # over the top
+    s.step([0, TOP, far + 4.5])  # down to the far pole, and from its partner on
+    s.end(far + 6 + PAD)
+    return s
+
+
 def tunnel_ramp(name, d):
     """No jump: ramps and a winding ledge, a walk with care."""
     s = Stage(name, "a narrow ledge that winds round a pillar, no jump needed")
@@ -585,10 +612,12 @@ def easy():
         lambda n, d: stones(n, d, count=6, rise=0.4), lambda n, d: teleport(n, d), lambda n, d: fades(n, d),
         lambda n, d: stones(n, d, rise=0.5),
     ]
+    # A little past halfway, in place of one of the many runs of stepping stones: the little world.
+    special = {16: lambda n, d: planet(n, d)}
     stages = []
     for i in range(30):
         d = round(i / 29, 3)
-        design = order[i % len(order)]
+        design = special.get(i, order[i % len(order)])
         stages.append(design(f"easy_{i + 1:02d}", d))
     # Turn at every fifth pad, left and right in turn, so the course snakes and never meets itself.
     turns = {i: (90 if (i // 5) % 2 else -90) for i in range(5, 30, 5)}

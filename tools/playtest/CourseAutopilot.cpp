@@ -79,6 +79,17 @@ std::string BlockingView(const nlohmann::json& views) {
 
 float Flat(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
+/// The avatar's up: world up, but for a small world's curve.
+Vector3 UpOf(const Game::Character& avatar) {
+    return avatar.motor() ? avatar.motor()->characterUp() : Vector3(0, 1, 0);
+}
+
+/// How far `to` lies from `at` in the avatar's ground plane: on the level, the distance across the
+/// ground; on a small world, along its surface near by.
+float Planar(const Game::Character& avatar, const Vector3& at, const Vector3& to) {
+    return engine::Magnitude(engine::ProjectOnPlane(to - at, UpOf(avatar)));
+}
+
 /// Ground on a solid layer under `at` (a mover that has come round), within a couple of metres.
 bool GroundUnder(const Vector3& at) {
     return engine::Physics::Raycast(at + Vector3(0, 1.5f, 0), {0, -1, 0}, 3.0f, content::layers::kSolidMask,
@@ -145,7 +156,7 @@ public:
             if (!GroundUnder(step.to)) return Hold();
             _boarding = true;
         }
-        if (Flat(at, step.to) < kArrive && Grounded(avatar)) return Advance(at);
+        if (Planar(avatar, at, step.to) < kArrive && Grounded(avatar)) return Advance(at);
         if (step.hop && Grounded(avatar) && DeadlyNear(at, kHopWithin)) _driver.Tap("Action");
         // The jump comes at its authored place on the leg, wherever this leg was started from.
         const Vector3 from = _step == 0 ? stage.entry : stage.steps[_step - 1].to;
@@ -212,14 +223,16 @@ private:
     }
 
     /// Deflects the stick towards `to` as the camera sees it; taps jump once `jumpWithin` of it.
+    /// Both are seen in the avatar's ground plane, as the controls read the stick.
     void Steer(Game::Character& avatar, const Vector3& at, const Vector3& to, bool jump, float jumpWithin) {
         const engine::Camera* camera = engine::Camera::main();
-        Vector3 forward = camera ? camera->transform().forward() : Vector3(0, 0, 1);
-        forward.y = 0;
+        const Vector3 up = UpOf(avatar);
+        Vector3 forward = engine::ProjectOnPlane(camera ? camera->transform().forward() : Vector3(0, 0, 1), up);
+        if (engine::SqrMagnitude(forward) <= 1e-6f && camera)
+            forward = engine::ProjectOnPlane(camera->transform().up(), up);
         forward = engine::SqrMagnitude(forward) > 1e-6f ? engine::Normalize(forward) : Vector3(0, 0, 1);
-        const Vector3 right = engine::Cross(Vector3(0, 1, 0), forward);
-        Vector3 want = to - at;
-        want.y = 0;
+        const Vector3 right = engine::Cross(up, forward);
+        Vector3 want = engine::ProjectOnPlane(to - at, up);
         const float distance = engine::Magnitude(want);
         if (distance < 1e-4f) return Hold();
         want /= distance;
@@ -227,7 +240,7 @@ private:
         const float push = Grounded(avatar) ? std::clamp(distance / 1.2f, 0.35f, 1.0f) : 1.0f;
         _driver.Stick(engine::Dot(want, right) * push, engine::Dot(want, forward) * push);
         if (!jump || _jumped || !Grounded(avatar)) return;
-        if (Flat(at, to) <= jumpWithin) {
+        if (Planar(avatar, at, to) <= jumpWithin) {
             _jumped = true;
             _driver.Tap("Action");
         }

@@ -28,6 +28,7 @@ using engine::Vector3;
 constexpr float kFloorDepth = 45.0f;   // metres under the lowest pad
 constexpr float kFinishAhead = 24.0f;  // the finish island's centre past the last pad's
 constexpr float kFinishDrop = -4.5f;   // and its top below the pad's centre
+constexpr float kClearOfWay = 12.0f;   // metres between the way and an island, beyond its own size
 
 PieceData Prop(const char* decor, const Vector3& at, const Vector3& size, float yaw) {
     PieceData piece;
@@ -182,8 +183,22 @@ void Podium(const Theme& theme, const std::vector<Vector3>& path, engine::Transf
     }
 }
 
+/// Metres across the ground from `at` to the nearest stretch of the way between pads.
+float DistanceToWay(const Vector3& at, const std::vector<Vector3>& path) {
+    float nearest = 1e9f;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const engine::Vector2 a{path[i].x, path[i].z}, b{path[i + 1].x, path[i + 1].z}, p{at.x, at.z};
+        const engine::Vector2 ab = b - a;
+        const float length = glm::dot(ab, ab);
+        const float t = length > 0.0f ? engine::Clamp01(glm::dot(p - a, ab) / length) : 0.0f;
+        nearest = std::min(nearest, glm::length(p - (a + ab * t)));
+    }
+    return nearest;
+}
+
 /// Islands in rings on both sides of the course, a little below and above it, thinning out with
-/// distance; every few pads, so the count follows the course's length.
+/// distance; every few pads, so the count follows the course's length. One that would lie across
+/// the way (beside one stretch, it can stand on the next after a turn) is left out.
 StageData Islands(const Dressing& look, const std::vector<Vector3>& path) {
     StageData islands;
     islands.name = "scenery";
@@ -197,15 +212,18 @@ StageData Islands(const Dressing& look, const std::vector<Vector3>& path) {
             const float out = random.Range(22.0f, 48.0f);
             const Vector3 at = path[i] + side * (sign * out) + Vector3(0, random.Range(-14.0f, 4.0f), 0);
             const float w = random.Range(7.0f, 14.0f);
-            islands.pieces.push_back(Prop("island", at, {w, random.Range(5.0f, 9.0f), w * random.Range(0.7f, 1.2f)},
-                                          random.Range(0.0f, 90.0f)));
+            // Drawn whether it stays or not, so that the islands after it come out as before.
+            const bool clear = DistanceToWay(at, path) > kClearOfWay + w * 0.6f;
+            PieceData island = Prop("island", at, {w, random.Range(5.0f, 9.0f), w * random.Range(0.7f, 1.2f)},
+                                    random.Range(0.0f, 90.0f));
+            if (clear) islands.pieces.push_back(island);
             const int props = random.Range(1, 4);
             for (int k = 0; k < props; ++k) {
                 const char* prop =
                     look.props[static_cast<std::size_t>(random.Range(0, static_cast<int>(look.props.size())))];
                 const Vector3 spot = at + Vector3(random.Range(-0.3f, 0.3f) * w, 0.4f, random.Range(-0.3f, 0.3f) * w);
-                islands.pieces.push_back(
-                    Prop(prop, spot, {2.5f, random.Range(3.0f, 5.5f), 2.5f}, random.Range(0.0f, 360.0f)));
+                PieceData piece = Prop(prop, spot, {2.5f, random.Range(3.0f, 5.5f), 2.5f}, random.Range(0.0f, 360.0f));
+                if (clear) islands.pieces.push_back(piece);
             }
         }
     }

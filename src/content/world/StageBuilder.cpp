@@ -259,10 +259,57 @@ GameObject& StageBuilder::TeleporterPad(const PieceData& piece, Transform& stage
     return pad;
 }
 
+/// A little world in one mesh: faceted, grassy, with woods, lakes and sandy shores painted on its
+/// faces, and caps of the way's colour round its poles (its own z axis), where the teleporters
+/// stand. One draw
+/// for all of it; the patches turn with it, so that its slow spin shows.
+std::shared_ptr<Mesh> StageBuilder::PlanetMesh(float radius) {
+    constexpr int kAround = 28;
+    constexpr int kRings = 16;
+    const auto point = [&](int ring, int step) {
+        const float polar = kPi * static_cast<float>(ring) / kRings;
+        const float around = 2.0f * kPi * static_cast<float>(step) / kAround;
+        return Vector3(std::sin(polar) * std::cos(around), std::sin(polar) * std::sin(around), -std::cos(polar));
+    };
+    // Smooth bands of a few waves: above one level woods, below another water, shores between.
+    const auto paint = [&](const Vector3& d) {
+        const float v = std::sin(3.1f * d.x + 1.3f) * std::sin(2.7f * d.y + 0.4f) +
+                        0.6f * std::sin(4.3f * d.z + 2.1f * d.x + 0.7f) + 0.35f * std::sin(6.0f * d.y - 3.0f * d.z);
+        if (v > 0.3f) return _theme.foliage;
+        if (v < -1.0f) return _theme.accent;
+        if (v < -0.8f) return _theme.trim;
+        return _theme.ground;
+    };
+    std::vector<Vector3> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Color> colors;
+    const auto triangle = [&](const Vector3& a, const Vector3& b, const Vector3& c, const Color& look) {
+        for (const Vector3& v : {a, b, c}) {
+            indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+            vertices.push_back(v * radius);
+            colors.push_back(look);
+        }
+    };
+    for (int ring = 0; ring < kRings; ++ring) {
+        for (int step = 0; step < kAround; ++step) {
+            const Vector3 a = point(ring, step), b = point(ring, step + 1);
+            const Vector3 c = point(ring + 1, step), d = point(ring + 1, step + 1);
+            // Each facet in one colour; two rings round either pole in the way's colour.
+            const bool cap = ring < 2 || ring >= kRings - 2;
+            const Color look = cap ? _theme.path : paint(Normalize(a + b + c + d));
+            if (ring > 0) triangle(a, b, c, look);
+            if (ring < kRings - 1) triangle(b, d, c, look);
+        }
+    }
+    return meshes::FromArrays(std::move(vertices), std::move(indices), {}, std::move(colors));
+}
+
 GameObject& StageBuilder::Planet(const PieceData& piece, Transform& stage) {
     GameObject& planet = Child("Planet", stage, piece.at, piece.rotation);
     const float radius = piece.size.x * 0.5f;
-    Draw(planet, meshes::Sphere(radius, 32, 20), SlotMaterial(piece.color.empty() ? "ground" : piece.color));
+    // A touch of its own light, so that the face turned from the sun still shows its patches.
+    Draw(planet, PlanetMesh(radius),
+         Material::Make({.color = Color{1, 1, 1, 1}, .emissive = {0.1f, 0.12f, 0.08f, 1.0f}}));
     planet.Add<SphereCollider>({._radius = radius});
     planet.Add<Rigidbody>({._isKinematic = true});
     planet.Add<PhysicsMover>();
@@ -350,10 +397,12 @@ void StageBuilder::LinkPieces(const StageData& stage, const std::vector<GameObje
             self.SetOther(*objects[static_cast<std::size_t>(piece.link)]->Get<Game::Teleporter>());
         } else if (piece.kind == PieceKind::Planet) {
             GameObject& planet = *objects[i];
+            // It turns about the axis through its poles, so that the teleporters on them stay put.
             planet.Add<Game::Planet>(
                 {._mover = planet.Get<PhysicsMover>(),
                  ._teleporterIn = objects[static_cast<std::size_t>(piece.in)]->Get<Game::Teleporter>(),
-                 ._teleporterOut = objects[static_cast<std::size_t>(piece.out)]->Get<Game::Teleporter>()});
+                 ._teleporterOut = objects[static_cast<std::size_t>(piece.out)]->Get<Game::Teleporter>(),
+                 ._orbitAxis = planet.transform().forward()});
         }
     }
 }

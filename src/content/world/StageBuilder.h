@@ -49,6 +49,7 @@ private:
     void Arrow(engine::GameObject& object, const engine::Vector3& direction);
     engine::GameObject& TeleporterPad(const PieceData& piece, engine::Transform& stage);
     engine::GameObject& Planet(const PieceData& piece, engine::Transform& stage);
+    std::shared_ptr<engine::Mesh> PlanetMesh(float radius);
     engine::GameObject& Decor(const PieceData& piece, engine::Transform& stage);
     void LinkPieces(const StageData& stage, const std::vector<engine::GameObject*>& objects);
 

@@ -1,11 +1,18 @@
 #include "engine/render/FreeLookCamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+namespace {
+
+constexpr float kSnapCosine = 0.7071f;  // the orbit's up jumps after a turn of more than 45 degrees
+
+}  // namespace
 
 FreeLookRigs::FreeLookRigs() {
     Application::Current().OnStage(Stage::LateUpdate, [this] {
@@ -43,7 +50,19 @@ CameraOrbit FreeLookCamera::OrbitAt(float y) const {
 
 Vector3 FreeLookCamera::Offset() const {
     CameraOrbit orbit = OrbitAt(_yAxis.value);
-    return AngleAxis(_xAxis.value, Vector3(0, 1, 0)) * Vector3(0.0f, orbit.height, -orbit.radius);
+    return _frame * (AngleAxis(_xAxis.value, Vector3(0, 1, 0)) * Vector3(0.0f, orbit.height, -orbit.radius));
+}
+
+void FreeLookCamera::TurnFrame(float share) {
+    const Vector3 current = _frame * Vector3(0, 1, 0);
+    const Vector3 wanted = Normalize(_follow->up());
+    if (wanted == Vector3(0.0f) || Dot(current, wanted) > 0.999999f) return;
+    // A sudden turn (a teleporter onto a small world or off it) is taken at once: swinging round
+    // after it would leave the stick's sense of forward spinning under the player's thumb.
+    if (Dot(current, wanted) < kSnapCosine) share = 1.0f;
+    // A share of the whole turn, not the turn to a share of the way: the last small steps would
+    // fall below what a from-to rotation resolves and leave the frame short of the up.
+    _frame = glm::normalize(Slerp(kIdentity, FromToRotation(current, wanted), share) * _frame);
 }
 
 Vector3 FreeLookCamera::LookPoint() const {
@@ -56,6 +75,7 @@ void FreeLookCamera::Step(float dt) {
     _xAxis.value = Repeat(_xAxis.value + _xAxis.inputValue * _xAxis.maxSpeed * dt, 360.0f);
     _yAxis.value = Clamp01(_yAxis.value + _yAxis.inputValue * _yAxis.maxSpeed * dt);
     Vector3 target = _follow->position();
+    TurnFrame(_snap ? 1.0f : 1.0f - std::exp(-_upSharpness * dt));
     if (_snap || _followDamping <= 0.0f || dt <= 0.0f) {
         _tracked = target;
         _trackVelocity = Vector3(0.0f);
@@ -79,7 +99,7 @@ void FreeLookCamera::Step(float dt) {
     }
     float placed = std::max(distance * _distanceScale, std::min(_minDistance, distance));
     Vector3 position = look + direction * placed;
-    transform().SetPositionAndRotation(position, LookRotation(look - position));
+    transform().SetPositionAndRotation(position, LookRotation(look - position, _frame * Vector3(0, 1, 0)));
     _snap = false;
 }
 
@@ -89,7 +109,8 @@ void FreeLookCamera::ForceCameraPosition(const Vector3& position, const Quaterni
     _tracked = _follow->position();
     _trackVelocity = Vector3(0.0f);
     _distanceScale = 1.0f;
-    Vector3 offset = position - _tracked;
+    TurnFrame(1.0f);
+    const Vector3 offset = Inverse(_frame) * (position - _tracked);
     Vector3 flat(offset.x, 0.0f, offset.z);
     // Yaw: the orbit's back direction (0, 0, -1) turned onto the horizontal offset.
     if (SqrMagnitude(flat) > kEpsilonNormal)

@@ -32,12 +32,13 @@ struct FreeLookCameraFields {
     Ref<Transform> _follow{};  // the point the rig orbits
     Ref<Transform> _lookAt{};  // where it looks; the follow point when empty
     std::array<CameraOrbit, 3> _orbits{{{4.5f, 3.0f}, {2.5f, 6.0f}, {0.4f, 4.0f}}};  // top, middle, bottom
-    CameraAxis _xAxis{0.0f, 300.0f, 0.0f};                                           // degrees about world up
+    CameraAxis _xAxis{0.0f, 300.0f, 0.0f};                                           // degrees about the orbit's up
     CameraAxis _yAxis{0.5f, 2.0f, 0.0f};                                             // 0 bottom orbit .. 1 top orbit
     float _followDamping = 0.1f;  // seconds to close most of the gap to a moving target; 0 sticks
     float _pullInRadius = 0.25f;  // metres: the camera's sphere against walls
     float _minDistance = 0.6f;    // metres from the look point that the camera never comes closer than
     float _releaseTime = 0.35f;   // seconds to ease back out once a wall no longer blocks
+    float _upSharpness = 4.0f;    // how fast the orbit's up turns after the follow point's up
 };
 
 /// The third-person follow rig: three orbits blended by the vertical axis, turned by the
@@ -74,7 +75,11 @@ private:
     [[nodiscard]] Vector3 LookPoint() const;
     [[nodiscard]] Vector3 Offset() const;
 
-    Vector3 _tracked{0.0f};  // the eased follow point
+    /// The orbit's frame turned, the shortest way, `share` of the way to the follow point's up.
+    void TurnFrame(float share);
+
+    Quaternion _frame{1, 0, 0, 0};  // world up and the yaw origin, turned after the follow point's up
+    Vector3 _tracked{0.0f};         // the eased follow point
     Vector3 _trackVelocity{0.0f};
     float _distanceScale = 1.0f;  // < 1 while a wall pulls the camera in
     bool _snap = true;            // the next step jumps straight to the target

@@ -89,8 +89,13 @@ void AI::Win() {
 
 bool AI::MoveTo(const engine::Vector3& destination) {
     const engine::Vector3 position = _character->transform().position();
-    if (std::abs(position.x - destination.x) < s_distanceThreshold &&
-        std::abs(position.z - destination.z) < s_distanceThreshold) {
+    // Measured and steered in the runner's ground plane: world level, but for a small world's
+    // curve, where the way on can lie along the world's up.
+    const engine::Vector3 up = motor().characterUp();
+    const engine::Vector3 rest = engine::ProjectOnPlane(destination - position, up);
+    const bool there = up.y > 0.9999f ? std::abs(rest.x) < s_distanceThreshold && std::abs(rest.z) < s_distanceThreshold
+                                      : engine::Magnitude(rest) < s_distanceThreshold;
+    if (there) {
         _inputAI.moveVector = engine::Vector3(0.0f);
         return true;
     }
@@ -99,7 +104,7 @@ bool AI::MoveTo(const engine::Vector3& destination) {
     const engine::Vector3 direction = length > 1e-5f ? offset / length : engine::Vector3(0.0f);
     const float turn = _turnSpeed * engine::GetTime().deltaTime();
     engine::Vector3 move = engine::Normalize(engine::RotateTowards(motor().characterForward(), direction, turn, 0.0f));
-    move.y = 0.0f;
+    move = engine::ProjectOnPlane(move, up);
     _inputAI.moveVector = move;
     _inputAI.lookVector = move;
     return false;

@@ -60,7 +60,7 @@ void AIStateChase::OnUpdate() {
             const engine::Vector3 at = blocker->transform().position();
             const float angle = engine::GetRandom().Range(-270.0f, -90.0f);
             const engine::Vector3 towardsGoal = engine::Normalize(_ai->positionGoal() - at);
-            _evadePosition = at + engine::AngleAxis(angle, engine::Vector3(0, 1, 0)) * towardsGoal * kEvadeDistance;
+            _evadePosition = at + engine::AngleAxis(angle, _ai->motor().characterUp()) * towardsGoal * kEvadeDistance;
         }
     }
     if (!_evading) {

@@ -77,8 +77,9 @@ void CharacterKC::SetInputs(const CharacterKCInputPlayer& inputs) {
 }
 
 void CharacterKC::SetInputs(CharacterKCInputAI& inputs) {
-    inputs.moveVector.y = 0.0f;
-    inputs.moveVector = engine::Normalize(inputs.moveVector);
+    // Flattened onto the avatar's ground plane: world level as a rule, the surface under it on a
+    // small world of its own, where a wish up the curve would otherwise come to nothing.
+    inputs.moveVector = engine::Normalize(engine::ProjectOnPlane(inputs.moveVector, _motor->characterUp()));
     _moveInputVector = inputs.moveVector;
     _lookInputVector = inputs.lookVector;
     // Runners restate their wish every frame, so a frame without it withdraws a pending jump.

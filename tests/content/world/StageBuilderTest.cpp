@@ -105,6 +105,24 @@ TEST_F(StageBuilderTest, MoversTravelTheirPathAndBack) {
     EXPECT_NEAR(mover->position().x, 0.0f, 0.05f);
 }
 
+// Built in a stage turned a quarter, it turns about the stage's way on, the line through its
+// poles, so that teleporters standing on them stay where they are.
+TEST_F(StageBuilderTest, PlanetTurnsAboutTheLineThroughItsPolesWhereverTheStageFaces) {
+    content::InstallWorld(GetAssets());
+    builder = std::make_unique<StageBuilder>(GetAssets(), content::FindTheme("summer"));
+    content::StageData stage = content::LevelReader::ParseStage("stages/showcase.json", kShowcase);
+    GameObject& root = builder->Build(stage, {5, 0, 0}, 90.0f);
+    auto planets = All<Game::Planet>(root);
+    ASSERT_EQ(planets.size(), 1u);
+    Transform& planet = planets[0]->transform();
+    const Vector3 poles = planet.forward();
+    EXPECT_NEAR(Dot(poles, Vector3(1, 0, 0)), 1.0f, 1e-4f);
+    const Vector3 upBefore = planet.up();
+    Run(2.0);
+    EXPECT_NEAR(Dot(planet.forward(), poles), 1.0f, 1e-4f);
+    EXPECT_LT(Dot(planet.up(), upBefore), 0.99f) << "it turns";
+}
+
 TEST_F(StageBuilderTest, EveryThemeBuildsAndAnUnknownOneIsRefused) {
     for (const char* theme : {"summer", "graveyard", "volcano", "winter"}) EXPECT_NO_THROW(BuildShowcase(theme));
     EXPECT_THROW((void)content::FindTheme("moon"), std::invalid_argument);

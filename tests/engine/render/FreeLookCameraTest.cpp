@@ -116,4 +116,27 @@ TEST_F(FreeLookCameraTest, ForcedPoseIsKeptByTheNextStep) {
     ExpectNear(rig->transform().position(), pose, 0.05f);
 }
 
+TEST_F(FreeLookCameraTest, OrbitsStandOnTheTargetsUpTakingATeleportAtOnceAndAWalkRoundGently) {
+    Frames(1);
+    const CameraOrbit middle = rig->orbits()[1];
+    // Stood on the side of a small world facing world up, its feet towards +z: the camera sits
+    // behind it (below, in the world) and out along its up, at once, rolled to match.
+    target->transform().SetRotation(LookRotation(Vector3(0, 1, 0), Vector3(0, 0, -1)));
+    Frames(1, 0.02);
+    ExpectNear(rig->transform().position(), Vector3(0.0f, -middle.radius, -middle.height));
+    EXPECT_GT(Dot(rig->transform().up(), Vector3(0, 0, -1)), 0.9f);
+    // Walking on round the curve turns the up a few degrees a frame: the rig follows, a little behind.
+    const Vector3 start = rig->transform().position();
+    target->transform().SetRotation(AngleAxis(10.0f, Vector3(1, 0, 0)) * target->transform().rotation());
+    Frames(1, 0.02);
+    const Vector3 eased = rig->transform().position();
+    EXPECT_GT(Distance(eased, start), 0.05f);
+    Run(2.0, 0.02);
+    const Vector3 settled = rig->transform().position();
+    EXPECT_GT(Distance(settled, eased), 0.2f) << "it was not there at once";
+    const Vector3 up = target->transform().up();
+    const Vector3 back = -target->transform().forward();
+    ExpectNear(settled, up * middle.height + back * middle.radius, 0.01f);
+}
+
 }  // namespace

@@ -10,7 +10,9 @@
 #include "game/ai/AIWaypoint.h"
 #include "game/ai/AIWaypointManager.h"
 #include "game/character/AvatarFixture.h"
+#include "game/world/Planet.h"
 #include "game/world/PlatformMove.h"
+#include "game/world/Teleporter.h"
 
 namespace avatar_test {
 namespace {
@@ -181,6 +183,44 @@ TEST_P(AITest, RunnerFollowsARouteOverAGapAStepAndAFerryAndWaitsForIt) {
     r.ai->SetIdleDurationRange({0.1f, 0.2f});
     EXPECT_TRUE(AdvanceUntil([&] { return end.IsReached(r.avatar.feet()) && r.avatar.grounded(); }, 60.0));
     EXPECT_EQ(r.avatar.character->state(), Character::State::Normal);
+}
+
+/// On a small world the runner's ground plane stands on end: from the pole facing the start, the
+/// way to a point up and to the right runs mostly along the world's up. Flattened onto world level,
+/// the wish kept only its sideways part and the runner ran round the planet's side instead of up.
+TEST_P(AITest, RunnerOnAPlanetsSideHeadsUpItsCurveToAPointAboveAndReachesIt) {
+    Floor();
+    const Vector3 centre{0, 8, 16};
+    const float radius = 5.5f;
+    GameObject& world = GameObject::Create("planet");
+    world.transform().SetPosition(centre);
+    world.Add<SphereCollider>({._radius = radius});
+    world.Add<Rigidbody>({._isKinematic = true});
+    auto& mover = world.Add<PhysicsMover>();
+    auto pad = [](const Vector3& at) -> Teleporter& {
+        GameObject& object = GameObject::Create("teleporter");
+        object.transform().SetPosition(at);
+        return object.Add<Teleporter>();
+    };
+    auto& planet = world.Add<Planet>(
+        {._mover = &mover, ._teleporterIn = &pad({50, 0, 0}), ._teleporterOut = &pad({-50, 0, 0}), ._orbitSpeed = 0});
+    Runner r = MakeRunner({0, 0, 0});
+    planet.ControlGravity(*r.avatar.kc);
+    r.avatar.motor->SetPositionAndRotation(centre - Vector3(0, 0, radius), Euler(-90, 0, 0));
+    Advance(0.3);
+    ASSERT_TRUE(r.avatar.grounded());
+
+    const Vector3 goal = centre + Normalize(Vector3(0.35f, 0.6f, -1.0f)) * radius;
+    bool there = false;
+    float climb = 0.0f;
+    for (int i = 0; i < static_cast<int>(4.0 / frame()) && !there; ++i) {
+        there = r.ai->MoveTo(goal);
+        Frames(1, frame());
+        if (i == static_cast<int>(0.3 / frame())) climb = r.avatar.motor->velocity().y / r.avatar.speed();
+    }
+    EXPECT_GT(climb, 0.6f) << "heading up the curve, not round the side";
+    EXPECT_TRUE(there) << "stopped at " << r.avatar.feet().x << ", " << r.avatar.feet().y << ", " << r.avatar.feet().z;
+    EXPECT_LT(Distance(r.avatar.feet(), goal), 0.4f);
 }
 
 AVATAR_RATES(AITest);

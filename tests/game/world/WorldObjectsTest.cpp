@@ -199,6 +199,61 @@ TEST_P(WorldObjectsTest, PlanetPullsEachVisitorAndGivesEachItsOwnGravityBack) {
     EXPECT_EQ(other.kc->gravity(), Vector3(0, -20, 0));
 }
 
+/// A camera straight behind the avatar, as the follow rig keeps it: holding the stick forward runs
+/// on the way the avatar faces, wherever its up points.
+class CameraBehind final : public Component {
+public:
+    void Update() override { gameObject().Get<InputFeeder>()->input.cameraRotation = transform().rotation(); }
+};
+
+TEST_P(WorldObjectsTest, AVisitorRunsOverATurningPlanetFromPoleToPoleFeetToTheGroundAndLeavesUpright) {
+    Floor();
+    const Vector3 centre{0, 8, 16};
+    const float radius = 5.5f;
+    GameObject& world = GameObject::Create("planet");
+    world.transform().SetPosition(centre);
+    world.Add<SphereCollider>({._radius = radius});
+    world.Add<Rigidbody>({._isKinematic = true});
+    auto& mover = world.Add<PhysicsMover>();
+    // On the ground, on the near pole (feet towards +z, facing up), on the far pole, far away.
+    Teleporter& in = Pad({0, 0, 4});
+    Teleporter& nearPole = Pad(centre - Vector3(0, 0, radius));
+    nearPole.transform().SetRotation(Euler(-90, 0, 0));
+    Teleporter& farPole = Pad(centre + Vector3(0, 0, radius));
+    farPole.transform().SetRotation(Euler(90, 0, 0));
+    Teleporter& home = Pad({0, 0, 40});
+    Link(in, nearPole);
+    Link(farPole, home);
+    // It turns about the line through its poles, so the top slides sideways under the runner.
+    world.Add<Planet>({._mover = &mover, ._teleporterIn = &in, ._teleporterOut = &farPole, ._orbitAxis = {0, 0, 1}});
+
+    Avatar a = Settled({0, 0, 0});
+    a.character->gameObject().Add<CameraBehind>();
+    a.feeder->Stick(0, 1);
+    ASSERT_TRUE(AdvanceUntil([&] { return a.feet().y > 4.0f; }, 3.0));
+    float worst = 1.0f;
+    float highest = 0.0f;
+    int airborne = 0;
+    const bool left = AdvanceUntil(
+        [&] {
+            if (a.feet().z > 30.0f) return true;
+            const Vector3 out = Normalize(a.feet() - centre);
+            worst = std::min(worst, Dot(a.character->transform().up(), out));
+            highest = std::max(highest, a.feet().y);
+            airborne += a.grounded() ? 0 : 1;
+            return false;
+        },
+        8.0);
+    ASSERT_TRUE(left) << "still on the planet at " << a.feet().x << ", " << a.feet().y << ", " << a.feet().z;
+    EXPECT_GT(worst, 0.97f) << "feet to the surface all the way";
+    EXPECT_GT(highest, centre.y + radius - 0.5f) << "over the top";
+    EXPECT_LE(airborne, 3) << "kept to the ground";
+    Advance(0.5);
+    EXPECT_EQ(a.kc->gravity(), Vector3(0, -30, 0));
+    EXPECT_GT(Dot(a.character->transform().up(), Vector3(0, 1, 0)), 0.999f);
+    EXPECT_TRUE(a.grounded());
+}
+
 TEST_P(WorldObjectsTest, MovingPlatformCarriesItsRiderAlongItsAnimation) {
     Floor(-30.0f);
     GameObject& lift = Slab("lift", {0, -0.25f, 0}, {4, 0.5f, 4});
