@@ -2,9 +2,12 @@
 // comes back whole with nothing left behind.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "content/character/CharacterContent.h"
+#include "content/player/PlayerContent.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/physics/Collider.h"
@@ -54,6 +57,27 @@ TEST_F(AvatarLifeTest, DiesIntoPiecesAndRevivesWholeWithNothingLeftBehind) {
     EXPECT_EQ(bodies.size(), 1u) << "no pieces left behind";
     EXPECT_TRUE(renderer.skin()->gameObject().activeSelf());
     EXPECT_EQ(World::current->FindObjectsOfType<Game::CharacterRagdoll>().size(), 1u);
+}
+
+// A runner may wear any skin of the catalogue, the player's own among them.
+TEST_F(AvatarLifeTest, RunnersDressFromTheWholeCatalogue) {
+    content::InstallPlayer(app().assets());
+    const Template& runner = *GetAssets().Load<Template>(content::kRunnerTemplate);
+    std::vector<Game::CharacterRenderer*> renderers;
+    for (int i = 0; i < 96; ++i) {
+        GameObject& avatar = Instantiate(runner);
+        avatar.transform().SetPosition({static_cast<float>(i % 12) * 2.0f, 0.02f, static_cast<float>(i / 12) * 2.0f});
+        renderers.push_back(avatar.Get<Game::CharacterRenderer>());
+    }
+    Frames(2);
+    std::set<std::string> worn;
+    for (const Game::CharacterRenderer* renderer : renderers) {
+        ASSERT_NE(renderer->skinConfig(), nullptr);
+        worn.insert(renderer->skinConfig()->name());
+    }
+    for (const Game::CharacterSkinConfig* skin : Game::FactoryCharacter::Skins())
+        EXPECT_TRUE(worn.contains(skin->name())) << skin->name() << " is never worn";
+    EXPECT_TRUE(worn.contains(Game::FactoryCharacter::GetSkinCurrent()->name()));
 }
 
 }  // namespace

@@ -5,15 +5,14 @@
 #include "game/ai/AI.h"
 #include "game/character/Character.h"
 #include "game/character/CharacterRenderer.h"
-#include "game/skins/FactoryCharacter.h"
 
 namespace arena_floor {
 namespace {
 
 using ArenaOpponentsTest = ArenaFloorTest;
 
-// The computer-driven fighters and runners of the three arena games wear a skin each, never the
-// player's: without one an opponent is an invisible capsule that only its sword gives away.
+// The computer-driven fighters and runners of the three arena games wear a skin each: without one
+// an opponent is an invisible capsule that only its sword gives away.
 TEST_F(ArenaOpponentsTest, EveryOpponentHasABody) {
     struct Case {
         const char* game;
@@ -40,7 +39,6 @@ TEST_F(ArenaOpponentsTest, EveryOpponentHasABody) {
             const Game::CharacterRenderer* renderer = ai->character().rendererComp();
             ASSERT_NE(renderer, nullptr);
             EXPECT_NE(renderer->skin(), nullptr) << ai->gameObject().name();
-            EXPECT_NE(renderer->skinConfig(), Game::FactoryCharacter::GetSkinCurrent());
         }
         EXPECT_EQ(State()["errors"], 0);
     }

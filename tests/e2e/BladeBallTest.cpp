@@ -51,7 +51,7 @@ TEST_P(ArenaSeedTest, AutopilotWinsEveryLevelAndTheOneAfter) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ArenaSeedTest, ::testing::Values(3u, 1234u, 77u, 2027u));
+INSTANTIATE_TEST_SUITE_P(Seeds, ArenaSeedTest, ::testing::ValuesIn(e2e::Seeds({3, 1234, 77, 2027})));
 
 // A new player who stands still and taps the prompt when time stops sends the first ball away.
 TEST_F(ArenaTest, StandingNewPlayerBlocksTheFirstBallWithOneTap) {

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "Driver.h"
 #include "GameHooks.h"
@@ -131,5 +135,21 @@ private:
     std::unique_ptr<app::Runtime> _runtime;
     std::unique_ptr<playtest::Driver> _driver;
 };
+
+/// The seeds a seeded test plays: its own, or those in HOPYARD_SEEDS ("5", "1-40" or "3,8,21-30")
+/// for a longer sweep by hand.
+inline std::vector<std::uint64_t> Seeds(std::vector<std::uint64_t> own) {
+    const char* listed = std::getenv("HOPYARD_SEEDS");
+    if (listed == nullptr || *listed == '\0') return own;
+    std::vector<std::uint64_t> seeds;
+    std::stringstream items(listed);
+    for (std::string item; std::getline(items, item, ',');) {
+        const std::size_t dash = item.find('-');
+        const std::uint64_t first = std::stoull(item.substr(0, dash));
+        const std::uint64_t last = dash == std::string::npos ? first : std::stoull(item.substr(dash + 1));
+        for (std::uint64_t seed = first; seed <= last; ++seed) seeds.push_back(seed);
+    }
+    return seeds;
+}
 
 }  // namespace e2e

@@ -50,7 +50,7 @@ TEST_P(LavaSeedTest, TheAutopilotWinsEveryMapInTurnAndEachWinPutsTheNextMapInThe
     EXPECT_EQ(State()["errors"], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LavaSeedTest, ::testing::Values(11u, 29u, 4242u));
+INSTANTIATE_TEST_SUITE_P(Seeds, LavaSeedTest, ::testing::ValuesIn(e2e::Seeds({11, 29, 4242})));
 
 TEST_F(LavaFlowTest, StandingInTheLavaOffersARevivePaidByAnAdLowersItAndARefusalReplaysTheMap) {
     Open("TheFloorIsLava");

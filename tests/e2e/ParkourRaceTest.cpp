@@ -20,11 +20,11 @@ using Game::ParkourRace_Character;
 
 /// The real game from the splash, the race opened from its home tile and played by the autopilot
 /// with fingers alone, on one seed per run.
-class ParkourRaceTest : public e2e::GameTest, public ::testing::WithParamInterface<int> {
+class ParkourRaceTest : public e2e::GameTest, public ::testing::WithParamInterface<std::uint64_t> {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Launch({.seed = static_cast<std::uint64_t>(GetParam())});
+        Launch({.seed = GetParam()});
     }
 
     /// The runners still racing after the player's result, until both stand on the finish; gives
@@ -127,6 +127,6 @@ TEST_P(ParkourRaceTest, RacersStandStillUntilGoAndAPlayerBehindARunnerLoses) {
     EXPECT_EQ(Game::DataParkourRace::levelIndex(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ParkourRaceTest, ::testing::Values(7, 1234, 3, 42, 2027));
+INSTANTIATE_TEST_SUITE_P(Seeds, ParkourRaceTest, ::testing::ValuesIn(e2e::Seeds({7, 1234, 3, 42, 2027})));
 
 }  // namespace

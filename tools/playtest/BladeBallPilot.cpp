@@ -30,6 +30,10 @@ constexpr float kHomeRadius = 1.5f;  // metres the player may drift from its pos
 constexpr float kPostRing = 6.0f;
 constexpr float kPostRingParked = 8.5f;
 constexpr int kPostChoices = 16;
+constexpr float kWatchRadius = 7.0f;  // metres within which a ball in play is watched, not turned from
+// The way to a post goes round the middle, not across it: every round's first aim starts there.
+constexpr float kMiddleClear = 6.0f;
+constexpr float kArcStep = 0.6f;  // radians of the ring taken at a time on the way round
 
 struct Arena {
     Game::BladeBall_Ball* ball = nullptr;
@@ -78,6 +82,24 @@ Vector3 SafestPost(const Game::BladeBall_Ball& ball) {
     return best;
 }
 
+/// The next point on the way from `me` to `post`: the post itself when the straight line keeps
+/// clear of the middle, else a point a little further round, at least as far out as the clearance.
+Vector3 WayTo(const Vector3& me, const Vector3& post) {
+    const Vector3 from = Flat(me);
+    const Vector3 to = Flat(post);
+    const Vector3 leg = to - from;
+    const float t =
+        glm::dot(leg, leg) > 1e-6f ? std::clamp(-glm::dot(from, leg) / glm::dot(leg, leg), 0.0f, 1.0f) : 0.0f;
+    if (glm::length(from + leg * t) >= kMiddleClear) return to;
+    const float radius = std::max(glm::length(from), kMiddleClear + 0.5f);
+    const float at = std::atan2(from.x, from.z);
+    float turn = std::atan2(to.x, to.z) - at;
+    if (turn > engine::kPi) turn -= 2.0f * engine::kPi;
+    if (turn < -engine::kPi) turn += 2.0f * engine::kPi;
+    const float next = at + std::clamp(turn, -kArcStep, kArcStep);
+    return {radius * std::sin(next), 0.0f, radius * std::cos(next)};
+}
+
 /// Turns towards the ball when it comes; between balls, walks to the safest post.
 void Steer(Driver& driver, const Arena& arena) {
     const Vector3 post = SafestPost(*arena.ball);
@@ -85,8 +107,11 @@ void Steer(Driver& driver, const Arena& arena) {
     const Vector3 toBall = Flat(arena.ball->transform().position() - me.position());
     const Vector3 toPost = Flat(post - me.position());
     const bool coming = arena.ball->targetsPlayer() && arena.ball->canMove();
-    if (!coming && glm::length(toPost) > kHomeRadius) {
-        StickAlong(driver, *arena.camera, toPost, 1.0f);
+    // A ball in play close by is watched, whoever it is after: a near opponent can send it back
+    // faster than the player could turn round to it.
+    const bool near = arena.ball->canMove() && glm::length(toBall) < kWatchRadius;
+    if (!coming && !near && glm::length(toPost) > kHomeRadius) {
+        StickAlong(driver, *arena.camera, WayTo(me.position(), post) - me.position(), 1.0f);
         return;
     }
     if (glm::length(toBall) < 1e-3f || engine::Angle(Flat(me.forward()), toBall) < kFacingSlack) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "content/color_block/ArenaEnvironment.h"
 #include "content/the_floor_is_lava/LavaContent.h"
 #include "content/world/StageBuilder.h"
@@ -48,6 +50,73 @@ std::vector<engine::Ref<Game::AIWaypoint>> Waypoints(const StageData& stage, eng
     return waypoints;
 }
 
+PieceData Prop(const char* decor, const engine::Vector3& at, const engine::Vector3& size, float yaw = 0.0f,
+               const char* color = "") {
+    PieceData piece;
+    piece.kind = PieceKind::Decor;
+    piece.decor = decor;
+    piece.at = at;
+    piece.size = size;
+    piece.rotation = {0, yaw, 0};
+    piece.color = color;
+    return piece;
+}
+
+/// A point `distance` out from the middle at `degrees` round from +z, at height `y`.
+engine::Vector3 Round(float degrees, float distance, float y) {
+    const float a = degrees * engine::kDeg2Rad;
+    return {std::sin(a) * distance, y, std::cos(a) * distance};
+}
+
+/// What stands round each map beyond its lava, so that the five read as five places from afar:
+/// a skyline, a curtain wall, a hull and rigging, a wood, a park. Scenery only; nothing collides.
+StageData Surroundings(std::string_view theme) {
+    StageData around;
+    around.name = "surroundings";
+    auto& p = around.pieces;
+    if (theme == "city") {
+        // Towers of three heights and four facades, their roofs above the lava's top.
+        const char* facades[] = {"ground", "trim", "accent", "ground"};
+        for (int i = 0; i < 16; ++i) {
+            const float top = 12.0f + static_cast<float>((i * 7) % 3) * 5.0f;
+            p.push_back(Prop("building", Round(11.25f + 22.5f * static_cast<float>(i), 42.0f, top), {9, 30, 9},
+                             22.5f * static_cast<float>(i), facades[i % 4]));
+        }
+    } else if (theme == "castle") {
+        // A curtain wall round the bailey with a keep at each corner and between them.
+        for (int i = 0; i < 8; ++i)
+            p.push_back(Prop("tower", Round(45.0f * static_cast<float>(i), i % 2 == 0 ? 36.0f : 48.0f, -1.0f),
+                             {6, i % 2 == 0 ? 15.0f : 18.0f, 6}, 45.0f * static_cast<float>(i)));
+        for (int i = 0; i < 8; ++i)
+            p.push_back(Prop("arch", Round(22.5f + 45.0f * static_cast<float>(i), 39.0f, -1.0f), {10, 9, 1},
+                             22.5f + 45.0f * static_cast<float>(i) + 90.0f));
+    } else if (theme == "ship") {
+        // The rigging of the ship the deck belongs to, and a fleet on the sea around.
+        for (float z : {-22.0f, 0.0f, 22.0f}) p.push_back(Prop("mast", {-34, -1, z}, {10, 24, 1}, 90.0f));
+        for (float z : {-22.0f, 0.0f, 22.0f}) p.push_back(Prop("mast", {34, -1, z}, {10, 24, 1}, 90.0f));
+        for (int i = 0; i < 5; ++i)
+            p.push_back(Prop("mast", Round(30.0f + 72.0f * static_cast<float>(i), 70.0f, -2.0f), {8, 16, 1},
+                             72.0f * static_cast<float>(i)));
+    } else if (theme == "forest") {
+        // A wood of pines with broad trees among them, taller the farther out.
+        for (int i = 0; i < 20; ++i) {
+            const float far = i % 2 == 0 ? 36.0f : 44.0f;
+            p.push_back(Prop("pine", Round(18.0f * static_cast<float>(i), far, -1.0f), {1, far * 0.45f, 1}));
+        }
+        for (int i = 0; i < 8; ++i)
+            p.push_back(Prop("tree", Round(22.5f + 45.0f * static_cast<float>(i), 40.0f, -1.0f), {1, 18, 1}));
+    } else {  // the playground's park: swings, flags round the fence, trees
+        for (int i = 0; i < 6; ++i)
+            p.push_back(Prop("arch", Round(30.0f + 60.0f * static_cast<float>(i), 38.0f, -1.0f), {6, 7, 1},
+                             30.0f + 60.0f * static_cast<float>(i) + 90.0f));
+        for (int i = 0; i < 12; ++i)
+            p.push_back(Prop("flag", Round(15.0f + 30.0f * static_cast<float>(i), 34.0f, -1.0f), {1, 10, 1}));
+        for (int i = 0; i < 6; ++i)
+            p.push_back(Prop("tree", Round(60.0f * static_cast<float>(i), 44.0f, -1.0f), {1, 16, 1}));
+    }
+    return around;
+}
+
 }  // namespace
 
 void BuildMap(GameObject& root, const LavaMapEntry& entry) {
@@ -55,6 +124,7 @@ void BuildMap(GameObject& root, const LavaMapEntry& entry) {
     root.Add<LavaMapSky>(theme);
     StageBuilder builder(engine::GetAssets(), theme);
     builder.Build(entry.stage, {0, 0, 0}, 0.0f, &root.transform());
+    builder.Build(Surroundings(entry.theme), {0, 0, 0}, 0.0f, &root.transform());
     engine::Transform& spawn = Marker("SpawnPoint", root.transform(), entry.spawn, engine::Euler(0, entry.spawnYaw, 0));
     engine::Transform& highest = Marker("HighestPoint", root.transform(), entry.highest);
     engine::Transform& camera = Marker("CameraPoint", root.transform(), entry.camera, engine::Euler(entry.cameraEuler));

@@ -316,6 +316,15 @@ GameObject& StageBuilder::Planet(const PieceData& piece, Transform& stage) {
     return planet;
 }
 
+std::shared_ptr<Material> StageBuilder::GlowMaterial(const std::string& name, Color color, Color emissive,
+                                                     float alpha) {
+    auto found = _materials.find(name);
+    if (found != _materials.end()) return found->second;
+    Material look{.color = color.WithAlpha(alpha), .emissive = emissive};
+    if (alpha < 0.999f) look.blend = BlendMode::Transparent;
+    return _materials.emplace(name, Material::Make(look)).first->second;
+}
+
 GameObject& StageBuilder::Decor(const PieceData& piece, Transform& stage) {
     GameObject& root =
         Child(piece.kind == PieceKind::Hint ? "Hint" : "Decor_" + piece.decor, stage, piece.at, piece.rotation);
@@ -380,6 +389,65 @@ GameObject& StageBuilder::Decor(const PieceData& piece, Transform& stage) {
                  BlockMesh({loop, loop * 0.55f, band * 0.9f}), gold);
         Draw(Child("Knot", root.transform(), {0, box.y * 0.5f + band * 0.3f, 0}),
              BlockMesh({band * 0.8f, band * 0.7f, band * 0.8f}), gold);
+    } else if (piece.decor == "lava") {
+        // Molten rock out of reach: a glowing slab of the piece's size, lit from within.
+        Draw(Child("Melt", root.transform(), {0, 0, 0}), BlockMesh(piece.size),
+             GlowMaterial("melt", Color::FromHex(0xff7a1a), {0.95f, 0.38f, 0.05f, 1.0f}), false);
+    } else if (piece.decor == "brazier") {
+        // A basalt post with a glowing bowl on top.
+        Draw(Child("Post", root.transform(), {0, s * 0.45f, 0}), BlockMesh({0.7f, s * 0.9f, 0.7f}),
+             SlotMaterial("trim"));
+        Draw(Child("Bowl", root.transform(), {0, s * 0.93f, 0}), BlockMesh({1.1f, 0.3f, 1.1f}), SlotMaterial("accent"));
+        Draw(Child("Fire", root.transform(), {0, s * 0.93f + 0.3f, 0}), BlockMesh({0.7f, 0.35f, 0.7f}),
+             GlowMaterial("melt", Color::FromHex(0xff7a1a), {0.95f, 0.38f, 0.05f, 1.0f}), false);
+    } else if (piece.decor == "volcano") {
+        // A far cone with a glowing crater.
+        const float base = std::max(piece.size.x, piece.size.z) * 0.5f;
+        Draw(Child("Cone", root.transform(), {0, s * 0.5f, 0}), meshes::Cone(base, s, 8), SlotMaterial("trim"));
+        Draw(Child("Crater", root.transform(), {0, s * 0.86f, 0}), BlockMesh({base * 0.42f, 0.5f, base * 0.42f}),
+             GlowMaterial("melt", Color::FromHex(0xff7a1a), {0.95f, 0.38f, 0.05f, 1.0f}), false);
+    } else if (piece.decor == "crystal") {
+        // A cluster of ice shards leaning out from one foot.
+        const auto ice = GlowMaterial("ice", Color::FromHex(0xbfe9ff), {0.12f, 0.22f, 0.3f, 1.0f});
+        const struct {
+            float x, z, tilt, turn, k;
+        } shards[] = {{0, 0, 0, 0, 1.0f}, {0.35f, 0.1f, 24, 30, 0.7f}, {-0.3f, 0.2f, -20, -40, 0.6f}};
+        for (const auto& shard : shards)
+            Draw(Child("Shard", root.transform(), {shard.x, s * 0.5f * shard.k, shard.z}, {shard.tilt, shard.turn, 0}),
+                 BlockMesh({0.4f * shard.k + 0.1f, s * shard.k, 0.4f * shard.k + 0.1f}), ice);
+    } else if (piece.decor == "snowbank") {
+        // A soft drift: two rounded white heaps, the smaller on the larger.
+        const Vector3 box = piece.size;
+        Draw(Child("Drift", root.transform(), {0, box.y * 0.3f, 0}), BlockMesh({box.x, box.y * 0.6f, box.z}),
+             SlotMaterial("ground"));
+        Draw(Child("Drift", root.transform(), {box.x * 0.1f, box.y * 0.75f, 0}),
+             BlockMesh({box.x * 0.6f, box.y * 0.5f, box.z * 0.7f}), SlotMaterial("ground"));
+    } else if (piece.decor == "mast") {
+        // A ship's mast with a yard and a full sail, and a flag at the top.
+        Draw(Child("Mast", root.transform(), {0, s * 0.5f, 0}), BlockMesh({0.45f, s, 0.45f}), SlotMaterial("path"));
+        Draw(Child("Yard", root.transform(), {0, s * 0.78f, 0}), BlockMesh({piece.size.x, 0.3f, 0.3f}),
+             SlotMaterial("path"));
+        Draw(Child("Sail", root.transform(), {0, s * 0.58f, 0.25f}), BlockMesh({piece.size.x * 0.9f, s * 0.36f, 0.12f}),
+             SlotMaterial("trim"));
+        Draw(Child("Pennant", root.transform(), {0.5f, s + 0.3f, 0}), BlockMesh({1.0f, 0.5f, 0.05f}),
+             SlotMaterial("accent"));
+    } else if (piece.decor == "tower") {
+        // A round-shouldered keep of stacked blocks with battlements and a pennant.
+        const float w = piece.size.x;
+        Draw(Child("Keep", root.transform(), {0, s * 0.5f, 0}), BlockMesh({w, s, w}), SlotMaterial("ground"));
+        Draw(Child("Walk", root.transform(), {0, s + 0.2f, 0}), BlockMesh({w + 0.8f, 0.4f, w + 0.8f}),
+             SlotMaterial("trim"));
+        for (int i = 0; i < 4; ++i) {
+            const float a = static_cast<float>(i) * 90.0f * kDeg2Rad;
+            for (float along : {-0.3f, 0.3f}) {
+                const Vector3 at{std::sin(a) * (w * 0.5f + 0.2f) + std::cos(a) * along * w, s + 0.75f,
+                                 std::cos(a) * (w * 0.5f + 0.2f) - std::sin(a) * along * w};
+                Draw(Child("Merlon", root.transform(), at), BlockMesh({0.7f, 0.7f, 0.7f}), SlotMaterial("trim"));
+            }
+        }
+        Draw(Child("Pole", root.transform(), {0, s + 1.6f, 0}), BlockMesh({0.12f, 2.4f, 0.12f}), SlotMaterial("trim"));
+        Draw(Child("Pennant", root.transform(), {0.5f, s + 2.4f, 0}), BlockMesh({1.0f, 0.6f, 0.05f}),
+             SlotMaterial("accent"));
     } else {  // an island: a grassy top over a rocky underside, floating in the distance
         Draw(Child("Top", root.transform(), {0, 0, 0}), BlockMesh({piece.size.x, 0.8f, piece.size.z}),
              SlotMaterial("ground"));

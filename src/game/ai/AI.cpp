@@ -38,11 +38,9 @@ void AI::Start() {
     _character->eventDie.Add(*this, [this] { Stop(); });
     // Revived: idle with whatever was last set, which completes at once on ground if nothing was.
     _character->eventRevive.Add(*this, [this] { _stateMachine.ChangeState(State::Idle); });
-    // A body of a random skin, unless the spawner has already dressed this one; never the player's
-    // own while there are others, so that the player is not mistaken for a runner.
+    // A body of any skin of the catalogue, unless the spawner has already dressed this one.
     if (CharacterRenderer* renderer = _character->rendererComp(); renderer && renderer->skinConfig() == nullptr) {
         std::vector<CharacterSkinConfig*> skins = FactoryCharacter::Skins();
-        if (skins.size() > 1) std::erase(skins, FactoryCharacter::GetSkinCurrent());
         if (!skins.empty()) (void)renderer->LoadSkin(LFramework::ExtensionsList::GetRandom(skins));
     }
     _stateMachine.AddState(State::Idle, _stateIdle);
