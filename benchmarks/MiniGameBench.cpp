@@ -1,13 +1,14 @@
 // Every mini-game as a player sees it, drawn at 1280x720 on whatever GL the machine has (the
 // software rasteriser when headless). The real game is launched, the scene opened from its home
 // tile by the playtest driver and its autopilot left to play a little first, so the view is
-// mid-course, mid-climb, mid-race or mid-round. One iteration is one game frame, drawn and waited
-// for. Besides the rate, each case reports its slowest frames, how long the launch took to its
-// first picture, and the process's peak memory over the case.
+// mid-course, mid-climb, mid-race or mid-round; it plays on while the frames are measured, the
+// camera and the shadows following a moving player. One iteration is one game frame, drawn and
+// waited for. Besides the rate, each case reports its slowest frames, how long the launch took to
+// its first picture, and the process's peak memory over the case.
 //
 // The course cases without drawing show how fast the game itself runs (as a multiple of real
 // time) and how that cost grows with the course's length: the same designs laid out as 30 and as
-// 300 stages.
+// 300 stages, played the same way.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <malloc.h>
@@ -157,44 +158,74 @@ struct Launch {
     double firstFrameMs = 0;
 };
 
-/// Times each iteration, for the slow end of the distribution as well as the mean.
+/// Times each frame, for the slow end of the distribution as well as the mean.
 class FrameTimes {
 public:
     void Add(Clock::duration d) { _ms.push_back(Milliseconds(d)); }
+    [[nodiscard]] std::int64_t count() const { return static_cast<std::int64_t>(_ms.size()); }
+    [[nodiscard]] double totalSeconds() const {
+        double sum = 0;
+        for (double ms : _ms) sum += ms;
+        return sum * 1e-3;
+    }
     void Report(benchmark::State& state) {
         if (_ms.empty()) return;
-        std::sort(_ms.begin(), _ms.end());
-        const auto at = static_cast<std::size_t>(0.99 * static_cast<double>(_ms.size() - 1));
-        state.counters["p99ms"] = _ms[at];
-        state.counters["worstms"] = _ms.back();
+        state.counters["fps"] = static_cast<double>(count()) / totalSeconds();
+        std::vector<double> sorted = _ms;
+        std::sort(sorted.begin(), sorted.end());
+        const auto at = static_cast<std::size_t>(0.99 * static_cast<double>(sorted.size() - 1));
+        state.counters["p99ms"] = sorted[at];
+        state.counters["worstms"] = sorted.back();
     }
 
 private:
     std::vector<double> _ms;
 };
 
+/// Frames are measured in batches of this many, the autopilot playing on between them.
+constexpr int kBatch = 30;
+
+/// Runs `frames` game frames with the autopilot playing, as a player keeps moving; once it has
+/// nothing left to do (a result view is up), the frames run on without it.
+void PlayFrames(Launch& launch, const FrameTimes& times, int frames) {
+    const std::int64_t target = times.count() + frames;
+    while (times.count() < target) {
+        const std::int64_t before = times.count();
+        const double seconds = static_cast<double>(target - before) / 60.0;
+        (void)launch.driver->Execute(fmt::format("play {:.4f}", seconds));
+        if (times.count() == before) launch.driver->Run(1.0 / 60.0);
+    }
+}
+
+/// One benchmark iteration is one game frame, drawn and waited for; only the frame is timed, not
+/// the autopilot's thinking between frames.
 void Measure(benchmark::State& state, Launch& launch, const std::string& picture) {
     engine::RenderSystem& render = engine::AppStore<engine::RenderSystem>();
-    auto step = [&] {
-        launch.driver->Run(1.0 / 60.0);
+    FrameTimes warmUp;
+    FrameTimes times;
+    FrameTimes* timing = &warmUp;
+    launch.driver->SetFrameHook([&](const std::function<void()>& frame) {
+        const Clock::time_point start = Clock::now();
+        frame();
         render.DrawFrame();
         render.Finish();
-    };
-    for (int i = 0; i < 20; ++i) step();  // uploads, shader compiles, the kept shadow map
+        timing->Add(Clock::now() - start);
+    });
+    PlayFrames(launch, warmUp, 20);  // uploads, shader compiles, the kept shadow map
     if (const char* pictures = std::getenv("HOPYARD_PICTURES")) render.Screenshot(fs::path(pictures) / picture);
-    FrameTimes times;
+    timing = &times;
     const double cpuStart = ProcessCpuMs();
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        step();
-        times.Add(Clock::now() - start);
+    while (state.KeepRunningBatch(kBatch)) {
+        const double before = times.totalSeconds();
+        PlayFrames(launch, times, kBatch);
+        state.SetIterationTime(times.totalSeconds() - before);
     }
+    launch.driver->SetFrameHook({});
     times.Report(state);
     state.counters["allCpuMs"] =
         (ProcessCpuMs() - cpuStart) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
     state.counters["triangles"] = static_cast<double>(render.stats().triangles);
     state.counters["shadowTris"] = static_cast<double>(render.stats().shadowTriangles);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = render.stats().drawCalls;
     state.counters["visible"] = render.stats().visibleRenderers;
     state.counters["firstFrameMs"] = launch.firstFrameMs;
@@ -212,7 +243,7 @@ void BM_Course(benchmark::State& state) {
     launch.Do("play 20");  // a few stages in, runners about
     Measure(state, launch, "course-" + type + ".png");
 }
-BENCHMARK(BM_Course)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_Course)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 /// The easy course's little world, from the pad before it: on it, running over its top.
 void BM_EasyObbyPlanet(benchmark::State& state) {
@@ -230,7 +261,7 @@ void BM_TowerOfHell(benchmark::State& state) {
     launch.Do("play 30");  // some floors up, the wall and the floors above in view
     Measure(state, launch, "tower-bench.png");
 }
-BENCHMARK(BM_TowerOfHell)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_TowerOfHell)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 void BM_ParkourRace(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
@@ -242,7 +273,7 @@ void BM_ParkourRace(benchmark::State& state) {
     launch.Do("play 12");   // into the course, the runners alongside
     Measure(state, launch, "race-bench-" + std::to_string(level + 1) + ".png");
 }
-BENCHMARK(BM_ParkourRace)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_ParkourRace)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 /// The busiest arena: the six-opponent finale, the ball and its trail in play.
 void BM_BladeBall(benchmark::State& state) {
@@ -254,7 +285,7 @@ void BM_BladeBall(benchmark::State& state) {
     launch.Do("play 8");
     Measure(state, launch, "ball-bench.png");
 }
-BENCHMARK(BM_BladeBall)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_BladeBall)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 /// Into the thick of a round: opponents out on the floor.
 void BM_ColorBlock(benchmark::State& state) {
@@ -263,7 +294,7 @@ void BM_ColorBlock(benchmark::State& state) {
     launch.Do("play 12");
     Measure(state, launch, "colour-floor.png");
 }
-BENCHMARK(BM_ColorBlock)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_ColorBlock)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 /// The lava up and its embers flying.
 void BM_TheFloorIsLava(benchmark::State& state) {
@@ -272,7 +303,7 @@ void BM_TheFloorIsLava(benchmark::State& state) {
     launch.Do("play 30");
     Measure(state, launch, "lava-map.png");
 }
-BENCHMARK(BM_TheFloorIsLava)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_TheFloorIsLava)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 /// The first course with nothing drawn, as 30 stages and as 300 of the same designs. `gameRate`
 /// is game seconds run per real second; one iteration is one 1/60 s frame.
@@ -283,18 +314,24 @@ void BM_EasyObbyUndrawn(benchmark::State& state) {
     launch.Do("open EasyObby");
     launch.Do("play 20");
     FrameTimes times;
-    for (auto _ : state) {
+    launch.driver->SetFrameHook([&](const std::function<void()>& frame) {
         const Clock::time_point start = Clock::now();
-        launch.driver->Run(1.0 / 60.0);
+        frame();
         times.Add(Clock::now() - start);
+    });
+    while (state.KeepRunningBatch(kBatch)) {
+        const double before = times.totalSeconds();
+        PlayFrames(launch, times, kBatch);
+        state.SetIterationTime(times.totalSeconds() - before);
     }
+    launch.driver->SetFrameHook({});
     times.Report(state);
-    state.counters["gameRate"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
+    state.counters.erase("fps");
+    state.counters["gameRate"] = static_cast<double>(times.count()) / 60.0 / times.totalSeconds();
     state.counters["objects"] = launch.driver->State()["objects"].get<double>();
     state.counters["peakMiB"] = PeakResidentMiB();
 }
-BENCHMARK(BM_EasyObbyUndrawn)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_EasyObbyUndrawn)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2.0);
 
 /// The same two courses drawn: what a longer course costs the renderer's walks.
 void BM_EasyObbyLong(benchmark::State& state) {
@@ -305,7 +342,7 @@ void BM_EasyObbyLong(benchmark::State& state) {
     launch.Do("play 20");
     Measure(state, launch, fmt::format("course-EasyObby-{}.png", stages));
 }
-BENCHMARK(BM_EasyObbyLong)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_EasyObbyLong)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 /// The real game loop on the real clock: the first course played by nobody, one game frame and one
 /// wait of the frame limiter per iteration, as the shipped binary runs. `fps` should sit on the cap

@@ -71,7 +71,11 @@ void Driver::WaitForNetwork() {
 
 void Driver::Frame() {
     WaitForNetwork();
-    _runtime.Frame(_frame);
+    if (_frameHook) {
+        _frameHook([this] { _runtime.Frame(_frame); });
+    } else {
+        _runtime.Frame(_frame);
+    }
 }
 
 void Driver::Run(double seconds) {

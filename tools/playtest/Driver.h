@@ -46,6 +46,10 @@ public:
     void SetAutopilot(Autopilot autopilot) { _autopilot = std::move(autopilot); }
     using Opener = std::function<nlohmann::json(Driver&, std::string_view type)>;
     void SetOpener(Opener opener) { _opener = std::move(opener); }
+    /// Runs each game frame in place of the driver, which hands it the frame to run: a benchmark
+    /// draws and times the frames that a command plays.
+    using FrameHook = std::function<void(const std::function<void()>& frame)>;
+    void SetFrameHook(FrameHook hook) { _frameHook = std::move(hook); }
 
     // Finger work shared by the commands and the autopilots.
     void Touch(int id, float x, float y);
@@ -63,6 +67,7 @@ private:
     Probe _probe;
     Autopilot _autopilot;
     Opener _opener;
+    FrameHook _frameHook;
     engine::Random _random;
     double _frame;
     double _networkWaited = 0;  // real seconds spent on the requests now in flight
