@@ -253,7 +253,7 @@ void BM_EasyObbyPlanet(benchmark::State& state) {
     launch.Do("play 3.5");
     Measure(state, launch, "course-EasyObby-planet.png");
 }
-BENCHMARK(BM_EasyObbyPlanet)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_EasyObbyPlanet)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 void BM_TowerOfHell(benchmark::State& state) {
     Launch launch("tower");

@@ -53,6 +53,9 @@ void Image::Draw(const DrawState& state) const {
     const Rect r = DrawnRect();
     if (r.width <= 0 || r.height <= 0) return;
     const Color c = _color.WithAlpha(_color.a * state.alpha);
+    // A clear image (a screen-wide tap catcher, say) still takes taps but leaves every pixel as it
+    // was: blending it would cost a software rasteriser a whole screen's fill for nothing.
+    if (c.a <= 0.0f) return;
     switch (_type) {
         case ImageType::Simple:
             Emit(state, rectTransform(), r, _sprite.uv, c, _sprite.texture, Corners(r));
