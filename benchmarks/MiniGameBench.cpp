@@ -54,6 +54,13 @@ double ProcessCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
+/// Processor time of the calling thread alone, in milliseconds.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 /// The kernel's count of the process's peak resident memory, in MiB.
 double PeakResidentMiB() {
     std::ifstream status("/proc/self/status");
@@ -204,16 +211,20 @@ void Measure(benchmark::State& state, Launch& launch, const std::string& picture
     FrameTimes warmUp;
     FrameTimes times;
     FrameTimes* timing = &warmUp;
+    double mainCpuMs = 0;
     launch.driver->SetFrameHook([&](const std::function<void()>& frame) {
         const Clock::time_point start = Clock::now();
+        const double cpu = ThreadCpuMs();
         frame();
         render.DrawFrame();
         render.Finish();
         timing->Add(Clock::now() - start);
+        mainCpuMs += ThreadCpuMs() - cpu;
     });
     PlayFrames(launch, warmUp, 20);  // uploads, shader compiles, the kept shadow map
     if (const char* pictures = std::getenv("HOPYARD_PICTURES")) render.Screenshot(fs::path(pictures) / picture);
     timing = &times;
+    mainCpuMs = 0;
     const double cpuStart = ProcessCpuMs();
     while (state.KeepRunningBatch(kBatch)) {
         const double before = times.totalSeconds();
@@ -224,6 +235,9 @@ void Measure(benchmark::State& state, Launch& launch, const std::string& picture
     times.Report(state);
     state.counters["allCpuMs"] =
         (ProcessCpuMs() - cpuStart) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    // The game thread's share: what it spends on the game, on handing the frame over and on the
+    // rasteriser's vertex work, which a software renderer does on the calling thread.
+    state.counters["mainCpuMs"] = mainCpuMs / static_cast<double>(std::max<std::int64_t>(times.count(), 1));
     state.counters["triangles"] = static_cast<double>(render.stats().triangles);
     state.counters["shadowTris"] = static_cast<double>(render.stats().shadowTriangles);
     state.counters["drawCalls"] = render.stats().drawCalls;

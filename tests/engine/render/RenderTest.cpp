@@ -88,6 +88,18 @@ TEST_F(RenderTest, KeptShadowsMatchFreshOnesAndFollowABlockThatMoves) {
     Keep(moving, "moved-block.png");
     EXPECT_NE(moving.rgba, kept.rgba);
     EXPECT_EQ(moving.rgba, settled.rgba) << "no shadow is left where the block stood, and the moving one is drawn";
+
+    // Walking on, frame by frame: each picture puts back only what the last one's moving shadow
+    // covered, and must leave no trail of it.
+    for (int step = 0; step < 6; ++step) {
+        scene.block->transform().SetPosition(scene.block->transform().position() + engine::Vector3(-0.6f, 0.0f, 0.3f));
+        Frames(1);
+        moving = Capture();
+    }
+    Frames(20);
+    settled = Capture();
+    Keep(moving, "walking-block.png");
+    EXPECT_EQ(moving.rgba, settled.rgba) << "the walking block's shadow leaves no trail";
 }
 
 TEST_F(RenderTest, ShadowStaysUnderTheBlockAsTheCameraMoves) {

@@ -250,7 +250,13 @@ void SceneDrawer::Collect(const Camera& camera, const SceneView& view, const Mat
             // names for the shadow map.
             const Mesh* caster = drawn->shadowProxy ? drawn->shadowProxy.get() : drawn;
             Item item{caster, &material, model, 0.0f, caster->version()};
-            (_stillness->IsStill(*r, item.meshVersion, frameNumber) ? _stillCasters : _movingCasters).push_back(item);
+            if (_stillness->IsStill(*r, item.meshVersion, frameNumber)) {
+                _stillCasters.push_back(item);
+            } else {
+                _movingCasters.push_back(item);
+                // A tenth more all round, for a stand-in that bulges out of the full mesh's box.
+                _shadow->AddMoving({box.center, box.extents * 1.1f});
+            }
         }
         if (!frustum.Intersects(box)) continue;
         ++stats.visibleRenderers;
@@ -428,6 +434,8 @@ void SceneDrawer::DrawLit(const Frame& frame, const std::vector<Batch>& batches,
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadow->texture());
     glActiveTexture(GL_TEXTURE0);
+    _litBlend = -1;  // the passes between have set their own
+    _litTexture = 0;
     const Material* current = nullptr;
     unsigned features = ~0u;
     for (const Batch& b : batches) {
@@ -456,12 +464,22 @@ void SceneDrawer::SetMaterial(GlProgram& p, const Material& m, float time) {
     Vector2 offset = glm::fract(m.uvScroll * time);
     glUniform4f(p.Uniform("uUvTransform"), m.uvScale.x, m.uvScale.y, offset.x, offset.y);
     glUniform1f(p.Uniform("uTopPattern"), m.topPattern);
-    if (m.blend == BlendMode::Additive) {
-        glBlendFunc(GL_ONE, GL_ONE);
-    } else {
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // A software rasteriser revalidates its pipeline on every state call, even one that changes
+    // nothing: blending and the texture are set only when they differ from the last material's.
+    const int blend = m.blend == BlendMode::Additive ? 1 : 0;
+    if (blend != _litBlend) {
+        if (blend == 1) {
+            glBlendFunc(GL_ONE, GL_ONE);
+        } else {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        _litBlend = blend;
     }
-    glBindTexture(GL_TEXTURE_2D, m.texture ? m.texture->GpuName() : _white);
+    const unsigned texture = m.texture ? m.texture->GpuName() : _white;
+    if (texture != _litTexture) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        _litTexture = texture;
+    }
 }
 
 void SceneDrawer::DrawSky(const Frame& frame, RenderStats& stats) {

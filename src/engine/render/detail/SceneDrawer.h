@@ -111,6 +111,8 @@ private:
     unsigned _skyVao = 0, _skyVbo = 0;
     unsigned _particleVao = 0, _particleVbo = 0, _particleIbo = 0;
     unsigned _white = 0;
+    int _litBlend = -1;        // the lit pass's blending as last set: 0 alpha, 1 additive
+    unsigned _litTexture = 0;  // and its texture on unit 0
     unsigned _cloudNoise = 0;
     // Casters that held still go into the kept shadow map; `_keptCasters` is what it was drawn from.
     std::vector<Item> _opaque, _transparent, _stillCasters, _movingCasters, _keptCasters;

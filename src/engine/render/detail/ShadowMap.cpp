@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/GpuContext.h"
@@ -115,17 +117,47 @@ void ShadowMap::BeginStillPass() {
     glViewport(0, 0, _size, _size);
     glClear(GL_DEPTH_BUFFER_BIT);
     _sampled = _still.depth;
+    _liveIsCopy = false;
+}
+
+void ShadowMap::AddMoving(const Bounds& box) {
+    // The box's corners bound what its triangles cover in the map; a texel more on each side
+    // takes in rasterisation's rounding.
+    Vector2 lo(1e9f), hi(-1e9f);
+    for (int i = 0; i < 8; ++i) {
+        Vector3 corner = box.center + box.extents * Vector3((i & 1) ? 1 : -1, (i & 2) ? 1 : -1, (i & 4) ? 1 : -1);
+        Vector2 texel = (Vector2(_viewProj * Vector4(corner, 1.0f)) * 0.5f + 0.5f) * static_cast<float>(_size);
+        lo = glm::min(lo, texel);
+        hi = glm::max(hi, texel);
+    }
+    auto clamp = [&](float v) { return std::clamp(static_cast<int>(v), 0, _size); };
+    Area area{clamp(std::floor(lo.x) - 1), clamp(std::floor(lo.y) - 1), clamp(std::ceil(hi.x) + 1),
+              clamp(std::ceil(hi.y) + 1)};
+    if (area.empty()) return;
+    if (_moving.empty()) {
+        _moving = area;
+        return;
+    }
+    _moving = {std::min(_moving.x0, area.x0), std::min(_moving.y0, area.y0), std::max(_moving.x1, area.x1),
+               std::max(_moving.y1, area.y1)};
 }
 
 void ShadowMap::BeginMovingPass() {
-    // A plain copy between like depth textures: the software rasteriser does it as a memory copy,
-    // far cheaper than drawing the still casters again.
+    // Plain copies between like depth textures: the software rasteriser does them as memory
+    // copies, far cheaper than drawing the still casters again.
+    const Area copy = _liveIsCopy ? _drawn : Area{0, 0, _size, _size};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _still.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _live.framebuffer);
-    glBlitFramebuffer(0, 0, _size, _size, 0, 0, _size, _size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    if (!copy.empty()) {
+        glBlitFramebuffer(copy.x0, copy.y0, copy.x1, copy.y1, copy.x0, copy.y0, copy.x1, copy.y1, GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, _live.framebuffer);
     glViewport(0, 0, _size, _size);
     _sampled = _live.depth;
+    _liveIsCopy = true;
+    _drawn = _moving;
+    _moving = {};
 }
 
 Matrix4 ShadowMap::textureMatrix() const {
