@@ -4,6 +4,8 @@
 #include <map>
 #include <string_view>
 
+#include <glm/gtx/string_cast.hpp>
+
 #include "GameLaunch.h"
 #include "content/levels/LevelReader.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +14,7 @@
 #include "minigames/easy_obby/EasyObby.h"
 #include "minigames/easy_obby/EasyObbySaves.h"
 #include "minigames/easy_obby/EasyObby_AI.h"
+#include "minigames/grow_obby/GrowObby.h"
 
 namespace {
 
@@ -46,6 +49,78 @@ TEST_F(CourseTest, TheGrowingCourseShowsTheShrinkHintAtItsFirstTunnel) {
     EXPECT_FALSE(hinted(start));
     const nlohmann::json mouth = Do("play 1.2");  // a few metres on, at the tunnel's mouth
     EXPECT_TRUE(hinted(mouth)) << mouth.dump();
+}
+
+/// A course scene keeps how it was laid out: one turn a stage, whose side is the side the next
+/// pad faces; each stage's way out lands on the next pad and its box holds its runners' way.
+template <class V>
+void ExpectLayoutKept(Game::MiniGameType type) {
+    using Direction = Game::CourseTurn::Direction;
+    const auto* manager = V::StageManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->miniGameType(), type);
+    const auto& pads = V::StageManager::checkpoints();
+    const auto& stages = V::StageManager::stages();
+    const auto& turns = manager->turns();
+    ASSERT_EQ(turns.size(), stages.size());
+    ASSERT_EQ(pads.size(), stages.size() + 1);
+    std::map<Direction, int> sides;
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(turns[i].index(), static_cast<int>(i));
+        const engine::Transform& from = pads[i]->transform();
+        const engine::Transform& to = pads[i + 1]->transform();
+        const float ahead = engine::Dot(to.forward(), from.forward());
+        const float aside = engine::Dot(to.forward(), from.right());
+        ++sides[turns[i].direction()];
+        switch (turns[i].direction()) {
+            case Direction::Foward:
+                EXPECT_GT(ahead, 0.99f);
+                break;
+            case Direction::Right:
+                EXPECT_GT(aside, 0.5f);
+                break;
+            case Direction::Left:
+                EXPECT_LT(aside, -0.5f);
+                break;
+            case Direction::Back:
+                EXPECT_LT(ahead, -0.7f);
+                break;
+        }
+        const auto& stage = *stages[i];
+        EXPECT_EQ(stage.startPointOffset(), engine::Vector3(0.0f));
+        const engine::Vector3 exit = from.position() + to.rotation() * stage.endPointOffset();
+        EXPECT_LT(engine::Distance(exit, to.position()), 0.001f);
+        engine::Bounds room = stage.bounds();
+        room.Expand(4.0f);  // a waypoint stands a little over the ground it marks
+        for (const auto& waypoint : stage.aiWaypoints()) {
+            if (waypoint->transform().parent() == &stage.transform()) {  // not riding a mover
+                EXPECT_TRUE(room.Contains(waypoint->transform().position()))
+                    << glm::to_string(waypoint->transform().position()) << glm::to_string(room.min())
+                    << glm::to_string(room.max());
+            }
+        }
+        for (std::size_t j = 0; j < pads.size(); ++j) {
+            if (j + 3 <= i || j >= i + 4) {
+                EXPECT_FALSE(stage.bounds().Contains(pads[j]->transform().position())) << "the box holds pad " << j;
+            }
+        }
+    }
+    EXPECT_GT(sides[Direction::Right] + sides[Direction::Left], 0) << "a course that never turns";
+}
+
+TEST_F(CourseTest, EveryCourseSceneKeepsHowItWasLaidOut) {
+    for (const char* type : {"EasyObby", "HorrorObby", "LavaObby", "NoelObby", "NoJumpObby", "GrowObby"}) {
+        SCOPED_TRACE(type);
+        Launch();
+        Do(std::string("open ") + type);
+        const Game::MiniGameType mini = *Game::ParseMiniGameType(type);
+        if (mini == Game::MiniGameType::GrowObby) {
+            ExpectLayoutKept<Game::GrowObbyCourse>(mini);
+        } else {
+            ExpectLayoutKept<Game::EasyObbyCourse>(mini);
+        }
+    }
 }
 
 struct CoursePlay {

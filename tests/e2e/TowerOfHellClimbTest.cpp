@@ -174,6 +174,26 @@ TEST_P(TowerOfHellClimbTest, TheJetpackButtonBuysAFlightForAWhile) {
     EXPECT_EQ(Do("wait 0")["errors"], 0);
 }
 
+class TowerLayoutTest : public e2e::GameTest {};
+
+// The tower keeps how far round each floor was laid: floor i's turn faces the way its checkpoint
+// does, one turn a floor below the top checkpoint.
+TEST_F(TowerLayoutTest, EachFloorsTurnIsTheWayItsCheckpointFaces) {
+    Launch();
+    Do("open TowerOfHell");
+    const auto* floors = Game::TowerOfHell_Floor_Manager::Instance();
+    ASSERT_NE(floors, nullptr);
+    const auto& turns = floors->turns();
+    ASSERT_EQ(turns.size() + 1, floors->checkpoints().size());
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(turns[i].index, static_cast<int>(i));
+        const engine::Vector3 faces = floors->checkpoints()[i]->transform().forward();
+        EXPECT_GT(engine::Dot(engine::Euler(0, turns[i].angle, 0) * engine::Vector3(0, 0, 1), faces), 0.999f);
+    }
+    EXPECT_NE(turns.back().angle, turns.front().angle) << "a tower that never turns";
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, TowerOfHellClimbTest, ::testing::Values(11, 3, 2027));
 
 }  // namespace

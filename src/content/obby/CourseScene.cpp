@@ -28,6 +28,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "framework/audio/AudioConfig.h"
 #include "game/ads/AdsPlayerBanner.h"
 #include "game/ai/AIWaypoint.h"
@@ -153,6 +154,17 @@ GameObject& BuildIndicator(const Theme& theme) {
     return indicator;
 }
 
+/// What a stage takes up as built: its pad's centre, each piece's place and what they draw. The
+/// places count too, since some pieces (the glass panes) make what they draw only when they start.
+engine::Bounds PiecesBounds(const engine::Transform& pieces) {
+    engine::Bounds box{pieces.position(), Vector3(0.0f)};
+    for (int i = 0; i < pieces.childCount(); ++i) box.Encapsulate(pieces.GetChild(i).position());
+    std::vector<engine::Renderer*> renderers;
+    pieces.gameObject().GetAllInChildren(renderers);
+    for (const engine::Renderer* renderer : renderers) box.Encapsulate(renderer->bounds());
+    return box;
+}
+
 /// A stage's waypoints as runners' rectangles in the world, linked as authored.
 /// A waypoint `on` a piece rides with it, so that runners chase a mover where it is.
 template <class Stage>
@@ -177,7 +189,11 @@ Stage& BuildStageWaypoints(const StageData& stage, const Pose& pose, engine::Tra
         made[i]->SetNext(std::move(next));
         refs.emplace_back(made[i]);
     }
-    return root.Add<Stage>({._aiWaypoints = std::move(refs)});
+    typename Stage::Fields fields{._aiWaypoints = std::move(refs), ._endPointOffset = stage.exit};
+    fields._bounds = PiecesBounds(pieces);
+    fields._bounds.SetMinMax(fields._bounds.min() - fields._boundsExpandMin,
+                             fields._bounds.max() + fields._boundsExpandMax);
+    return root.Add<Stage>(std::move(fields));
 }
 
 CourseRoute::Stage WorldRoute(const StageData& stage, const Pose& entry, const Pose& exit) {
@@ -212,6 +228,7 @@ GameObject& BuildCourse(const Plan& plan, const Theme& theme, const CourseVarian
     std::vector<engine::Ref<typename V::Checkpoint>> pads;
     std::vector<engine::Ref<typename V::Stage>> stages;
     std::vector<CourseRoute::Stage> routes;
+    std::vector<Game::CourseTurn> turns;
     for (std::size_t i = 0; i < plan.pads.size(); ++i)
         pads.emplace_back(
             &BuildPad<typename V::Checkpoint>(builder, plan.pads[i], static_cast<int>(i), root.transform()));
@@ -224,11 +241,16 @@ GameObject& BuildCourse(const Plan& plan, const Theme& theme, const CourseVarian
         stages.emplace_back(
             &BuildStageWaypoints<typename V::Stage>(*plan.stages[i], frame, pieces.transform(), root.transform()));
         routes.push_back(WorldRoute(*plan.stages[i], frame, plan.pads[i + 1]));
+        turns.push_back(
+            {._index = static_cast<int>(i), ._direction = Game::CourseTurn::DirectionOf(plan.course.turns[i])});
     }
     root.Add<CourseRoute>(std::move(routes));
 
     GameObject& master = GameObject::Create("Master");
-    master.Add<typename V::StageManager>({._checkpoints = std::move(pads), ._stages = std::move(stages)});
+    master.Add<typename V::StageManager>({._checkpoints = std::move(pads),
+                                          ._stages = std::move(stages),
+                                          ._turns = std::move(turns),
+                                          ._miniGameType = course.type});
     master.Add<typename V::Master>({._viewGUI = {gui}, ._viewResultWin = {ui::keys::kResultWin}});
     master.Add<PlayerComp>({._tutorialIndicator = &BuildIndicator(theme),
                             ._playerPrefab = engine::GetAssets().Load<engine::Template>(content::kPlayerTemplate),

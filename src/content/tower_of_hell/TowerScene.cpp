@@ -181,7 +181,10 @@ void BuildTowerScene() {
     Sky(theme);
     Shell(plan, theme, builder);
     Floors(plan, builder);
-    GameObject::Create("Floors").Add<Game::TowerOfHell_Floor_Manager>(Checkpoints(plan, builder));
+    Game::TowerOfHell_Floor_Manager::Fields floors = Checkpoints(plan, builder);
+    for (int i = 0; i < static_cast<int>(plan.floors.size()); ++i)
+        floors._turn.push_back({.index = i, .angle = plan.floorTurn * static_cast<float>(i)});
+    GameObject::Create("Floors").Add<Game::TowerOfHell_Floor_Manager>(std::move(floors));
 
     GameObject& start = GameObject::Create("PlayerStart");
     const Vector3 first = plan.Checkpoint(0);

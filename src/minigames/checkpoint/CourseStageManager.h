@@ -5,13 +5,36 @@
 
 #include "engine/core/Handle.h"
 #include "framework/core/MonoSingleton.h"
+#include "game/data/MiniGameType.h"
 
 namespace Game {
+
+/// Which way the course heads on at the start of a stage, as the level files lay it out.
+struct CourseTurn {
+    enum class Direction : int { Foward = 0, Left = 1, Right = 2, Back = 3 };
+
+    int _index = 0;  // the stage that starts with this turn
+    Direction _direction = Direction::Foward;
+
+    [[nodiscard]] int index() const noexcept { return _index; }
+    [[nodiscard]] Direction direction() const noexcept { return _direction; }
+
+    /// The quarter a turn of `degrees` about up falls in; a positive turn heads to the right.
+    [[nodiscard]] static Direction DirectionOf(float degrees) noexcept {
+        if (degrees >= 135.0f || degrees <= -135.0f) return Direction::Back;
+        if (degrees >= 45.0f) return Direction::Right;
+        if (degrees <= -45.0f) return Direction::Left;
+        return Direction::Foward;
+    }
+};
 
 template <class Checkpoint, class Stage>
 struct CourseStageManagerFields {
     std::vector<engine::Ref<Checkpoint>> _checkpoints{};  // course order: the position is the pad's index
     std::vector<engine::Ref<Stage>> _stages{};            // stage i runs from pad i to pad i + 1
+    // How the course was laid out; nothing in play reads these.
+    std::vector<CourseTurn> _turns{};  // one a stage, in stage order
+    MiniGameType _miniGameType = MiniGameType::EasyObby;
 };
 
 /// The course scene's pads and stages. It numbers the pads when it wakes; every lookup by index
@@ -23,6 +46,8 @@ public:
     using Fields = CourseStageManagerFields<typename V::Checkpoint, typename V::Stage>;
     using Checkpoint = typename V::Checkpoint;
     using Stage = typename V::Stage;
+    using Turn = CourseTurn;
+    using Direction = CourseTurn::Direction;
     explicit CourseStageManager(Fields fields = {}) : Fields(std::move(fields)) {}
 
     void Awake() override {
@@ -45,6 +70,8 @@ public:
         if (pads.empty()) return nullptr;
         return pads[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(pads.size()) - 1))].Get();
     }
+    [[nodiscard]] const std::vector<Turn>& turns() const noexcept { return this->_turns; }
+    [[nodiscard]] MiniGameType miniGameType() const noexcept { return this->_miniGameType; }
     [[nodiscard]] static Stage* StageAt(int index) {
         const auto& all = stages();
         if (all.empty()) return nullptr;

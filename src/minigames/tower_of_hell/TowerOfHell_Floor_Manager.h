@@ -31,8 +31,15 @@ public:
     void SetHeight(float height);
 };
 
+/// How far round the tower a floor is laid, from the plan.
+struct TowerOfHell_Floor_ManagerTurn {
+    int index = 0;       // the floor, bottom first
+    float angle = 0.0f;  // degrees about the tower's axis
+};
+
 struct TowerOfHell_Floor_ManagerFields {
     std::vector<engine::Ref<TowerOfHell_Checkpoint>> _checkpoints{};  // in climbing order
+    std::vector<TowerOfHell_Floor_ManagerTurn> _turn{};  // how the tower was built; nothing in play reads it
 };
 
 /// The tower's checkpoints in climbing order; a checkpoint's index is its place in the list.
@@ -40,11 +47,13 @@ class TowerOfHell_Floor_Manager final : public LFramework::MonoSingleton<TowerOf
                                         private TowerOfHell_Floor_ManagerFields {
 public:
     using Fields = TowerOfHell_Floor_ManagerFields;
+    using Turn = TowerOfHell_Floor_ManagerTurn;
     explicit TowerOfHell_Floor_Manager(Fields fields = {}) : TowerOfHell_Floor_ManagerFields(std::move(fields)) {}
 
     [[nodiscard]] const std::vector<engine::Ref<TowerOfHell_Checkpoint>>& checkpoints() const noexcept {
         return _checkpoints;
     }
+    [[nodiscard]] const std::vector<Turn>& turns() const noexcept { return _turn; }
     /// The checkpoint at `index` clamped into the list, or null when there is none.
     [[nodiscard]] TowerOfHell_Checkpoint* CheckpointClamped(int index) const;
 
