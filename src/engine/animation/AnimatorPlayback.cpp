@@ -151,8 +151,14 @@ void Animator::WritePose(const Pose& pose) {
         const Binding& b = _bindings[i];
         Transform* node = b.node.Get();
         if (node == nullptr) continue;
-        if (b.position) node->SetLocalPosition(pose[i].position);
-        if (b.rotation) node->SetLocalRotation(pose[i].rotation);
+        // Each write dirties the node's whole subtree: a bone moved and turned is written once.
+        if (b.position && b.rotation) {
+            node->SetLocalPositionAndRotation(pose[i].position, pose[i].rotation);
+        } else if (b.position) {
+            node->SetLocalPosition(pose[i].position);
+        } else if (b.rotation) {
+            node->SetLocalRotation(pose[i].rotation);
+        }
         if (b.scale) node->SetLocalScale(pose[i].scale);
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -20,19 +20,23 @@ public:
     /// The entry of type T, default-constructed on first use.
     template <class T>
     T& Get() {
-        auto [it, inserted] = _index.try_emplace(std::type_index(typeid(T)), nullptr);
-        if (inserted) {
+        // Systems look their neighbours up many times a frame: a slot per type is an index, where
+        // a map by type would hash the type's name every time.
+        const std::size_t slot = SlotOf<T>();
+        if (slot >= _slots.size()) _slots.resize(slot + 1, nullptr);
+        if (_slots[slot] == nullptr) {
             auto holder = std::make_unique<Holder<T>>();
-            it->second = &holder->value;
+            void* value = &holder->value;
             _entries.push_back(std::move(holder));
+            _slots[slot] = value;  // after the constructor, whose own look-ups may grow the slots
         }
-        return *static_cast<T*>(it->second);
+        return *static_cast<T*>(_slots[slot]);
     }
 
     /// Destroys the entries, newest first.
     void Clear() {
         while (!_entries.empty()) _entries.pop_back();
-        _index.clear();
+        _slots.clear();
     }
 
 private:
@@ -43,7 +47,16 @@ private:
     struct Holder final : HolderBase {
         T value{};
     };
-    std::unordered_map<std::type_index, void*> _index;
+    static std::size_t NextSlot() noexcept {
+        static std::atomic<std::size_t> next{0};
+        return next.fetch_add(1, std::memory_order_relaxed);
+    }
+    template <class T>
+    static std::size_t SlotOf() noexcept {
+        static const std::size_t slot = NextSlot();
+        return slot;
+    }
+    std::vector<void*> _slots;  // by `SlotOf`, null until first used
     std::vector<std::unique_ptr<HolderBase>> _entries;
 };
 

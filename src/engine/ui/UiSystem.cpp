@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <typeinfo>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -60,18 +61,50 @@ void Send(const Ref<Component>& target, Fn&& fn) {
     }
 }
 
+/// The parts of a UI object that the walks below read, found in one pass over its components:
+/// the first of each kind, as `Get` would give. The walks visit every object every frame, and a
+/// cast per component per kind was most of their cost.
+struct NodeParts {
+    const CanvasGroup* group = nullptr;
+    const Graphic* graphic = nullptr;
+    const RectMask2D* mask = nullptr;
+};
+
+NodeParts PartsOf(const GameObject& object) {
+    NodeParts parts;
+    const Component* transform = &object.transform();
+    for (const auto& owned : object.components()) {
+        const Component* c = owned.get();
+        if (c == transform) continue;
+        const std::type_info& type = typeid(*c);
+        if (type == typeid(CanvasGroup)) {
+            if (parts.group == nullptr) parts.group = static_cast<const CanvasGroup*>(c);
+        } else if (type == typeid(RectMask2D)) {
+            if (parts.mask == nullptr) parts.mask = static_cast<const RectMask2D*>(c);
+        } else if (parts.graphic == nullptr) {
+            parts.graphic = dynamic_cast<const Graphic*>(c);
+        }
+    }
+    return parts;
+}
+
+const RectTransform* RectOf(const Transform& t) {
+    return typeid(t) == typeid(RectTransform) ? static_cast<const RectTransform*>(&t) : nullptr;
+}
+
 void DrawNode(const Transform& t, DrawState state) {
     const GameObject& object = t.gameObject();
     if (!object.activeInHierarchy()) return;
-    if (const auto* group = object.Get<CanvasGroup>(); group && group->enabled()) {
+    const NodeParts parts = PartsOf(object);
+    if (const auto* group = parts.group; group && group->enabled()) {
         state.alpha = group->ignoreParentGroups() ? group->alpha() : state.alpha * group->alpha();
     }
-    const auto* rect = dynamic_cast<const RectTransform*>(&t);
-    if (const auto* graphic = object.Get<Graphic>(); graphic && graphic->enabled() && state.alpha > 0.0f) {
+    const auto* rect = RectOf(t);
+    if (const auto* graphic = parts.graphic; graphic && graphic->enabled() && state.alpha > 0.0f) {
         // Whatever lies wholly outside the clip costs nothing: a long scroll list draws its window.
         if (Overlaps(graphic->rectTransform().worldRect(), state.clip)) graphic->Draw(state);
     }
-    if (const auto* mask = object.Get<RectMask2D>(); rect && mask && mask->enabled()) {
+    if (const auto* mask = parts.mask; rect && mask && mask->enabled()) {
         state.clip = Intersect(state.clip, rect->worldRect());
     }
     for (const Transform* child : t.children()) DrawNode(*child, state);
@@ -85,17 +118,18 @@ void SignNode(const Transform& t, std::vector<std::uint64_t>& out) {
     if (!object.activeInHierarchy()) return;
     const Handle handle = object.handle();
     out.push_back((static_cast<std::uint64_t>(handle.index) << 32) | handle.generation);
+    const NodeParts parts = PartsOf(object);
     std::uint64_t settings = 0;
-    if (const auto* group = object.Get<CanvasGroup>(); group && group->enabled()) {
+    if (const auto* group = parts.group; group && group->enabled()) {
         std::uint32_t alpha = 0;
         const float a = group->alpha();
         std::memcpy(&alpha, &a, sizeof alpha);
         settings = (static_cast<std::uint64_t>(alpha) << 32) | (group->ignoreParentGroups() ? 3u : 1u);
     }
-    if (const auto* graphic = object.Get<Graphic>(); graphic && graphic->enabled()) {
+    if (const auto* graphic = parts.graphic; graphic && graphic->enabled()) {
         out.push_back((static_cast<std::uint64_t>(graphic->changes()) << 32) | 1u);
     }
-    if (const auto* mask = object.Get<RectMask2D>(); mask && mask->enabled()) settings |= 4u;
+    if (const auto* mask = parts.mask; mask && mask->enabled()) settings |= 4u;
     out.push_back(settings);
     out.push_back(t.version());
     for (const Transform* child : t.children()) SignNode(*child, out);
@@ -105,16 +139,17 @@ void SignNode(const Transform& t, std::vector<std::uint64_t>& out) {
 void HitNode(const Transform& t, Vector2 point, bool blocks, GameObject*& hit) {
     GameObject& object = t.gameObject();
     if (!object.activeInHierarchy()) return;
-    if (const auto* group = object.Get<CanvasGroup>(); group && group->enabled()) {
+    const NodeParts parts = PartsOf(object);
+    if (const auto* group = parts.group; group && group->enabled()) {
         blocks = (group->ignoreParentGroups() || blocks) && group->blocksRaycasts();
     }
-    const auto* rect = dynamic_cast<const RectTransform*>(&t);
+    const auto* rect = RectOf(t);
     if (rect == nullptr) return;
-    if (const auto* graphic = object.Get<Graphic>();
+    if (const auto* graphic = parts.graphic;
         blocks && graphic && graphic->enabled() && graphic->raycastTarget() && rect->ContainsWorldPoint(point)) {
         hit = &object;  // later in drawing order is on top
     }
-    if (const auto* mask = object.Get<RectMask2D>(); mask && mask->enabled() && !rect->ContainsWorldPoint(point)) {
+    if (const auto* mask = parts.mask; mask && mask->enabled() && !rect->ContainsWorldPoint(point)) {
         return;
     }
     for (const Transform* child : t.children()) HitNode(*child, point, blocks, hit);
