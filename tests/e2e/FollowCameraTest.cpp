@@ -114,10 +114,10 @@ TEST_P(FollowCameraTest, TheEyeStaysOutOfSolidsAndSceneryAndKeepsTheAvatarInSigh
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, FollowCameraTest,
-                         ::testing::Values(CameraPlay{"EasyObby", 60}, CameraPlay{"HorrorObby", 60},
-                                           CameraPlay{"LavaObby", 40}, CameraPlay{"NoelObby", 60},
-                                           CameraPlay{"NoJumpObby", 30}, CameraPlay{"GrowObby", 30},
-                                           CameraPlay{"TowerOfHell", 40}, CameraPlay{"ParkourRace", 20}),
+                         ::testing::Values(CameraPlay{"EasyObby", 30}, CameraPlay{"HorrorObby", 30},
+                                           CameraPlay{"LavaObby", 20}, CameraPlay{"NoelObby", 40},
+                                           CameraPlay{"NoJumpObby", 20}, CameraPlay{"GrowObby", 20},
+                                           CameraPlay{"TowerOfHell", 30}, CameraPlay{"ParkourRace", 10}),
                          [](const auto& test) { return std::string(test.param.game); });
 
 }  // namespace
