@@ -184,12 +184,13 @@ def scenery(pads, seed, kinds, low=-8.0, city=False):
         a = math.radians(yaw)
         right = (math.cos(a), 0, -math.sin(a))
         fwd = (math.sin(a), 0, math.cos(a))
-        # A flag at each pad's corner, an arch over the start and the finish.
+        # A flag at each pad's corner, an arch over the start and the finish: tall enough that the
+        # follow camera passes under its lintel, not through it.
         pieces.append({"kind": "decor", "decor": "flag", "at": [round(at[0] + 3.4 * right[0] - 3.4 * fwd[0], 3), at[1],
                        round(at[2] + 3.4 * right[2] - 3.4 * fwd[2], 3)], "size": [1, 3.2, 1]})
         if i in (0, len(pads) - 1):
             pieces.append({"kind": "decor", "decor": "arch", "at": [at[0], at[1], at[2]],
-                           "size": [7.4, 4.2, 1], "rotation": [0, yaw, 0]})
+                           "size": [7.4, 6.2, 1], "rotation": [0, yaw, 0]})
         for side in (-1, 1):
             for _ in range(2):
                 d = rnd.uniform(14, 30) * side

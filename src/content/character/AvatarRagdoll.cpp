@@ -1,6 +1,7 @@
 #include "content/character/AvatarRagdoll.h"
 
 #include "content/character/AvatarBody.h"
+#include "content/world/Layers.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,8 +18,10 @@ namespace {
 constexpr float kExplodeForce = 260.0f;  // N
 constexpr float kExplodeRadius = 2.5f;   // m
 
-// Masses close together, so the burst sends every piece about as far.
+// Masses close together, so the burst sends every piece about as far. The pieces stay on the
+// avatars' layer: the follow camera watches the burst instead of pulling in against it.
 void Body(Transform& joint, float mass) {
+    joint.gameObject().SetLayer(layers::kCharacter);
     joint.gameObject().Add<Rigidbody>({._mass = mass, ._isKinematic = true, ._drag = 0.2f, ._angularDrag = 0.6f});
 }
 

@@ -55,7 +55,8 @@ Dressing DressingOf(const Theme& theme) {
     return {engine::Color::FromHex(0x3fa7d6), {0, 0, 0, 1}, {"tree", "tree", "flag", "arch"}};
 }
 
-/// An arch over the way onto the last pad, flags either side: the end is in sight from afar.
+/// An arch over the way onto the last pad, flags either side: the end is in sight from afar. Its
+/// lintel stands over the follow camera's highest orbit, so the camera passes under it.
 void FinishGate(StageData& scenery, const std::vector<Vector3>& path) {
     if (path.size() < 2) return;
     Vector3 along = path.back() - path[path.size() - 2];
@@ -65,9 +66,9 @@ void FinishGate(StageData& scenery, const std::vector<Vector3>& path) {
     const Vector3 side = engine::Cross(Vector3(0, 1, 0), along);
     const float yaw = std::atan2(along.x, along.z) * engine::kRad2Deg;
     const Vector3 gate = path.back() - along * 2.5f + Vector3(0, 0.5f, 0);
-    scenery.pieces.push_back(Prop("arch", gate, {6.4f, 4.2f, 1.0f}, yaw));
+    scenery.pieces.push_back(Prop("arch", gate, {6.4f, 6.2f, 1.0f}, yaw));
     for (float sign : {-1.0f, 1.0f})
-        scenery.pieces.push_back(Prop("flag", gate + side * (sign * 4.2f), {1.0f, 5.0f, 1.0f}, yaw));
+        scenery.pieces.push_back(Prop("flag", gate + side * (sign * 4.2f), {1.0f, 7.0f, 1.0f}, yaw));
 }
 
 /// The last leg's heading on the ground, and the way to its right.

@@ -75,6 +75,10 @@ void FreeLookCamera::Step(float dt) {
     _xAxis.value = Repeat(_xAxis.value + _xAxis.inputValue * _xAxis.maxSpeed * dt, 360.0f);
     _yAxis.value = Clamp01(_yAxis.value + _yAxis.inputValue * _yAxis.maxSpeed * dt);
     Vector3 target = _follow->position();
+    // A teleport (a revival, a teleporter) is followed at once: easing across it would sweep the
+    // camera through whatever lies between.
+    if (_jumpDistance > 0.0f && Distance(target, _lastTarget) > _jumpDistance) _snap = true;
+    _lastTarget = target;
     TurnFrame(_snap ? 1.0f : 1.0f - std::exp(-_upSharpness * dt));
     if (_snap || _followDamping <= 0.0f || dt <= 0.0f) {
         _tracked = target;
@@ -84,22 +88,28 @@ void FreeLookCamera::Step(float dt) {
     }
     Vector3 look = LookPoint();
     Vector3 wanted = _tracked + Offset();
-    Vector3 toCamera = wanted - look;
+    // Walls are sought from where the target is, not from the eased look point: that trails a
+    // target dropping past a ledge and would see over the ledge that already hides it.
+    Vector3 aim = _lookAt ? _lookAt->position() : target;
+    Vector3 toCamera = wanted - aim;
     float distance = Magnitude(toCamera);
     Vector3 direction = distance > kEpsilonNormal ? toCamera / distance : Vector3(0, 0, -1);
     // Walls pull the camera in at once; it eases back out only when they no longer block.
     float allowed = distance;
     const CameraObstructionQuery& query = AppStore<FreeLookRigs>().query;
-    if (query) allowed = std::clamp(query(look, direction, distance, _pullInRadius), 0.0f, distance);
+    if (query) allowed = std::clamp(query(aim, direction, distance, _pullInRadius), 0.0f, distance);
     float scale = distance > kEpsilonNormal ? allowed / distance : 1.0f;
     if (scale < _distanceScale || _snap || _releaseTime <= 0.0f) {
         _distanceScale = scale;
     } else {
         _distanceScale = std::min(scale, _distanceScale + dt / _releaseTime);
     }
-    float placed = std::max(distance * _distanceScale, std::min(_minDistance, distance));
-    Vector3 position = look + direction * placed;
-    transform().SetPositionAndRotation(position, LookRotation(look - position, _frame * Vector3(0, 1, 0)));
+    // The least distance gives way to a nearer wall: a camera held inside it would show nothing.
+    float placed = std::min(std::max(distance * _distanceScale, std::min(_minDistance, distance)), allowed);
+    Vector3 position = aim + direction * placed;
+    Vector3 view = look - position;
+    if (SqrMagnitude(view) < kEpsilonNormal) view = -direction;
+    transform().SetPositionAndRotation(position, LookRotation(view, _frame * Vector3(0, 1, 0)));
     _snap = false;
 }
 
@@ -107,6 +117,7 @@ void FreeLookCamera::ForceCameraPosition(const Vector3& position, const Quaterni
     transform().SetPositionAndRotation(position, rotation);
     if (!_follow) return;
     _tracked = _follow->position();
+    _lastTarget = _tracked;
     _trackVelocity = Vector3(0.0f);
     _distanceScale = 1.0f;
     TurnFrame(1.0f);

@@ -36,13 +36,15 @@ struct FreeLookCameraFields {
     CameraAxis _yAxis{0.5f, 2.0f, 0.0f};                                             // 0 bottom orbit .. 1 top orbit
     float _followDamping = 0.1f;  // seconds to close most of the gap to a moving target; 0 sticks
     float _pullInRadius = 0.25f;  // metres: the camera's sphere against walls
-    float _minDistance = 0.6f;    // metres from the look point that the camera never comes closer than
+    float _minDistance = 0.6f;    // metres from the look point that the camera keeps, where no wall is nearer
     float _releaseTime = 0.35f;   // seconds to ease back out once a wall no longer blocks
     float _upSharpness = 4.0f;    // how fast the orbit's up turns after the follow point's up
+    float _jumpDistance = 8.0f;   // metres the follow point may move in one frame before it counts as a teleport
 };
 
 /// The third-person follow rig: three orbits blended by the vertical axis, turned by the
-/// horizontal axis, easing after its target and pulled in so that walls never hide it. Sits on
+/// horizontal axis, easing after its target and pulled in so that walls never hide it nor hold
+/// the camera inside them. Sits on
 /// the camera's object and moves it, at `Stage::LateUpdate`, after the late hooks.
 class FreeLookCamera final : public Component, private FreeLookCameraFields {
 public:
@@ -81,6 +83,7 @@ private:
     Quaternion _frame{1, 0, 0, 0};  // world up and the yaw origin, turned after the follow point's up
     Vector3 _tracked{0.0f};         // the eased follow point
     Vector3 _trackVelocity{0.0f};
+    Vector3 _lastTarget{0.0f};    // the follow point at the last step
     float _distanceScale = 1.0f;  // < 1 while a wall pulls the camera in
     bool _snap = true;            // the next step jumps straight to the target
 };

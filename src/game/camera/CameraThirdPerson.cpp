@@ -21,6 +21,12 @@ void CameraThirdPerson::LateTick() {
     const engine::Quaternion turn = glm::quat_cast(glm::mat3(
         glm::normalize(glm::vec3(drawn[0])), glm::normalize(glm::vec3(drawn[1])), glm::normalize(glm::vec3(drawn[2]))));
     follow->SetPositionAndRotation(point, turn);
+    // After the follow point, so that the rig measures the pose from where the avatar now is and
+    // the frame that is drawn already shows it.
+    if (_pose) {
+        if (engine::FreeLookCamera* rig = _freeLook.Get()) rig->ForceCameraPosition(_pose->position, _pose->rotation);
+        _pose.reset();
+    }
 }
 
 void CameraThirdPerson::Zoom(float zoom) {
@@ -32,9 +38,8 @@ void CameraThirdPerson::Zoom(float zoom) {
     _followOffset = _followOffsetOrigin * zoom;
 }
 
-engine::Task<> CameraThirdPerson::SetPositionAndRotation(engine::Vector3 position, engine::Quaternion rotation) {
-    co_await engine::NextFrame();
-    if (engine::FreeLookCamera* rig = _freeLook.Get()) rig->ForceCameraPosition(position, rotation);
+void CameraThirdPerson::SetPositionAndRotation(const engine::Vector3& position, const engine::Quaternion& rotation) {
+    _pose = Pose{position, rotation};
 }
 
 void CameraThirdPerson::UpdateInput(const engine::Vector3& input) {

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/core/Handle.h"
-#include "engine/core/Task.h"
 #include "engine/math/Math.h"
 #include "engine/render/FreeLookCamera.h"
 #include "framework/core/MonoBase.h"
@@ -33,8 +32,9 @@ public:
     /// Orbits and follow offset become the authored ones times `zoom` (not the current ones), so a
     /// figure twice as big is watched from twice as far. Ignored before the camera has started.
     void Zoom(float zoom);
-    /// In the next frame, puts the camera at that pose; the rig carries on from there.
-    engine::Task<> SetPositionAndRotation(engine::Vector3 position, engine::Quaternion rotation);
+    /// Puts the camera at that pose once the follow point has been placed in this frame's late
+    /// tick, or the next frame's when this one's has run; the rig carries on from there.
+    void SetPositionAndRotation(const engine::Vector3& position, const engine::Quaternion& rotation);
     /// x turns the rig about the avatar, y moves it between its low and high orbits.
     void UpdateInput(const engine::Vector3& input);
 
@@ -42,7 +42,12 @@ public:
     void LateTick() override;
 
 private:
+    struct Pose {
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+    };
     std::optional<Orbits> _orbitOrigin;
+    std::optional<Pose> _pose;  // waiting for the follow point to reach the avatar
     engine::Vector3 _followOffsetOrigin{0.0f};
 };
 

@@ -105,6 +105,39 @@ TEST_F(FreeLookCameraTest, WallsPullTheCameraInAtOnceAndReleaseItGently) {
     EXPECT_NEAR(Distance(rig->transform().position(), Vector3(0.0f)), full, 1e-3f);
 }
 
+TEST_F(FreeLookCameraTest, AWallNearerThanTheLeastDistanceHoldsTheCameraShortOfIt) {
+    Vector3 from(1e9f);
+    FreeLookCamera::SetObstructionQuery([&](const Vector3& origin, const Vector3&, float, float) {
+        from = origin;
+        return 0.25f;
+    });
+    Frames(1);
+    EXPECT_NEAR(Distance(rig->transform().position(), Vector3(0.0f)), 0.25f, 1e-3f) << "not pushed through to 0.6";
+    ExpectNear(rig->transform().forward(), -Normalize(rig->transform().position()));
+
+    // Walls are sought from where the target is, not from the look point easing after it.
+    GameObject& camera = GameObject::Create("Eased");
+    camera.Add<FreeLookCamera>({._follow = target->transform(), ._followDamping = 0.3f});
+    Frames(1);
+    target->transform().SetPosition({0.0f, -2.0f, 0.0f});
+    Frames(1, 0.02);
+    ExpectNear(from, {0.0f, -2.0f, 0.0f});
+}
+
+TEST_F(FreeLookCameraTest, ATeleportIsFollowedAtOnceAndAStrideIsEasedAfter) {
+    GameObject& camera = GameObject::Create("Eased");
+    auto& eased = camera.Add<FreeLookCamera>({._follow = target->transform(), ._followDamping = 0.3f});
+    Frames(1);
+    const CameraOrbit middle = eased.orbits()[1];
+    const Vector3 behind(0.0f, middle.height, -middle.radius);
+    target->transform().SetPosition({30.0f, 0.0f, 0.0f});
+    Frames(1, 0.02);
+    ExpectNear(eased.transform().position(), Vector3(30.0f, 0.0f, 0.0f) + behind);
+    target->transform().SetPosition({33.0f, 0.0f, 0.0f});
+    Frames(1, 0.02);
+    EXPECT_LT(eased.transform().position().x, 31.5f) << "a stride of three metres is eased after";
+}
+
 TEST_F(FreeLookCameraTest, ForcedPoseIsKeptByTheNextStep) {
     Frames(1);
     // Beside the target on its right, at the middle orbit's elevation.

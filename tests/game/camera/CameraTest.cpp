@@ -55,7 +55,7 @@ protected:
     CameraManager* _manager = nullptr;
 };
 
-TEST_F(CameraTest, ARevivalPutsTheCameraBehindTheAvatarOneFrameLater) {
+TEST_F(CameraTest, ARevivalPutsTheCameraBehindTheAvatarInTheNextFrameDrawn) {
     _rig->xAxis().value = 180.0f;  // looking at the avatar's face
     Frames(1);
     const Vector3 before = _eye->transform().position();
@@ -65,7 +65,7 @@ TEST_F(CameraTest, ARevivalPutsTheCameraBehindTheAvatarOneFrameLater) {
 
     LFramework::StaticBus<Event_Player_Revive>::Post(Event_Player_Revive(_character));
     EXPECT_LT(Distance(_eye->transform().position(), before), 1e-4f) << "not before the next frame";
-    Frames(2);
+    Frames(1);
     // Behind means on the side the avatar turns its back to (-x here), looking the way it faces.
     const Vector3 fromAvatar = _eye->transform().position() - _avatar->transform().position();
     EXPECT_LT(fromAvatar.x, -1.0f);
