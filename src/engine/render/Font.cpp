@@ -125,7 +125,7 @@ GlyphImage Font::Place(const void* source, int left, int top) {
                 static_cast<float>(h) / s};
     _penX += w + kPadding;
     _rowHeight = std::max(_rowHeight, h);
-    _atlas->MarkDirty();
+    _atlas->MarkRowsDirty(_penY, h);
     return image;
 }
 

@@ -55,12 +55,33 @@ void Texture::Resize(int width, int height) {
     _pixels.clear();
 }
 
+void Texture::MarkRowsDirty(int first, int count) noexcept {
+    const int from = std::clamp(first, 0, _height);
+    const int to = std::clamp(first + count, from, _height);
+    if (from == to) return;
+    _gpu.dirtyFrom = _gpu.dirtyFrom < _gpu.dirtyTo ? std::min(_gpu.dirtyFrom, from) : from;
+    _gpu.dirtyTo = std::max(_gpu.dirtyTo, to);
+    ++_version;
+}
+
 unsigned Texture::GpuName() const {
     if (!gpu::IsLive(_gpu.generation)) _gpu = Gpu{};
     if (_gpu.name != 0 && _gpu.version == _version) return _gpu.name;
+    const bool allocated = _gpu.name != 0;
     if (_gpu.name == 0) glGenTextures(1, &_gpu.name);
     glBindTexture(GL_TEXTURE_2D, _gpu.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (allocated && _gpu.dirtyFrom < _gpu.dirtyTo && !(mipmaps && filter == TextureFilter::Linear)) {
+        const bool coverage = _format == TextureFormat::Coverage;
+        const auto offset = static_cast<std::size_t>(_gpu.dirtyFrom) * static_cast<std::size_t>(_width) *
+                            static_cast<std::size_t>(bytesPerPixel());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _gpu.dirtyFrom, _width, _gpu.dirtyTo - _gpu.dirtyFrom,
+                        coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data() + offset);
+        _gpu.dirtyFrom = _gpu.dirtyTo = 0;
+        _gpu.version = _version;
+        return _gpu.name;
+    }
+    _gpu.dirtyFrom = _gpu.dirtyTo = 0;
     if (_format == TextureFormat::Coverage) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, _width, _height, 0, GL_RED, GL_UNSIGNED_BYTE, _pixels.data());
         // Sampled as white shapes, the byte as alpha, so shaders treat it like any RGBA picture.

@@ -36,7 +36,10 @@ public:
     [[nodiscard]] int bytesPerPixel() const noexcept { return _format == TextureFormat::Rgba ? 4 : 1; }
     [[nodiscard]] std::vector<std::uint8_t>& pixels() noexcept { return _pixels; }
     [[nodiscard]] const std::vector<std::uint8_t>& pixels() const noexcept { return _pixels; }
-    void MarkDirty() noexcept { ++_version; }
+    void MarkDirty() noexcept { MarkRowsDirty(0, _height); }
+    /// Only rows [first, first + count) changed: the GPU copy takes just those, so that a glyph
+    /// added to a large atlas does not send the whole picture again.
+    void MarkRowsDirty(int first, int count) noexcept;
 
     TextureFilter filter = TextureFilter::Linear;
     TextureWrap wrap = TextureWrap::Repeat;
@@ -51,6 +54,7 @@ protected:
         unsigned name = 0;
         std::uint32_t generation = 0;
         std::uint32_t version = 0;
+        int dirtyFrom = 0, dirtyTo = 0;  // the rows changed since the upload; empty when from >= to
     };
     mutable Gpu _gpu;
 

@@ -52,6 +52,29 @@ TEST_F(UiBatchTest, QuadsAreDrawnOverTheSceneInScreenPixelsAndClipped) {
     EXPECT_GT(bottom.g, 0.8f);
 }
 
+TEST_F(UiBatchTest, ATextureSendsTheRowsMarkedChangedAndKeepsTheRest) {
+    AppStore<Display>().Open({.width = 64, .height = 64, .headless = true});
+    auto picture = std::make_shared<Texture>(4, 4, TextureFormat::Coverage);
+    picture->filter = TextureFilter::Nearest;
+    picture->mipmaps = false;
+    std::fill(picture->pixels().begin(), picture->pixels().end(), std::uint8_t{255});
+    ui().AddQuad({0, 0, 32, 64}, kAll, Color{1, 0, 0, 1}, ui().AddTexture(picture));  // the right half is bare
+    RenderSystem& render = AppStore<RenderSystem>();
+    ASSERT_GT(render.Capture().At(8, 8).r, 0.95f) << "on the GPU now, all of it covered";
+
+    // Clear the second row, but say only that the third changed: the GPU copy must take the third
+    // alone and keep its own second row.
+    for (int x = 0; x < 4; ++x) picture->pixels()[4 + x] = picture->pixels()[8 + x] = 0;
+    picture->MarkRowsDirty(2, 1);
+    Picture image = render.Capture();
+    EXPECT_GT(image.At(8, 24).r, 0.95f) << "a row not marked is not sent again";
+    EXPECT_EQ(image.At(8, 40), image.At(48, 40)) << "the row marked is: clear there";
+    EXPECT_GT(image.At(8, 56).r, 0.95f);
+    picture->MarkDirty();
+    image = render.Capture();
+    EXPECT_EQ(image.At(8, 24), image.At(48, 24)) << "the whole picture, marked, is sent whole";
+}
+
 TEST_F(UiBatchTest, FontGivesOutlinedGlyphsInItsAtlas) {
     auto font = Font::Load(Font::Find("LeagueSpartan-Bold.otf"), 32, 2.0f);
     const Glyph& a = font->GetGlyph(U'A');
