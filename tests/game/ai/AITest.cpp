@@ -192,11 +192,8 @@ TEST_P(AITest, RunnerOnAPlanetsSideHeadsUpItsCurveToAPointAboveAndReachesIt) {
     Floor();
     const Vector3 centre{0, 8, 16};
     const float radius = 5.5f;
-    GameObject& world = GameObject::Create("planet");
-    world.transform().SetPosition(centre);
-    world.Add<SphereCollider>({._radius = radius});
-    world.Add<Rigidbody>({._isKinematic = true});
-    auto& mover = world.Add<PhysicsMover>();
+    auto& mover = TurningWorld(centre, radius);
+    GameObject& world = mover.gameObject();
     auto pad = [](const Vector3& at) -> Teleporter& {
         GameObject& object = GameObject::Create("teleporter");
         object.transform().SetPosition(at);

@@ -10,8 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/motor/KinematicCharacterMotor.h"
+#include "engine/motor/PhysicsMover.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/character/Character.h"
 #include "game/character/CharacterDie.h"
 #include "game/character/CharacterFallDetector.h"
@@ -135,6 +137,14 @@ protected:
     /// A slab whose top is at `top`, spanning x and z in [-extent, extent] unless given.
     GameObject& Floor(float top = 0.0f, float zMin = -100.0f, float zMax = 100.0f) {
         return Box("floor", {0, top - 0.5f, (zMin + zMax) * 0.5f}, {200, 1, zMax - zMin});
+    }
+    /// A small world round `centre` that code turns: a kinematic sphere and its mover.
+    PhysicsMover& TurningWorld(const Vector3& centre, float radius) {
+        GameObject& object = GameObject::Create("planet");
+        object.transform().SetPosition(centre);
+        object.Add<SphereCollider>({._radius = radius});
+        object.Add<Rigidbody>({._isKinematic = true});
+        return object.Add<PhysicsMover>();
     }
     /// A ladder whose climbing face looks towards -z, with its foot at `foot`.
     Ladder& MakeLadder(const Vector3& foot, float height) {

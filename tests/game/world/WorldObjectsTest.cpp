@@ -210,11 +210,8 @@ TEST_P(WorldObjectsTest, AVisitorRunsOverATurningPlanetFromPoleToPoleFeetToTheGr
     Floor();
     const Vector3 centre{0, 8, 16};
     const float radius = 5.5f;
-    GameObject& world = GameObject::Create("planet");
-    world.transform().SetPosition(centre);
-    world.Add<SphereCollider>({._radius = radius});
-    world.Add<Rigidbody>({._isKinematic = true});
-    auto& mover = world.Add<PhysicsMover>();
+    auto& mover = TurningWorld(centre, radius);
+    GameObject& world = mover.gameObject();
     // On the ground, on the near pole (feet towards +z, facing up), on the far pole, far away.
     Teleporter& in = Pad({0, 0, 4});
     Teleporter& nearPole = Pad(centre - Vector3(0, 0, radius));
