@@ -1,5 +1,8 @@
 #include "game/camera/CameraThirdPerson.h"
 
+#include <cmath>
+
+#include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/RenderPose.h"
 
@@ -11,6 +14,15 @@ void CameraThirdPerson::Start() {
 }
 
 void CameraThirdPerson::LateTick() {
+    if (_orbitOrigin && _zoom != _zoomTarget) {
+        float zoom =
+            engine::SmoothDamp(_zoom, _zoomTarget, _zoomVelocity, kZoomEaseTime, engine::GetTime().deltaTime());
+        if (std::abs(zoom - _zoomTarget) < 1e-3f) {
+            zoom = _zoomTarget;
+            _zoomVelocity = 0.0f;
+        }
+        ApplyZoom(zoom);
+    }
     engine::Transform* follow = _followTransform.Get();
     const engine::Transform* target = _followTarget.Get();
     if (follow == nullptr || target == nullptr) return;
@@ -30,8 +42,14 @@ void CameraThirdPerson::LateTick() {
 }
 
 void CameraThirdPerson::Zoom(float zoom) {
+    if (!_orbitOrigin || _freeLook.Get() == nullptr) return;
+    _zoomTarget = zoom;
+}
+
+void CameraThirdPerson::ApplyZoom(float zoom) {
     engine::FreeLookCamera* rig = _freeLook.Get();
-    if (!_orbitOrigin || rig == nullptr) return;
+    if (rig == nullptr) return;
+    _zoom = zoom;
     for (std::size_t i = 0; i < rig->orbits().size(); ++i) {
         rig->orbits()[i] = {(*_orbitOrigin)[i].height * zoom, (*_orbitOrigin)[i].radius * zoom};
     }

@@ -30,8 +30,14 @@ public:
     [[nodiscard]] const engine::Vector3& followOffset() const noexcept { return _followOffset; }
 
     /// Orbits and follow offset become the authored ones times `zoom` (not the current ones), so a
-    /// figure twice as big is watched from twice as far. Ignored before the camera has started.
+    /// figure twice as big is watched from twice as far. They ease there over a few tenths of a
+    /// second: a size change is instant, and a camera leaping metres in one frame loses the player.
+    /// Ignored before the camera has started.
     void Zoom(float zoom);
+    /// The zoom the orbits stand at now, on their way to the last one asked for.
+    [[nodiscard]] float zoomCurrent() const noexcept { return _zoom; }
+
+    static constexpr float kZoomEaseTime = 0.3f;  // seconds
     /// Puts the camera at that pose once the follow point has been placed in this frame's late
     /// tick, or the next frame's when this one's has run; the rig carries on from there.
     void SetPositionAndRotation(const engine::Vector3& position, const engine::Quaternion& rotation);
@@ -47,8 +53,13 @@ private:
         engine::Quaternion rotation;
     };
     std::optional<Orbits> _orbitOrigin;
+    void ApplyZoom(float zoom);
+
     std::optional<Pose> _pose;  // waiting for the follow point to reach the avatar
     engine::Vector3 _followOffsetOrigin{0.0f};
+    float _zoom = 1.0f;
+    float _zoomTarget = 1.0f;
+    float _zoomVelocity = 0.0f;
 };
 
 }  // namespace Game

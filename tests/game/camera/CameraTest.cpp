@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/motor/KinematicCharacterMotor.h"
@@ -77,11 +78,35 @@ TEST_F(CameraTest, ZoomScalesTheAuthoredOrbitsAndOffsetNotTheCurrentOnes) {
     const Vector3 offset = _follow->followOffset();
     for (float zoom : {2.0f, 2.0f, 0.5f, 1.0f}) {
         _follow->Zoom(zoom);
+        Run(1.5);
         for (std::size_t i = 0; i < authored.size(); ++i) {
             EXPECT_FLOAT_EQ(_rig->orbits()[i].height, authored[i].height * zoom) << zoom;
             EXPECT_FLOAT_EQ(_rig->orbits()[i].radius, authored[i].radius * zoom) << zoom;
         }
         EXPECT_FLOAT_EQ(_follow->followOffset().y, offset.y * zoom);
+    }
+}
+
+TEST_F(CameraTest, AZoomEasesTheCameraOutAndInWithoutALeap) {
+    Frames(1);
+    const auto eyeDistance = [&] { return Distance(_eye->transform().position(), _rig->follow()->position()); };
+    for (float zoom : {2.0f, 0.5f}) {
+        const float from = eyeDistance();
+        _follow->Zoom(zoom);
+        float previous = from, largest = 0.0f;
+        for (int i = 0; i < 90; ++i) {  // 1.5 s at 60 frames a second
+            Frames(1);
+            largest = std::max(largest, std::abs(eyeDistance() - previous));
+            previous = eyeDistance();
+            if (i == 0) {
+                EXPECT_NE(previous, from) << "the ease starts in the frame after the change";
+            }
+        }
+        const float travel = std::abs(previous - from);
+        // Doubling takes the eye metres further out: done at once, that is one leap.
+        EXPECT_GT(travel, 3.0f) << zoom;
+        EXPECT_LT(largest, travel / 10.0f) << zoom;
+        EXPECT_FLOAT_EQ(_follow->zoomCurrent(), zoom);
     }
 }
 
