@@ -66,13 +66,14 @@ GameObject& FuelGauge(Transform& canvas) {
 }
 
 Game::PlayerGUIScale& SizeSlider(GameObject& hud, Transform& canvas) {
-    // Between the course's skip button above and the action button below.
-    GameObject& track = Node("Size", canvas, {84, 180}, {-90, 10}, {1, 0.5f});
+    // Between the course's skip button above and the action button below, with room to spare
+    // at either end of the knob's travel: the knob at the top must not sit on the skip button.
+    GameObject& track = Node("Size", canvas, {84, 124}, {-90, 6}, {1, 0.5f});
     track.Add<Image>({._color = {1, 1, 1, 0}});  // the finger's target: the whole strip, not just the line
-    Rounded(track.transform(), {28, 180}, {0, 0}, palette::kInk.WithAlpha(0.35f), 14, "Track");
-    GameObject& knob = Node("Knob", track.transform(), {84, 84}, {0, 0});
-    Rounded(knob.transform(), {84, 84}, {0, 0}, palette::kPurple, 42, "Face");
-    IconImage(knob.transform(), icon::kPerson, 50, {0, 0});
+    Rounded(track.transform(), {28, 124}, {0, 0}, palette::kInk.WithAlpha(0.35f), 14, "Track");
+    GameObject& knob = Node("Knob", track.transform(), {76, 76}, {0, 0});
+    Rounded(knob.transform(), {76, 76}, {0, 0}, palette::kPurple, 38, "Face");
+    IconImage(knob.transform(), icon::kPerson, 46, {0, 0});
     auto& slider = track.Add<Slider>({._vertical = true, ._knobRect = &Rect(knob)});
     // The hints point the finger along the slider and say what it is for.
     GameObject& up = Node("TutorialUp", canvas, {200, 90}, {-210, 80}, {1, 0.5f});

@@ -20,8 +20,9 @@ void BuildGui(GameObject& root) {
     root.Add<LFramework::View>();
     engine::Transform& t = root.transform();
     Game::UIProgressBar& bar = BuildProgressBar(t, 420, {0, -40});
+    // Under the settings button and clear of the jetpack button below it.
     engine::Button& skip =
-        ChunkyButton("SkipStage", t, {210, 88}, {-130, -230}, palette::kPurple, "Skip", icon::kVideo, {1, 1});
+        ChunkyButton("SkipStage", t, {210, 88}, {-130, -210}, palette::kPurple, "Skip", icon::kVideo, {1, 1});
     auto& skipButton = skip.gameObject().Add<Game::EasyObby_GUI_StageSkip>();
     root.Add<Game::TowerOfHell_GUI>({._progressBar = &bar, ._btnSkipStage = &skipButton});
 }
