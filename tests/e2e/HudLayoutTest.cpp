@@ -8,9 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/character/Character.h"
+#include "game/hud/Announcement.h"
 
 namespace {
 
@@ -105,5 +109,43 @@ INSTANTIATE_TEST_SUITE_P(Games, HudLayoutTest, ::testing::ValuesIn(Cases()), [](
     return std::string(test.param.game) + "_" + std::to_string(test.param.width) + "x" +
            std::to_string(test.param.height);
 });
+
+/// The race's 3, 2, 1 at the three screen shapes: once each number has popped in, it stands clear
+/// of every racer's head on the start pad for its second.
+class CountdownLayoutTest : public e2e::GameTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(CountdownLayoutTest, TheNumbersLeaveTheRacersHeadsInSight) {
+    const auto [width, height] = GetParam();
+    Launch({.seed = 3, .width = width, .height = height});
+    Do("open ParkourRace");
+    int seen = 0;
+    std::string covered;
+    driver().RunUntil(8.0, [&] {
+        const auto* countdown = engine::World::current->FindObjectOfType<Game::Announcement_Coundown>();
+        const auto* text = countdown ? countdown->gameObject().GetInChildren<engine::Text>() : nullptr;
+        const engine::Camera* eye = engine::Camera::main();
+        if (text == nullptr || eye == nullptr || text->text().empty()) return false;
+        if (text->transform().localScale().x > 1.02f) return false;  // still popping in
+        if (text->text() == "GO!") return false;                     // the racers are off, and the word goes with them
+        ++seen;
+        const engine::Rect digit = text->gameObject().Get<engine::RectTransform>()->worldRect();
+        for (const Game::Character* racer : engine::World::current->FindObjectsOfType<Game::Character>()) {
+            const engine::Vector3 head = racer->transform().TransformPoint({0, 1.7f, 0});
+            const engine::Vector3 at = eye->WorldToScreenPoint(head);
+            if (at.z > 0 && digit.Contains({at.x, at.y}) && covered.empty())
+                covered =
+                    text->text() + " covers a head at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
+        }
+        return false;
+    });
+    EXPECT_GT(seen, 60) << "the countdown was seldom up";
+    EXPECT_TRUE(covered.empty()) << covered;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CountdownLayoutTest,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}),
+                         [](const auto& test) {
+                             return std::to_string(test.param.first) + "x" + std::to_string(test.param.second);
+                         });
 
 }  // namespace

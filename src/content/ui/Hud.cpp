@@ -53,8 +53,10 @@ Game::Announcement& BuildAnnouncement(engine::Transform& parent, engine::Vector2
 }
 
 Game::Announcement_Coundown& BuildCountdown(engine::Transform& parent) {
-    engine::GameObject& root = Node("Countdown", parent, {400, 240}, {0, 60});
-    engine::Text& text = Label(root.transform(), "3", 180, {400, 240}, {0, 0}, palette::kWhite, palette::kInk, 12.0f);
+    // In the band between the level's title and the racers' heads: over the middle of the screen
+    // it hid the player for every second it counted.
+    engine::GameObject& root = Node("Countdown", parent, {400, 124}, {0, -236}, {0.5f, 1.0f});
+    engine::Text& text = Label(root.transform(), "3", 120, {400, 124}, {0, 0}, palette::kWhite, palette::kInk, 9.0f);
     auto& number =
         text.gameObject().Add<LFramework::AnimationSequence>({._steps = {Pop(1.8f, 0.35f)}, ._isAutoKill = false});
     auto& end =
