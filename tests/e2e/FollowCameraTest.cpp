@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -112,6 +114,74 @@ TEST_P(FollowCameraTest, TheEyeStaysOutOfSolidsAndSceneryAndKeepsTheAvatarInSigh
     EXPECT_LE(sight.longestStay, 3) << sight.firstFault;
     EXPECT_EQ(State()["errors"], 0);
 }
+
+/// Whether the segment from `a` to `b` passes through the box.
+bool Crosses(const engine::Bounds& box, const Vector3& a, const Vector3& b) {
+    float enter = 0.0f, leave = 1.0f;
+    const Vector3 lo = box.min(), hi = box.max(), d = b - a;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(d[axis]) < 1e-6f) {
+            if (a[axis] < lo[axis] || a[axis] > hi[axis]) return false;
+            continue;
+        }
+        float t0 = (lo[axis] - a[axis]) / d[axis], t1 = (hi[axis] - a[axis]) / d[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+/// The scenery piece an object belongs to, by the name of its root under the stage.
+std::string PieceOf(const engine::GameObject& object) {
+    for (const engine::Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        const std::string& name = t->gameObject().name();
+        if (name == "Hint" || name == "Decor_arch" || name == "Decor_brazier") return name;
+    }
+    return {};
+}
+
+/// A course played from its first pad to its last: the growing course's hint signs stand beside
+/// tunnel mouths, the crypts' fire posts beside their entrances and every finish gate over the way
+/// onto the last pad, where the camera swings past on a turn. None may come between the eye and
+/// the avatar, nor hold the eye inside it.
+class FollowCameraPastScenery : public e2e::GameTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FollowCameraPastScenery, GatesAndSignsByTheWayStayOutOfTheView) {
+    Launch({.seed = 7});
+    Do(std::string("open ") + GetParam());
+    std::map<std::string, int> blocked;
+    std::string first;
+    int frames = 0;
+    driver().SetFrameHook([&](const std::function<void()>& frame) {
+        frame();
+        auto* rig = engine::World::current->FindObjectOfType<engine::FreeLookCamera>();
+        if (rig == nullptr || !rig->enabled() || !rig->follow()) return;
+        ++frames;
+        const Vector3 eye = rig->transform().position();
+        const Vector3 avatar = rig->follow()->position();
+        for (const engine::MeshRenderer* r : engine::World::current->FindObjectsOfType<engine::MeshRenderer>()) {
+            const std::string piece = PieceOf(r->gameObject());
+            if (piece.empty() || !Crosses(r->bounds(), eye, avatar)) continue;
+            ++blocked[piece];
+            if (first.empty())
+                first = piece + " " + r->gameObject().name() + ": eye " + At(eye) + ", avatar " + At(avatar);
+            break;
+        }
+    });
+    const nlohmann::json state = Do("play 900");
+    driver().SetFrameHook(nullptr);
+    EXPECT_EQ(state["result"], "win") << state.dump();
+    EXPECT_GT(frames, 3000);
+    EXPECT_EQ(blocked["Hint"], 0) << first;
+    EXPECT_EQ(blocked["Decor_arch"], 0) << first;
+    EXPECT_EQ(blocked["Decor_brazier"], 0) << first;
+}
+
+INSTANTIATE_TEST_SUITE_P(Courses, FollowCameraPastScenery,
+                         ::testing::Values("GrowObby", "EasyObby", "HorrorObby", "LavaObby", "NoelObby", "NoJumpObby"),
+                         [](const auto& test) { return std::string(test.param); });
 
 INSTANTIATE_TEST_SUITE_P(Games, FollowCameraTest,
                          ::testing::Values(CameraPlay{"EasyObby", 30}, CameraPlay{"HorrorObby", 30},

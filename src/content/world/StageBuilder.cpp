@@ -330,7 +330,15 @@ GameObject& StageBuilder::Decor(const PieceData& piece, Transform& stage) {
         Child(piece.kind == PieceKind::Hint ? "Hint" : "Decor_" + piece.decor, stage, piece.at, piece.rotation);
     root.SetLayer(layers::kDecoration);
     const float s = piece.size.y;
-    if (piece.kind == PieceKind::Hint || piece.decor == "sign") {
+    if (piece.kind == PieceKind::Hint) {
+        // Low, and leaning back towards the approaching camera: the follow point never drops below
+        // the board's top, so the camera swinging round a tunnel mouth never looks through it.
+        for (float side : {-0.35f, 0.35f})
+            Draw(Child("Post", root.transform(), {side * s, s * 0.2f, 0}), BlockMesh({0.12f, s * 0.4f, 0.12f}),
+                 SlotMaterial("trim"));
+        Draw(Child("Board", root.transform(), {0, s * 0.45f, 0.05f}, {25, 0, 0}),
+             BlockMesh({s * 0.9f, s * 0.36f, 0.12f}), SlotMaterial("accent"));
+    } else if (piece.decor == "sign") {
         Draw(Child("Post", root.transform(), {0, s * 0.4f, 0}), BlockMesh({0.15f, s * 0.8f, 0.15f}),
              SlotMaterial("trim"));
         Draw(Child("Board", root.transform(), {0, s * 0.85f, 0}), BlockMesh({s * 0.9f, s * 0.45f, 0.12f}),
