@@ -34,7 +34,9 @@ void Canvas::OnEnable() { UiSystem::Get().Register(*this); }
 void Canvas::OnDisable() { UiSystem::Get().Unregister(*this); }
 
 void Canvas::Fit(Vector2 windowSize) {
-    const float scale = ScaleFor(windowSize, _referenceResolution, _matchWidthOrHeight);
+    float scale = ScaleFor(windowSize, _referenceResolution, _matchWidthOrHeight);
+    const float narrowest = _referenceResolution.y * _narrowestAspect;
+    if (windowSize.x > 0 && windowSize.x / scale < narrowest) scale = windowSize.x / narrowest;
     RectTransform& rect = rectTransform();
     const Vector2 size = windowSize / scale;
     if (scale == _scale && size == rect.sizeDelta()) return;

@@ -12,6 +12,10 @@ struct CanvasFields {
     /// 0 keeps the reference width across the window, 1 the height; between, a blend in log space,
     /// so a 20:9 phone and a 4:3 tablet both keep a sane scale.
     float _matchWidthOrHeight = 1.0f;
+    /// Width over height of the narrowest layout: a narrower window (a desktop window dragged to
+    /// portrait) is given this width in units and grows taller, so that what fits side by side on
+    /// that shape still does.
+    float _narrowestAspect = 4.0f / 3.0f;
     int _sortOrder = 0;  // higher draws over lower and is hit first
 };
 

@@ -56,6 +56,38 @@ TEST_F(LayoutTest, AnchorsAndPivotsHoldAtEveryAspect) {
     }
 }
 
+TEST_F(LayoutTest, AWindowNarrowerThanFourByThreeKeepsThatWidthAndGrowsTaller) {
+    struct Narrow {
+        int width, height;
+        float unitsAcross, unitsHigh;
+    };
+    for (const Narrow c : {Narrow{960, 720, 960, 720},
+                           {1280, 720, 1280, 720},
+                           {720, 720, 960, 960},
+                           {560, 900, 960, 900 * 960.0f / 560}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        Window(c.width, c.height);
+        Canvas& canvas = MakeCanvas();
+        const Rect units = canvas.rectTransform().rect();
+        EXPECT_NEAR(units.width, c.unitsAcross, 1e-2);
+        EXPECT_NEAR(units.height, c.unitsHigh, 1e-2);
+        // Two buttons in the top corners with a title between, as a 4:3 screen holds them.
+        RectTransform& left = Box(canvas.transform(), "left", {20, -20}, {200, 100});
+        left.SetAnchors({0, 1}, {0, 1});
+        left.SetPivot({0, 1});
+        RectTransform& right = Box(canvas.transform(), "right", {-20, -20}, {200, 100});
+        right.SetAnchors({1, 1}, {1, 1});
+        right.SetPivot({1, 1});
+        RectTransform& title = Box(canvas.transform(), "title", {0, -20}, {440, 100});
+        title.SetAnchors({0.5f, 1}, {0.5f, 1});
+        title.SetPivot({0.5f, 1});
+        EXPECT_LT(left.worldRect().xMax(), title.worldRect().x);
+        EXPECT_LT(title.worldRect().xMax(), right.worldRect().x);
+        Destroy(canvas.gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(LayoutTest, ChildFollowsParentResizeAndReparenting) {
     Canvas& canvas = MakeCanvas();
     RectTransform& panel = Box(canvas.transform(), "panel", {0, 0}, {400, 200});
