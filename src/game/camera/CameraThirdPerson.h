@@ -10,6 +10,8 @@
 
 namespace Game {
 
+class CharacterKC;
+
 struct CameraThirdPersonFields {
     engine::Ref<engine::FreeLookCamera> _freeLook{};    // the orbit rig
     engine::Ref<engine::Transform> _followTransform{};  // the point the rig follows
@@ -47,7 +49,8 @@ private:
         engine::Quaternion rotation;
     };
     std::optional<Orbits> _orbitOrigin;
-    std::optional<Pose> _pose;  // waiting for the follow point to reach the avatar
+    engine::Ref<CharacterKC> _controller{};  // whose gravity stands the follow point up
+    std::optional<Pose> _pose;               // waiting for the follow point to reach the avatar
     engine::Vector3 _followOffsetOrigin{0.0f};
 };
 
