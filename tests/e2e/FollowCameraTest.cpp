@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -13,8 +15,14 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FreeLookCamera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/character/Character.h"
+#include "game/character/CharacterKC.h"
+#include "game/player/Player.h"
+#include "game/world/Planet.h"
+#include "minigames/easy_obby/EasyObbySaves.h"
 
 namespace {
 
@@ -189,5 +197,94 @@ INSTANTIATE_TEST_SUITE_P(Games, FollowCameraTest,
                                            CameraPlay{"NoJumpObby", 20}, CameraPlay{"GrowObby", 20},
                                            CameraPlay{"TowerOfHell", 30}, CameraPlay{"ParkourRace", 10}),
                          [](const auto& test) { return std::string(test.param.game); });
+
+/// What a player saw of the avatar while it ran on the small world.
+struct PlanetSight {
+    int frames = 0;
+    float travelled = 0.0f;  // degrees of arc the avatar ran round the planet
+    int faults = 0;          // frames with the camera out of its usual place
+    float nearest = 1e9f, farthest = 0.0f, lowest = 90.0f, highest = -90.0f, worstTilt = 0.0f;
+    std::optional<Vector3> lastNormal;
+    std::string firstFault;
+};
+
+/// The eye against the rig's own orbit, measured in the planet's frame at the avatar: its distance
+/// from the follow point, its height above the ground there, its roll, and where the avatar shows.
+void LookAtPlanet(PlanetSight& sight) {
+    auto* rig = engine::World::current->FindObjectOfType<engine::FreeLookCamera>();
+    auto* planet = engine::World::current->FindObjectOfType<Game::Planet>();
+    auto* player = engine::World::current->FindObjectOfType<Game::Player>();
+    if (rig == nullptr || planet == nullptr || player == nullptr || !rig->enabled() || !rig->follow()) return;
+    Game::CharacterKC* controller = player->character()->controller();
+    if (controller == nullptr || !planet->IsOnPlanet(*controller)) {
+        sight.lastNormal.reset();
+        return;
+    }
+    ++sight.frames;
+    const Vector3 eye = rig->transform().position();
+    const Vector3 avatar = rig->follow()->position();
+    const Vector3 normal = engine::Normalize(controller->transform().position() - planet->transform().position());
+    if (sight.lastNormal) sight.travelled += engine::Angle(*sight.lastNormal, normal);
+    sight.lastNormal = normal;
+    const engine::CameraOrbit orbit = rig->OrbitAt(rig->yAxis().value);
+    const float usual = std::hypot(orbit.height, orbit.radius);
+    const float usualRise = std::atan2(orbit.height, orbit.radius) * engine::kRad2Deg;
+    const float distance = engine::Distance(eye, avatar);
+    const float rise =
+        std::asin(std::clamp(engine::Dot(eye - avatar, normal) / distance, -1.0f, 1.0f)) * engine::kRad2Deg;
+    const float tilt = engine::Angle(rig->transform().up(), normal);
+    const auto* camera = rig->gameObject().Get<engine::Camera>();
+    const Vector3 seen = camera->WorldToScreenPoint(avatar);
+    const float x = seen.x / static_cast<float>(camera->pixelSize().x);
+    const float y = seen.y / static_cast<float>(camera->pixelSize().y);
+    sight.nearest = std::min(sight.nearest, distance);
+    sight.farthest = std::max(sight.farthest, distance);
+    sight.lowest = std::min(sight.lowest, rise);
+    sight.highest = std::max(sight.highest, rise);
+    sight.worstTilt = std::max(sight.worstTilt, tilt);
+    // The head sits mid-screen, so the figure stands in the lower middle with the ground beyond it.
+    const bool framed = seen.z > 0.0f && x > 0.35f && x < 0.65f && y > 0.35f && y < 0.65f;
+    // A pad or block by the planet may pull the camera in, as any wall does; the planet itself never should.
+    engine::RaycastHit wall;
+    const bool walled =
+        engine::Physics::SphereCast(avatar, 0.25f, (eye - avatar) / distance, wall, usual, content::layers::kSolidMask,
+                                    engine::QueryTriggerInteraction::Ignore) &&
+        &wall.collider->gameObject() != &planet->gameObject();
+    const bool placed = (walled || std::abs(distance - usual) < 0.2f * usual) && std::abs(rise - usualRise) < 8.0f &&
+                        tilt < usualRise + 10.0f;
+    if (framed && placed) return;
+    ++sight.faults;
+    if (sight.firstFault.empty()) {
+        std::ostringstream out;
+        out << "distance " << distance << " (usual " << usual << "), rise " << rise << " deg (usual " << usualRise
+            << "), tilt " << tilt << " deg, avatar on screen at (" << x << ", " << y << ", " << seen.z << "), eye "
+            << At(eye) << ", avatar " << At(avatar) << ", after " << sight.travelled << " deg of lap";
+        sight.firstFault = out.str();
+    }
+}
+
+class PlanetCameraTest : public e2e::GameTest {};
+
+// The autopilot takes the teleporter onto the turning planet and runs over it; a run that misses
+// the far pole circles back, so a spell holds more than a lap.
+TEST_F(PlanetCameraTest, AllRoundThePlanetTheCameraStaysBehindAndAboveAtItsUsualDistance) {
+    Launch({.seed = 7});
+    Game::DataEasyObby::checkpointIndex().SetValue(16);  // the stage with the planet
+    Do("open EasyObby");
+    PlanetSight sight;
+    driver().SetFrameHook([&](const std::function<void()>& frame) {
+        frame();
+        LookAtPlanet(sight);
+    });
+    for (int played = 0; played < 20 && sight.travelled < 400.0f; played += 5) Do("play 5");
+    driver().SetFrameHook(nullptr);
+
+    ASSERT_GT(sight.travelled, 360.0f) << "the avatar never ran a lap on the planet";
+    std::printf("planet: %d frames, %.0f deg, distance %.2f..%.2f, rise %.1f..%.1f deg, tilt up to %.1f deg\n",
+                sight.frames, sight.travelled, sight.nearest, sight.farthest, sight.lowest, sight.highest,
+                sight.worstTilt);
+    EXPECT_EQ(sight.faults, 0) << sight.faults << " of " << sight.frames << " frames; first: " << sight.firstFault;
+    EXPECT_EQ(State()["errors"], 0);
+}
 
 }  // namespace

@@ -53,16 +53,27 @@ Vector3 FreeLookCamera::Offset() const {
     return _frame * (AngleAxis(_xAxis.value, Vector3(0, 1, 0)) * Vector3(0.0f, orbit.height, -orbit.radius));
 }
 
-void FreeLookCamera::TurnFrame(float share) {
+bool FreeLookCamera::TurnFrame(float dt, bool whole) {
     const Vector3 current = _frame * Vector3(0, 1, 0);
     const Vector3 wanted = Normalize(_follow->up());
-    if (wanted == Vector3(0.0f) || Dot(current, wanted) > 0.999999f) return;
+    if (wanted == Vector3(0.0f) || Dot(current, wanted) > 0.999999f) return false;
     // A sudden turn (a teleporter onto a small world or off it) is taken at once: swinging round
     // after it would leave the stick's sense of forward spinning under the player's thumb.
-    if (Dot(current, wanted) < kSnapCosine) share = 1.0f;
+    const float cosine = std::clamp(Dot(current, wanted), -1.0f, 1.0f);
+    float share = 1.0f;
+    if (!whole && cosine >= kSnapCosine) {
+        // Running round a small world turns the up steadily: a lag behind it would tip the orbit
+        // back until the camera sank to the avatar's heels, so that much is kept up with. Only
+        // what is left over, a jolt, is eased.
+        const float degrees = std::acos(cosine) * kRad2Deg;
+        const float kept = std::min(degrees, _upFollowSpeed * dt);
+        const float eased = (degrees - kept) * (1.0f - std::exp(-_upSharpness * dt));
+        share = (kept + eased) / degrees;
+    }
     // A share of the whole turn, not the turn to a share of the way: the last small steps would
     // fall below what a from-to rotation resolves and leave the frame short of the up.
     _frame = glm::normalize(Slerp(kIdentity, FromToRotation(current, wanted), share) * _frame);
+    return cosine < kSnapCosine;
 }
 
 Vector3 FreeLookCamera::LookPoint() const {
@@ -79,7 +90,9 @@ void FreeLookCamera::Step(float dt) {
     // camera through whatever lies between.
     if (_jumpDistance > 0.0f && Distance(target, _lastTarget) > _jumpDistance) _snap = true;
     _lastTarget = target;
-    TurnFrame(_snap ? 1.0f : 1.0f - std::exp(-_upSharpness * dt));
+    // A sudden turn of the up is a teleport too, however short the hop: onto a small world from
+    // beside it, the eased camera would cut through the world.
+    if (TurnFrame(dt, _snap)) _snap = true;
     if (_snap || _followDamping <= 0.0f || dt <= 0.0f) {
         _tracked = target;
         _trackVelocity = Vector3(0.0f);
@@ -120,7 +133,7 @@ void FreeLookCamera::ForceCameraPosition(const Vector3& position, const Quaterni
     _lastTarget = _tracked;
     _trackVelocity = Vector3(0.0f);
     _distanceScale = 1.0f;
-    TurnFrame(1.0f);
+    TurnFrame(0.0f, true);
     const Vector3 offset = Inverse(_frame) * (position - _tracked);
     Vector3 flat(offset.x, 0.0f, offset.z);
     // Yaw: the orbit's back direction (0, 0, -1) turned onto the horizontal offset.

@@ -34,12 +34,13 @@ struct FreeLookCameraFields {
     std::array<CameraOrbit, 3> _orbits{{{4.5f, 3.0f}, {2.5f, 6.0f}, {0.4f, 4.0f}}};  // top, middle, bottom
     CameraAxis _xAxis{0.0f, 300.0f, 0.0f};                                           // degrees about the orbit's up
     CameraAxis _yAxis{0.5f, 2.0f, 0.0f};                                             // 0 bottom orbit .. 1 top orbit
-    float _followDamping = 0.1f;  // seconds to close most of the gap to a moving target; 0 sticks
-    float _pullInRadius = 0.25f;  // metres: the camera's sphere against walls
-    float _minDistance = 0.6f;    // metres from the look point that the camera keeps, where no wall is nearer
-    float _releaseTime = 0.35f;   // seconds to ease back out once a wall no longer blocks
-    float _upSharpness = 4.0f;    // how fast the orbit's up turns after the follow point's up
-    float _jumpDistance = 8.0f;   // metres the follow point may move in one frame before it counts as a teleport
+    float _followDamping = 0.1f;    // seconds to close most of the gap to a moving target; 0 sticks
+    float _pullInRadius = 0.25f;    // metres: the camera's sphere against walls
+    float _minDistance = 0.6f;      // metres from the look point that the camera keeps, where no wall is nearer
+    float _releaseTime = 0.35f;     // seconds to ease back out once a wall no longer blocks
+    float _upSharpness = 4.0f;      // how fast the orbit's up eases after a sudden turn of the follow point's up
+    float _upFollowSpeed = 180.0f;  // degrees a second of that turn taken whole, as on a run round a small world
+    float _jumpDistance = 8.0f;     // metres the follow point may move in one frame before it counts as a teleport
 };
 
 /// The third-person follow rig: three orbits blended by the vertical axis, turned by the
@@ -77,8 +78,9 @@ private:
     [[nodiscard]] Vector3 LookPoint() const;
     [[nodiscard]] Vector3 Offset() const;
 
-    /// The orbit's frame turned, the shortest way, `share` of the way to the follow point's up.
-    void TurnFrame(float share);
+    /// The orbit's frame turned, the shortest way, towards the follow point's up over `dt`
+    /// seconds; all the way when `whole`. True when the turn was sudden enough to be taken at once.
+    bool TurnFrame(float dt, bool whole);
 
     Quaternion _frame{1, 0, 0, 0};  // world up and the yaw origin, turned after the follow point's up
     Vector3 _tracked{0.0f};         // the eased follow point

@@ -5,12 +5,14 @@
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/RenderPose.h"
+#include "game/character/CharacterKC.h"
 
 namespace Game {
 
 void CameraThirdPerson::Start() {
     _followOffsetOrigin = _followOffset;
     if (engine::FreeLookCamera* rig = _freeLook.Get()) _orbitOrigin = rig->orbits();
+    if (const engine::Transform* target = _followTarget.Get()) _controller = target->gameObject().Get<CharacterKC>();
 }
 
 void CameraThirdPerson::LateTick() {
@@ -30,8 +32,15 @@ void CameraThirdPerson::LateTick() {
     // it: otherwise the camera judders whenever the frame rate is not the step rate.
     const engine::Matrix4 drawn = engine::RenderMatrix(*target);
     const engine::Vector3 point = engine::Vector3(drawn * engine::Vector4(_followOffset, 1.0f));
-    const engine::Quaternion turn = glm::quat_cast(glm::mat3(
+    engine::Quaternion turn = glm::quat_cast(glm::mat3(
         glm::normalize(glm::vec3(drawn[0])), glm::normalize(glm::vec3(drawn[1])), glm::normalize(glm::vec3(drawn[2]))));
+    // The point stands on the avatar's gravity, not on the figure: the figure leans after a turning
+    // pull (a small world) a little late, and the rig would stack its own lag on top of that.
+    if (const CharacterKC* controller = _controller.Get()) {
+        const engine::Vector3 up = -controller->gravity();
+        if (engine::SqrMagnitude(up) > engine::kEpsilonNormal)
+            turn = engine::FromToRotation(turn * engine::Vector3(0, 1, 0), engine::Normalize(up)) * turn;
+    }
     follow->SetPositionAndRotation(point, turn);
     // After the follow point, so that the rig measures the pose from where the avatar now is and
     // the frame that is drawn already shows it.

@@ -10,6 +10,8 @@
 
 namespace Game {
 
+class CharacterKC;
+
 struct CameraThirdPersonFields {
     engine::Ref<engine::FreeLookCamera> _freeLook{};    // the orbit rig
     engine::Ref<engine::Transform> _followTransform{};  // the point the rig follows
@@ -48,14 +50,15 @@ public:
     void LateTick() override;
 
 private:
+    void ApplyZoom(float zoom);
+
     struct Pose {
         engine::Vector3 position;
         engine::Quaternion rotation;
     };
     std::optional<Orbits> _orbitOrigin;
-    void ApplyZoom(float zoom);
-
-    std::optional<Pose> _pose;  // waiting for the follow point to reach the avatar
+    engine::Ref<CharacterKC> _controller{};  // whose gravity stands the follow point up
+    std::optional<Pose> _pose;               // waiting for the follow point to reach the avatar
     engine::Vector3 _followOffsetOrigin{0.0f};
     float _zoom = 1.0f;
     float _zoomTarget = 1.0f;

@@ -13,11 +13,15 @@ namespace Game {
 void Planet::OnEnable() {
     _teleporterIn->eventCharacterTeleport.Add(this, &Planet::ControlGravity);
     _teleporterOut->eventCharacterTeleport.Add(this, &Planet::UnControlGravity);
+    // The pad it arrived on sends it back where it came from, out of the pull as by the exit.
+    if (Teleporter* back = _teleporterIn->other()) back->eventCharacterTeleport.Add(this, &Planet::UnControlGravity);
 }
 
 void Planet::OnDisable() {
     if (_teleporterIn) _teleporterIn->eventCharacterTeleport.Remove(this, &Planet::ControlGravity);
     if (_teleporterOut) _teleporterOut->eventCharacterTeleport.Remove(this, &Planet::UnControlGravity);
+    if (Teleporter* back = _teleporterIn ? _teleporterIn->other() : nullptr)
+        back->eventCharacterTeleport.Remove(this, &Planet::UnControlGravity);
 }
 
 void Planet::Start() {
@@ -30,12 +34,14 @@ void Planet::UpdateMovement(engine::Vector3& goalPosition, engine::Quaternion& g
     const float degrees = _orbitSpeed * dt;
     _lastRotation = engine::Euler(_orbitAxis * degrees) * _lastRotation;
     goalRotation = _lastRotation;
-    for (const Visitor& visitor : _characterControllersOnPlanet) {
-        if (!visitor.controller) continue;
-        const engine::Vector3 towards = goalPosition - visitor.controller->transform().position();
-        const float distance = engine::Magnitude(towards);
-        visitor.controller->SetGravity(distance > 0.0f ? towards / distance * _gravityStrength : engine::Vector3(0.0f));
-    }
+    for (const Visitor& visitor : _characterControllersOnPlanet)
+        if (visitor.controller) Pull(*visitor.controller, goalPosition);
+}
+
+void Planet::Pull(CharacterKC& controller, const engine::Vector3& centre) const {
+    const engine::Vector3 towards = centre - controller.transform().position();
+    const float distance = engine::Magnitude(towards);
+    controller.SetGravity(distance > 0.0f ? towards / distance * _gravityStrength : engine::Vector3(0.0f));
 }
 
 void Planet::ControlGravity(CharacterKC& controller) {
@@ -49,6 +55,8 @@ void Planet::ControlGravity(CharacterKC& controller) {
         });
     }
     _characterControllersOnPlanet.push_back(visitor);
+    // Pulled from the frame it lands, not the next step: until then it would stand on the old up.
+    Pull(controller, _mover->transform().position());
 }
 
 void Planet::UnControlGravity(CharacterKC& controller) {

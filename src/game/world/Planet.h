@@ -51,6 +51,7 @@ private:
         engine::ListenerId revived = 0;
     };
     void Release(std::size_t index);
+    void Pull(CharacterKC& controller, const engine::Vector3& centre) const;
 
     std::vector<Visitor> _characterControllersOnPlanet;
     engine::Quaternion _lastRotation{1, 0, 0, 0};

@@ -20,6 +20,7 @@ public:
     explicit Teleporter(Fields fields = {}) : TeleporterFields(std::move(fields)) {}
 
     void SetOther(Teleporter& other) { _otherTeleporter = &other; }
+    [[nodiscard]] Teleporter* other() const noexcept { return _otherTeleporter.Get(); }
     [[nodiscard]] bool isBeingTeleportedTo() const noexcept { return _isBeingTeleportedTo; }
 
     void OnTriggerEntered(engine::Collider& other) override;

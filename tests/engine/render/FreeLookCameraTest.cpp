@@ -172,4 +172,19 @@ TEST_F(FreeLookCameraTest, OrbitsStandOnTheTargetsUpTakingATeleportAtOnceAndAWal
     ExpectNear(settled, up * middle.height + back * middle.radius, 0.01f);
 }
 
+TEST_F(FreeLookCameraTest, ASteadyRunRoundASmallWorldKeepsTheOrbitOnTheTargetsUp) {
+    Frames(1);
+    const CameraOrbit middle = rig->orbits()[1];
+    // A minute of arc a step, as a runner goes round a planet of five metres: lagging behind it,
+    // the orbit would tip back and sink the camera towards the runner's heels.
+    for (int step = 0; step < 150; ++step) {
+        target->transform().SetRotation(AngleAxis(1.2f, Vector3(1, 0, 0)) * target->transform().rotation());
+        Frames(1, 0.02);
+        const Vector3 up = target->transform().up();
+        const Vector3 back = -target->transform().forward();
+        ExpectNear(rig->transform().position(), up * middle.height + back * middle.radius, 0.05f);
+        if (HasFailure()) return;
+    }
+}
+
 }  // namespace

@@ -197,6 +197,19 @@ TEST_P(WorldObjectsTest, PlanetPullsEachVisitorAndGivesEachItsOwnGravityBack) {
     other.kc->motor()->SetPosition(out.transform().position());  // through the exit
     Advance(0.2);
     EXPECT_EQ(other.kc->gravity(), Vector3(0, -20, 0));
+
+    // Back in, then back on the pad it arrived on: home by the way it came, its own gravity with it.
+    walker.kc->motor()->SetPosition(in.transform().position());
+    Advance(0.5);
+    ASSERT_GT(walker.feet().y, 40.0f);
+    walker.kc->motor()->SetPosition({3, 44.2f, 0});
+    Advance(0.2);
+    walker.kc->motor()->SetPosition(onPlanet.transform().position());
+    Advance(0.2);
+    EXPECT_LT(walker.feet().y, 1.0f);
+    EXPECT_EQ(walker.kc->gravity(), Vector3(0, -30, 0));
+    Advance(1.0);
+    EXPECT_LT(Distance(walker.feet(), Vector3(0, 0, 6)), 2.0f) << "pulled off the pad sideways";
 }
 
 /// A camera straight behind the avatar, as the follow rig keeps it: holding the stick forward runs
