@@ -21,6 +21,9 @@ struct Sprite {
     Rect uv{0, 0, 1, 1};
     Vector2 size{0.0f};    // pixels, for preserving aspect and slicing
     Vector4 border{0.0f};  // left, bottom, right, top, in pixels of the sprite
+    /// The middle that a nine-slice stretches is opaque white, so it can be drawn untextured: the
+    /// same pixels for none of a software rasteriser's texel fetches.
+    bool solidMiddle = false;
     [[nodiscard]] bool empty() const { return size.x <= 0 || size.y <= 0; }
 };
 

@@ -80,13 +80,19 @@ void Image::DrawSliced(const DrawState& state, const Rect& r, const Color& c) co
     const Rect& uv = _sprite.uv;
     const float us[4] = {0, b.x / _sprite.size.x, 1 - b.z / _sprite.size.x, 1};
     const float vs[4] = {0, b.y / _sprite.size.y, 1 - b.w / _sprite.size.y, 1};
+    auto cell = [&](int i, int j, TextureId texture) {
+        const Rect part{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+        if (part.width <= 0 || part.height <= 0) return;
+        const Rect cellUv{uv.x + uv.width * us[i], uv.y + uv.height * vs[j], uv.width * (us[i + 1] - us[i]),
+                          uv.height * (vs[j + 1] - vs[j])};
+        Emit(state, rectTransform(), part, cellUv, c, texture, Corners(part));
+    };
+    // The cells never overlap, so the middle may go first: a solid one untextured, then the eight
+    // around it in one run of the sprite's texture.
+    cell(1, 1, _sprite.solidMiddle ? 0 : _sprite.texture);
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
-            const Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
-            if (cell.width <= 0 || cell.height <= 0) continue;
-            const Rect cellUv{uv.x + uv.width * us[i], uv.y + uv.height * vs[j], uv.width * (us[i + 1] - us[i]),
-                              uv.height * (vs[j + 1] - vs[j])};
-            Emit(state, rectTransform(), cell, cellUv, c, _sprite.texture, Corners(cell));
+            if (i != 1 || j != 1) cell(i, j, _sprite.texture);
         }
     }
 }

@@ -55,6 +55,21 @@ std::shared_ptr<Texture> Paint(int size, float inset, float radius, Coverage cov
     return texture;
 }
 
+/// Whether every texel a nine-slice's middle cell samples is opaque white, the ring that bilinear
+/// filtering reaches at the cell's edges included.
+bool SolidMiddle(const Texture& texture, int border) {
+    const int size = texture.width();
+    if (size - 2 * border <= 0) return false;
+    const auto& px = texture.pixels();
+    for (int y = std::max(border - 1, 0); y < std::min(size - border + 1, size); ++y) {
+        for (int x = std::max(border - 1, 0); x < std::min(size - border + 1, size); ++x) {
+            const auto i = static_cast<std::size_t>((y * size + x) * 4);
+            if (px[i] != 255 || px[i + 1] != 255 || px[i + 2] != 255 || px[i + 3] != 255) return false;
+        }
+    }
+    return true;
+}
+
 /// One pixel of anti-aliasing either side of the edge.
 float Edge(float distance) { return 0.5f - distance; }
 
@@ -90,8 +105,10 @@ Sprite Make(const Key& key) {
             break;
         }
     }
+    if (!texture) return {};  // a shape of no kind above: nothing to draw
     const auto size = static_cast<float>(texture->width());
     Sprite sprite;
+    sprite.solidMiddle = SolidMiddle(*texture, static_cast<int>(border));
     sprite.size = {size, size};
     sprite.border = Vector4(border);
     sprite.texture = AppStore<UiBatch>().AddTexture(std::move(texture));

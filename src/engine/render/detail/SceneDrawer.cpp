@@ -37,9 +37,10 @@ constexpr int kSoftwareShadowSize = 1024;    // what a software rasteriser affor
 constexpr int kHardwareShadowSize = 2048;
 constexpr float kShadowReach = 60.0f;  // metres towards the sun beyond the view that still cast
 // How much a software rasteriser is handed at a time: enough that its threads' start-up is small
-// beside the work, little enough that they start early in the frame.
-constexpr std::int64_t kSliceTriangles = 4000;
-constexpr int kSliceDraws = 25;
+// beside the work, little enough that they start early in the frame. Each hand-over wakes every
+// worker, and on a busy machine a late one holds up the rest: two or three a frame pay best.
+constexpr std::int64_t kSliceTriangles = 12000;
+constexpr int kSliceDraws = 75;
 
 const Material& DefaultMaterial() {
     static const Material material{};

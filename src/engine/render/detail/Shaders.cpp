@@ -21,7 +21,9 @@ uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
 uniform vec4 uUvTransform;
 uniform float uNormalBias;
-out vec3 vWorld;
+uniform vec4 uColor;
+uniform vec3 uCameraPos;
+out vec3 vView;  // from the camera
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -33,14 +35,16 @@ void main() {
     mat3 m = mat3(aModel);
     vec3 invScale2 = 1.0 / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
     vNormal = normalize(m * (aNormal * invScale2));
-    vWorld = world.xyz;
+    // What is linear in the vertex's values is worked out here, once a vertex: interpolated, it is
+    // the same value that each pixel would otherwise work out for itself.
+    vView = world.xyz - uCameraPos;
 #if defined(SHADOWS) && !defined(UNLIT)
     vShadow = (uShadowMatrix * vec4(world.xyz + vNormal * uNormalBias, 1.0)).xyz;
 #else
     vShadow = vec3(0.0);
 #endif
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vColor = aColor;
+    vColor = aColor * uColor;
     gl_Position = uViewProj * world;
 }
 )";
@@ -48,12 +52,11 @@ void main() {
 const char* const kLitFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
-in vec3 vWorld;
+in vec3 vView;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vShadow;
-uniform vec4 uColor;
 uniform vec3 uEmissive;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
@@ -93,9 +96,10 @@ float Shadow() {
 float TopPattern(vec3 n, float distance) {
 #ifdef TOP_PATTERN
     if (n.y < 0.9) return 1.0;
-    vec2 cell = fract(vWorld.xz) - 0.5;
+    vec2 world = vView.xz + uCameraPos.xz;
+    vec2 cell = fract(world) - 0.5;
     float groove = smoothstep(0.44, 0.49, max(abs(cell.x), abs(cell.y)));
-    float checker = mod(floor(vWorld.x) + floor(vWorld.z), 2.0);
+    float checker = mod(floor(world.x) + floor(world.y), 2.0);
     // Fades out with distance, where a one-metre grid would only shimmer.
     float fade = 1.0 - smoothstep(12.0, 35.0, distance);
     return 1.0 - uTopPattern * fade * (0.09 * groove + 0.04 * checker);
@@ -105,14 +109,14 @@ float TopPattern(vec3 n, float distance) {
 }
 
 void main() {
-    vec4 base = uColor * vColor;
+    vec4 base = vColor;
 #ifdef TEXTURED
     base *= texture(uTexture, vUv);
 #endif
     vec3 rgb = base.rgb;
-    float distance = length(vWorld - uCameraPos);
+    float distance = length(vView);
 #ifndef UNLIT
-    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 n = normalize(vNormal);  // back faces are culled: no side to flip
     float sun = max(dot(n, uToSun), 0.0) * Shadow();
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     rgb = base.rgb * TopPattern(n, distance) * (ambient + uSunColor * sun);
