@@ -46,6 +46,7 @@ struct ColliderEntry {
     Proxy* proxy = nullptr;
     btCollisionShape* shape = nullptr;
     Vector3 builtScale{1.0f};  // the lossy scale the shape was built at
+    int layer = 0;             // its object's layer when last counted
 };
 
 struct BodyEntry {
