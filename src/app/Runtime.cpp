@@ -13,7 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/motor/MotorSystem.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/FreeLookCamera.h"
 #include "engine/render/RenderSystem.h"
@@ -60,6 +62,11 @@ Runtime::Runtime(const RuntimeOptions& options, const GameSetup& setup) : _optio
         const bool blocked = engine::Physics::SphereCast(origin, radius, direction, hit, maxDistance,
                                                          engine::kAllLayers, engine::QueryTriggerInteraction::Ignore);
         return blocked ? hit.distance : maxDistance;
+    });
+    // Movers rest where no camera could show them.
+    engine::AppStore<engine::MotorSystem>().SetOnlookers([](std::vector<engine::Onlooker>& out) {
+        for (const engine::Camera* camera : engine::AppStore<engine::RenderSystem>().cameras())
+            out.push_back({camera->transform().position(), camera->farClip()});
     });
     setup(*_application, options.settings);
     if (_application->scenes().sceneCountInBuildSettings() == 0) throw std::runtime_error("the build has no scenes");
