@@ -135,8 +135,19 @@ struct PhysicsWorld::Impl {
         Contact contact;  // as heard by contact.thisCollider
     };
 
+    /// Counts its narrow phases, so that pairs can tell whether their sides moved since the last.
+    struct Dispatcher final : btCollisionDispatcher {
+        using btCollisionDispatcher::btCollisionDispatcher;
+        void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                       btDispatcher* dispatcher) override {
+            btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+            ++count;
+        }
+        std::uint64_t count = 1;
+    };
+
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    Dispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
@@ -179,6 +190,7 @@ struct PhysicsWorld::Impl {
         events.reserve(64);  // a busy step's contacts, so play rarely grows the lists
         delivered.reserve(64);
         world.getPairCache()->setOverlapFilterCallback(&pairFilter);
+        dispatcher.setNearCallback(&NearCallback);
         world.getDispatchInfo().m_allowedCcdPenetration = 0.0f;
         // Bounding boxes are brought up to date by our own sync, for what moved; refreshing every
         // static box each step would also drag it out of the broadphase's fixed set.
@@ -213,6 +225,19 @@ struct PhysicsWorld::Impl {
         for (int layer = 0; layer < kLayerCount; ++layer)
             if ((mask & (1 << layer)) && onLayer[layer] > 0) return true;
         return false;
+    }
+
+    /// A pair met before, of which neither side moved since, would come out as its manifold
+    /// already stands: a long course's resting platforms and their triggers cost nothing.
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+        const Proxy* a = ProxyOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+        const Proxy* b = ProxyOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+        const std::uint64_t now = static_cast<Dispatcher&>(dispatcher).count;
+        if (pair.m_algorithm && a && b && Unmoved(*a, now) && Unmoved(*b, now)) return;
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    }
+    static bool Unmoved(const Proxy& p, std::uint64_t now) {
+        return p.kind != BodyKind::Dynamic && p.movedBeforeDispatch < now;
     }
 
     static bool AnyTrigger(const Proxy& p) {
@@ -335,6 +360,7 @@ struct PhysicsWorld::Impl {
                                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
         proxy.object->setUserPointer(&proxy);
         proxy.syncedVersion = proxy.transform->version();
+        proxy.movedBeforeDispatch = dispatcher.count;
     }
 
     void ApplyDynamicSettings(Proxy& proxy) {
@@ -431,6 +457,7 @@ struct PhysicsWorld::Impl {
             return;
         }
         const btTransform pose = Bt(proxy.transform->position(), proxy.transform->rotation());
+        proxy.movedBeforeDispatch = dispatcher.count;
         proxy.object->setWorldTransform(pose);
         proxy.object->setInterpolationWorldTransform(pose);
         if (proxy.motion) proxy.motion->setWorldTransform(pose);
