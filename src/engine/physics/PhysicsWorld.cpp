@@ -138,9 +138,9 @@ struct PhysicsWorld::Impl {
     /// Counts its narrow phases, so that pairs can tell whether their sides moved since the last.
     struct Dispatcher final : btCollisionDispatcher {
         using btCollisionDispatcher::btCollisionDispatcher;
-        void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
-                                       btDispatcher* dispatcher) override {
-            btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+        void dispatchAllCollisionPairs(btOverlappingPairCache* cache, const btDispatcherInfo& dispatchInfo,
+                                       btDispatcher* self) override {
+            btCollisionDispatcher::dispatchAllCollisionPairs(cache, dispatchInfo, self);
             ++count;
         }
         std::uint64_t count = 1;
