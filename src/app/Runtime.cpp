@@ -19,6 +19,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/FreeLookCamera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/UiBatch.h"
 #include "engine/ui/UiBatchRenderer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -46,11 +47,12 @@ Runtime::Runtime(const RuntimeOptions& options, const GameSetup& setup) : _optio
     window.vsync = false;  // the frame limiter holds the rate
     window.fullscreen = options.fullscreen;
     display.Open(window);
-    // The UI fills the batch before the renderer draws it, so it joins the frame first.
+    // The UI fills the batch as the renderer is about to draw it; frames nobody sees skip it.
     auto& ui = engine::UiSystem::Get();
     auto& drawing = engine::AppStore<UiDrawing>();
     ui.SetRenderer(&drawing.renderer);
     ui.SetFontMetrics(&drawing.renderer);
+    ui.DrawOnDemand(engine::AppStore<engine::UiBatch>());
     engine::AppStore<engine::RenderSystem>().SetDrawEveryFrame(options.window);
     const engine::Vector2Int size = display.size();
     engine::AppStore<engine::Input>().Queue(
