@@ -320,7 +320,7 @@ void BM_TheFloorIsLava(benchmark::State& state) {
 BENCHMARK(BM_TheFloorIsLava)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 /// The first course with nothing drawn, as 30 stages and as 300 of the same designs. `gameRate`
-/// is game seconds run per real second; one iteration is one 1/60 s frame.
+/// is game seconds run per real second; one iteration is one 1/60 s frame; `cpuUs` its processor time.
 void BM_EasyObbyUndrawn(benchmark::State& state) {
     const int stages = static_cast<int>(state.range(0));
     AssetsWithCourse assets("easy_obby", LongerCourse("easy_obby", stages));
@@ -328,9 +328,12 @@ void BM_EasyObbyUndrawn(benchmark::State& state) {
     launch.Do("open EasyObby");
     launch.Do("play 20");
     FrameTimes times;
+    double cpuMs = 0;
     launch.driver->SetFrameHook([&](const std::function<void()>& frame) {
         const Clock::time_point start = Clock::now();
+        const double cpu = ThreadCpuMs();
         frame();
+        cpuMs += ThreadCpuMs() - cpu;
         times.Add(Clock::now() - start);
     });
     while (state.KeepRunningBatch(kBatch)) {
@@ -342,6 +345,8 @@ void BM_EasyObbyUndrawn(benchmark::State& state) {
     times.Report(state);
     state.counters.erase("fps");
     state.counters["gameRate"] = static_cast<double>(times.count()) / 60.0 / times.totalSeconds();
+    // The game thread's processor time a frame: on a shared machine it moves less than the clock.
+    state.counters["cpuUs"] = cpuMs * 1e3 / static_cast<double>(std::max<std::int64_t>(times.count(), 1));
     state.counters["objects"] = launch.driver->State()["objects"].get<double>();
     state.counters["peakMiB"] = PeakResidentMiB();
 }

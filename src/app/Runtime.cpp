@@ -13,10 +13,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/motor/MotorSystem.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/FreeLookCamera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/UiBatch.h"
 #include "engine/ui/UiBatchRenderer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -44,11 +47,12 @@ Runtime::Runtime(const RuntimeOptions& options, const GameSetup& setup) : _optio
     window.vsync = false;  // the frame limiter holds the rate
     window.fullscreen = options.fullscreen;
     display.Open(window);
-    // The UI fills the batch before the renderer draws it, so it joins the frame first.
+    // The UI fills the batch as the renderer is about to draw it; frames nobody sees skip it.
     auto& ui = engine::UiSystem::Get();
     auto& drawing = engine::AppStore<UiDrawing>();
     ui.SetRenderer(&drawing.renderer);
     ui.SetFontMetrics(&drawing.renderer);
+    ui.DrawOnDemand(engine::AppStore<engine::UiBatch>());
     engine::AppStore<engine::RenderSystem>().SetDrawEveryFrame(options.window);
     const engine::Vector2Int size = display.size();
     engine::AppStore<engine::Input>().Queue(
@@ -60,6 +64,11 @@ Runtime::Runtime(const RuntimeOptions& options, const GameSetup& setup) : _optio
         const bool blocked = engine::Physics::SphereCast(origin, radius, direction, hit, maxDistance,
                                                          engine::kAllLayers, engine::QueryTriggerInteraction::Ignore);
         return blocked ? hit.distance : maxDistance;
+    });
+    // Movers rest where no camera could show them.
+    engine::AppStore<engine::MotorSystem>().SetOnlookers([](std::vector<engine::Onlooker>& out) {
+        for (const engine::Camera* camera : engine::AppStore<engine::RenderSystem>().cameras())
+            out.push_back({camera->transform().position(), camera->farClip()});
     });
     setup(*_application, options.settings);
     if (_application->scenes().sceneCountInBuildSettings() == 0) throw std::runtime_error("the build has no scenes");

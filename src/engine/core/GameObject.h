@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -83,7 +84,14 @@ public:
     [[nodiscard]] bool activeInHierarchy() const noexcept { return _activeInHierarchy; }
 
     [[nodiscard]] int layer() const noexcept { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (layer == _layer) return;
+        _layer = layer;
+        ++s_layerChanges;
+    }
+    /// How often any object changed its layer in this process, so that what sorts by layer can
+    /// tell when to sort again.
+    [[nodiscard]] static std::uint64_t layerChanges() noexcept { return s_layerChanges; }
     [[nodiscard]] const std::string& tag() const noexcept { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     [[nodiscard]] bool CompareTag(std::string_view tag) const { return _tag == tag; }
@@ -128,6 +136,7 @@ private:
     bool _activeInHierarchy = false;
     bool _destroying = false;
     bool _held = false;  // being built from a template: inactive until wired whole
+    static inline std::uint64_t s_layerChanges = 0;
 };
 
 template <class T>

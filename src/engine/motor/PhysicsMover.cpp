@@ -28,7 +28,26 @@ void PhysicsMover::OnDisable() {
     AppStore<RenderPoses>().Forget(transform());
 }
 
+void PhysicsMover::Rest(float dt) {
+    if (_owed == 0.0) {
+        // Drawn standing where it stopped, and standing still to whoever asks its speed.
+        _initialPosition = _transientPosition = transform().position();
+        _initialRotation = _transientRotation = transform().rotation();
+        _velocity = _angularVelocity = Vector3(0.0f);
+        if (Rigidbody* body = _body.Get()) body->SetVelocity(_velocity);
+        AppStore<RenderPoses>().Teleport(transform(), {_transientPosition, _transientRotation});
+    }
+    _owed += dt;
+}
+
 void PhysicsMover::Simulate(float dt, std::uint64_t step) {
+    if (_owed > 0.0) {
+        Vector3 position = transform().position();
+        Quaternion rotation = transform().rotation();
+        if (_controller) _controller->UpdateMovement(position, rotation, static_cast<float>(_owed));
+        _owed = 0.0;
+        SetPositionAndRotation(position, glm::normalize(rotation));
+    }
     _initialPosition = transform().position();
     _initialRotation = transform().rotation();
     Vector3 goalPosition = _initialPosition;

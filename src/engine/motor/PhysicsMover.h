@@ -13,6 +13,9 @@ class IMoverController {
 public:
     virtual ~IMoverController() = default;
     virtual void UpdateMovement(Vector3& goalPosition, Quaternion& goalRotation, float dt) = 0;
+    /// Whether the goal depends on nothing but the time given so far, so that steps nobody could
+    /// see may be given later in one: such a mover rests while no onlooker is near.
+    [[nodiscard]] virtual bool TimeAlone() const { return false; }
 };
 
 /// A kinematic platform that the motor system steps before the characters: it asks its controller
@@ -46,8 +49,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// One step; the motor system calls it.
+    /// One step; the motor system calls it. A mover that rested first catches up, without
+    /// carrying anyone, with the steps it was owed.
     void Simulate(float dt, std::uint64_t step);
+    /// Lets a step pass unseen: the mover stands still, owed the time.
+    void Rest(float dt);
+    [[nodiscard]] bool resting() const noexcept { return _owed > 0.0; }
 
 private:
     IMoverController* _controller = nullptr;
@@ -59,6 +66,7 @@ private:
     Vector3 _transientPosition{0.0f};
     Quaternion _transientRotation{1, 0, 0, 0};
     std::uint64_t _movedStep = 0;
+    double _owed = 0.0;  // seconds of steps rested through
 };
 
 }  // namespace engine

@@ -36,7 +36,8 @@ struct Proxy {
     std::uint32_t syncedVersion = 0;  // the transform version the Bullet pose matches
     std::uint64_t serial = 0;         // creation order, which the body list keeps
     BodyKind kind = BodyKind::Static;
-    Vector3 velocityBeforeStep{0.0f};  // what contacts report as the speed of impact
+    Vector3 velocityBeforeStep{0.0f};       // what contacts report as the speed of impact
+    std::uint64_t movedBeforeDispatch = 0;  // the narrow phase's count when its pose last changed
     bool inWorld = false;
     bool dirty = true;  // children or shapes changed: rebuild before use
 };
@@ -46,6 +47,7 @@ struct ColliderEntry {
     Proxy* proxy = nullptr;
     btCollisionShape* shape = nullptr;
     Vector3 builtScale{1.0f};  // the lossy scale the shape was built at
+    int layer = 0;             // its object's layer when last counted
 };
 
 struct BodyEntry {

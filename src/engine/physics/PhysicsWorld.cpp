@@ -135,8 +135,19 @@ struct PhysicsWorld::Impl {
         Contact contact;  // as heard by contact.thisCollider
     };
 
+    /// Counts its narrow phases, so that pairs can tell whether their sides moved since the last.
+    struct Dispatcher final : btCollisionDispatcher {
+        using btCollisionDispatcher::btCollisionDispatcher;
+        void dispatchAllCollisionPairs(btOverlappingPairCache* cache, const btDispatcherInfo& dispatchInfo,
+                                       btDispatcher* self) override {
+            btCollisionDispatcher::dispatchAllCollisionPairs(cache, dispatchInfo, self);
+            ++count;
+        }
+        std::uint64_t count = 1;
+    };
+
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    Dispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
@@ -168,12 +179,18 @@ struct PhysicsWorld::Impl {
     std::uint32_t ignore[kLayerCount] = {};                    // bit b of ignore[a]: layers a and b pass through
     std::uint32_t stamp = 0;
     std::size_t colliderCount = 0;
+    // Registered colliders per layer, so that a query for layers nothing is on (the climbing ray
+    // on a course without ladders) costs neither a sync nor a walk of the tree. Counted afresh
+    // whenever some object changed its layer.
+    int onLayer[kLayerCount] = {};
+    std::uint64_t layersCountedAt = 0;
 
     Impl() {
         pairFilter.impl = this;
         events.reserve(64);  // a busy step's contacts, so play rarely grows the lists
         delivered.reserve(64);
         world.getPairCache()->setOverlapFilterCallback(&pairFilter);
+        dispatcher.setNearCallback(&NearCallback);
         world.getDispatchInfo().m_allowedCcdPenetration = 0.0f;
         // Bounding boxes are brought up to date by our own sync, for what moved; refreshing every
         // static box each step would also drag it out of the broadphase's fixed set.
@@ -194,6 +211,35 @@ struct PhysicsWorld::Impl {
         const int lb = b.colliders.front()->gameObject().layer();
         return !(ignore[la] & (1u << lb));
     }
+    /// Whether any registered collider is on a layer of `mask`.
+    bool AnyOnLayers(int mask) {
+        if (layersCountedAt != GameObject::layerChanges()) {
+            layersCountedAt = GameObject::layerChanges();
+            std::fill(std::begin(onLayer), std::end(onLayer), 0);
+            for (Proxy* proxy : all)
+                for (Collider* c : proxy->colliders) {
+                    c->entry->layer = c->gameObject().layer();
+                    ++onLayer[c->entry->layer];
+                }
+        }
+        for (int layer = 0; layer < kLayerCount; ++layer)
+            if ((mask & (1 << layer)) && onLayer[layer] > 0) return true;
+        return false;
+    }
+
+    /// A pair met before, of which neither side moved since, would come out as its manifold
+    /// already stands: a long course's resting platforms and their triggers cost nothing.
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+        const Proxy* a = ProxyOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+        const Proxy* b = ProxyOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+        const std::uint64_t now = static_cast<Dispatcher&>(dispatcher).count;
+        if (pair.m_algorithm && a && b && Unmoved(*a, now) && Unmoved(*b, now)) return;
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    }
+    static bool Unmoved(const Proxy& p, std::uint64_t now) {
+        return p.kind != BodyKind::Dynamic && p.movedBeforeDispatch < now;
+    }
+
     static bool AnyTrigger(const Proxy& p) {
         return std::any_of(p.colliders.begin(), p.colliders.end(), [](Collider* c) { return c->isTrigger(); });
     }
@@ -314,6 +360,7 @@ struct PhysicsWorld::Impl {
                                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
         proxy.object->setUserPointer(&proxy);
         proxy.syncedVersion = proxy.transform->version();
+        proxy.movedBeforeDispatch = dispatcher.count;
     }
 
     void ApplyDynamicSettings(Proxy& proxy) {
@@ -410,6 +457,7 @@ struct PhysicsWorld::Impl {
             return;
         }
         const btTransform pose = Bt(proxy.transform->position(), proxy.transform->rotation());
+        proxy.movedBeforeDispatch = dispatcher.count;
         proxy.object->setWorldTransform(pose);
         proxy.object->setInterpolationWorldTransform(pose);
         if (proxy.motion) proxy.motion->setWorldTransform(pose);
@@ -751,6 +799,8 @@ std::size_t PhysicsWorld::colliderCount() const noexcept { return _impl->collide
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.entry) return;
     collider.entry = new detail::ColliderEntry{&collider};
+    collider.entry->layer = collider.gameObject().layer();
+    ++_impl->onLayer[collider.entry->layer];
     ++_impl->colliderCount;
     Rigidbody* body = collider.attachedRigidbody();
     Proxy& proxy = body && body->entry ? *body->entry->proxy : _impl->NewProxy(collider.transform(), nullptr);
@@ -770,6 +820,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     std::erase(proxy.colliders, &collider);
     proxy.dirty = true;
     _impl->anyDirty = true;
+    --_impl->onLayer[entry->layer];
     delete entry->shape;
     delete entry;
     collider.entry = nullptr;
@@ -919,7 +970,7 @@ Bounds PhysicsWorld::BoundsOf(const Collider& collider) const {
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                            const QueryFilter& filter, RaycastHit& hit) {
     const Vector3 dir = Normalize(direction);
-    if (dir == Vector3(0.0f) || maxDistance <= 0.0f) return false;
+    if (dir == Vector3(0.0f) || maxDistance <= 0.0f || !_impl->AnyOnLayers(filter.layerMask)) return false;
     SyncTransforms();
     const float length = std::min(maxDistance, kFarthest);
     RayCallback callback(filter, dir, length);
@@ -953,7 +1004,7 @@ bool PhysicsWorld::SweepCapsule(const CapsuleShape& capsule, const Vector3& dire
 bool PhysicsWorld::Sweep(const CapsuleShape& capsule, const Vector3& direction, float maxDistance,
                          const QueryFilter& filter, const std::vector<const Collider*>* skip, RaycastHit& hit) {
     const Vector3 dir = Normalize(direction);
-    if (dir == Vector3(0.0f) || maxDistance <= 0.0f) return false;
+    if (dir == Vector3(0.0f) || maxDistance <= 0.0f || !_impl->AnyOnLayers(filter.layerMask)) return false;
     SyncTransforms();
     const float length = std::min(maxDistance, kFarthest);
     btTransform from;
@@ -983,6 +1034,7 @@ int PhysicsWorld::CapsulePenetrations(const CapsuleShape& capsule, float toleran
 
 int PhysicsWorld::Overlap(const CapsuleShape& capsule, float tolerance, const QueryFilter& filter, Penetration* out,
                           int capacity) {
+    if (!_impl->AnyOnLayers(filter.layerMask)) return 0;
     SyncTransforms();
     btTransform pose;
     btCapsuleShape capsuleShape = MakeCapsule(capsule, pose);

@@ -112,6 +112,7 @@ void RenderSystem::Render(unsigned framebuffer, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     const UiBatch& ui = AppStore<UiBatch>();
+    ui.Refresh();
     _stats.drawCalls += _ui->Draw(ui, {width, height});
     _stats.uiQuads = ui.quadCount();
 }

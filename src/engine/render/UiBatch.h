@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -44,6 +45,14 @@ public:
     /// How many textures the UI holds now: a table that grows with each screen built is a leak.
     [[nodiscard]] std::size_t textureCount() const noexcept { return _textures.size(); }
 
+    /// What brings the contents up to date, when the UI is filled only for pictures: frames that
+    /// nobody sees leave the batch alone.
+    void SetRefill(std::function<void()> refill) { _refill = std::move(refill); }
+    /// Brings the contents up to date; the renderer calls it before it shows them.
+    void Refresh() const {
+        if (_refill) _refill();
+    }
+
     void Clear();
     /// `uv` is the region of the texture, `clip` (when given) the pixels outside which nothing shows.
     void AddQuad(const Rect& rect, const Rect& uv, const Color& color, UiTextureId texture = 0,
@@ -69,6 +78,7 @@ private:
     std::unordered_map<UiTextureId, std::shared_ptr<Texture>> _textures;
     UiTextureId _nextTexture = 1;
     std::uint32_t _version = 0;
+    std::function<void()> _refill;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/UiBatch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -166,6 +167,13 @@ UiSystem::UiSystem() {
     Application& app = Application::Current();
     app.OnStage(Stage::Input, [this] { LiftUnreachable(); });
     app.OnStage(Stage::Draw, [this] {
+        if (_renderer && !_onDemand) DrawIfChanged(*_renderer);
+    });
+}
+
+void UiSystem::DrawOnDemand(UiBatch& batch) {
+    _onDemand = true;
+    batch.SetRefill([this] {
         if (_renderer) DrawIfChanged(*_renderer);
     });
 }

@@ -17,6 +17,7 @@ class Canvas;
 class Component;
 class GameObject;
 class Transform;
+class UiBatch;
 struct FingerEvent;
 
 /// A button as the test driver sees it.
@@ -50,6 +51,9 @@ public:
     /// renderer holds stands. The frame draws this way at `Stage::Draw` when a renderer is set.
     void DrawIfChanged(ICanvasRenderer& renderer);
     void SetRenderer(ICanvasRenderer* renderer) noexcept { _renderer = renderer; }
+    /// The renderer fills `batch`: it is refilled (when changed) as a picture is about to show it,
+    /// instead of at every frame's `Stage::Draw`.
+    void DrawOnDemand(UiBatch& batch);
     void SetFontMetrics(const IFontMetrics* font) noexcept { _font = font ? font : &_fixedFont; }
     [[nodiscard]] const IFontMetrics& font() const noexcept { return *_font; }
 
@@ -94,6 +98,7 @@ private:
     std::vector<Canvas*> _canvases;
     std::vector<std::unique_ptr<Capture>> _captures;
     ICanvasRenderer* _renderer = nullptr;
+    bool _onDemand = false;  // drawn when a picture asks, not at `Stage::Draw`
     FixedFontMetrics _fixedFont;
     const IFontMetrics* _font = &_fixedFont;
     // What the last list drawn by `DrawIfChanged` was made from, and the one being taken now.

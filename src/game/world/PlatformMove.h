@@ -17,6 +17,8 @@ class PlatformMove final : public LFramework::MonoCached, public engine::IMoverC
 public:
     void Start() override;
     void UpdateMovement(engine::Vector3& goalPosition, engine::Quaternion& goalRotation, float dt) override;
+    /// Its sequence is a function of the time played.
+    [[nodiscard]] bool TimeAlone() const override { return true; }
 
 private:
     engine::Ref<LFramework::AnimationSequence> _animationSequence;

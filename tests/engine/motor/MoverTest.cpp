@@ -17,7 +17,9 @@ public:
         time += dt;
         _at(time, position, rotation);
     }
+    [[nodiscard]] bool TimeAlone() const override { return timeAlone; }
     float time = 0;
+    bool timeAlone = false;
 
 private:
     std::function<void(float, Vector3&, Quaternion&)> _at;
@@ -73,6 +75,42 @@ TEST_P(MoverTest, ATurntableTurnsItsRiderAlongTheArcWithoutDrift) {
     EXPECT_LT(Angle(avatar.transform().forward(), turned * startForward), 0.1f);
     EXPECT_TRUE(avatar.motor->groundingStatus().isStableOnGround);
     EXPECT_EQ(avatar.motor->attachedMover(), app().world().Find("platform")->Get<PhysicsMover>());
+}
+
+// A mover that goes by time alone stands still while no character is near, then is found where
+// it would have been had it moved all along; one that does not say so moves every step.
+TEST_P(MoverTest, FarMoversRestUntilACharacterComesNearAndAreThenWhereTheirTimeSays) {
+    auto path = [](const Vector3& from) {
+        return [from](float t, Vector3& p, Quaternion& r) {
+            p = from + Vector3(3.0f * std::sin(t), 0, 0);
+            r = AngleAxis(20.0f * t, {0, 1, 0});
+        };
+    };
+    const Vector3 far(0, 0, 300);
+    GameObject& resting = Platform({2, 0.5f, 2}, path(far));
+    resting.Get<Path>()->timeAlone = true;
+    GameObject& busy = Platform({2, 0.5f, 2}, path(far + Vector3(0, 0, 10)));
+    GameObject& near = Platform({2, 0.5f, 2}, path(Vector3(0, 0, 5)));
+    near.Get<Path>()->timeAlone = true;
+    Floor();
+    TestController& avatar = Avatar({0, 0.26f, 0});
+    Advance(0.5);
+    const Vector3 stood = resting.transform().position();
+    Advance(2.0);
+    EXPECT_EQ(resting.transform().position(), stood);
+    EXPECT_EQ(resting.Get<PhysicsMover>()->velocity(), Vector3(0.0f));
+    EXPECT_EQ(near.Get<Path>()->time, busy.Get<Path>()->time);
+
+    avatar.motor->SetPosition(far + Vector3(0, 5, 0));
+    Advance(0.02);
+    const float t = busy.Get<Path>()->time;
+    EXPECT_NEAR(resting.Get<Path>()->time, t, 1e-4f);
+    Vector3 expected;
+    Quaternion turned;
+    path(far)(t, expected, turned);
+    EXPECT_LT(Distance(resting.transform().position(), expected), 1e-3f);
+    EXPECT_LT(Angle(resting.transform().forward(), turned * Vector3(0, 0, 1)), 0.05f);
+    EXPECT_GT(Magnitude(resting.Get<PhysicsMover>()->velocity()), 0.0f) << "moving again from this step";
 }
 
 TEST_P(MoverTest, MoversAreDrawnBetweenSteps) {

@@ -156,6 +156,32 @@ TEST_F(PhysicsTest, RaysPickTheCollidersOfTheirLayersOutOfOneBody) {
     }
 }
 
+// A query for layers that nothing is on finds nothing at once; an object that takes such a layer
+// after its collider joined, or leaves it, is seen by the next query of every kind.
+TEST_F(PhysicsTest, QueriesFollowObjectsThatChangeLayerOrLeave) {
+    GameObject& wall = Box("wall", {0, 0, 5}, Vector3(1));
+    const int mask = 1 << 7;
+    auto seen = [&] {
+        RaycastHit hit;
+        const bool ray = Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, mask);
+        const bool sweep = Physics::SphereCast({0, 0, 0}, 0.2f, {0, 0, 1}, hit, 100, mask);
+        const bool overlap = !Physics::OverlapSphere({0, 0, 5}, 0.2f, mask).empty();
+        EXPECT_EQ(ray, sweep);
+        EXPECT_EQ(ray, overlap);
+        return ray;
+    };
+    EXPECT_FALSE(seen());
+    wall.SetLayer(7);
+    EXPECT_TRUE(seen());
+    GameObject& other = Box("other", {0, 0, 5}, Vector3(0.8f));
+    other.SetLayer(7);
+    wall.SetLayer(0);
+    EXPECT_TRUE(seen()) << "the other box, in the wall";
+    other.Get<BoxCollider>()->SetEnabled(false);
+    EXPECT_FALSE(seen());
+    other.Get<BoxCollider>()->SetEnabled(true);
+    EXPECT_TRUE(seen());
+}
 // Queries bring up to date only what moved: among many bodies the one moved by a stepper is seen
 // where it went and the others where they stand, and a static moved in a step is seen after it.
 TEST_F(PhysicsTest, AQueryInsideAStepSeesTheBodyMovedJustBefore) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "engine/render/UiBatch.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -118,6 +119,36 @@ TEST_F(DrawListTest, TheListIsKeptUntilSomethingDrawnChanges) {
         ui.DrawIfChanged(frame);  // and then it stands again
         EXPECT_EQ(frame.fills - before, c.refills ? 1 : 0);
     }
+}
+
+// Drawn for pictures only, frames nobody sees leave the list alone: the batch's refresh before a
+// picture fills it when, and only when, something drawn changed since the last.
+TEST_F(DrawListTest, OnDemandTheListIsFilledForPicturesNotFrames) {
+    Canvas& canvas = MakeCanvas();
+    GameObject& label = GameObject::CreateUI("label", &canvas.transform());
+    static_cast<RectTransform&>(label.transform()).SetSizeDelta({300, 60});
+    auto& text = label.Add<Text>();
+    text.SetText("3/30");
+    ListRenderer frame;
+    UiSystem& ui = UiSystem::Get();
+    ui.SetRenderer(&frame);
+    Frames(2);
+    text.SetText("3/31");
+    Frames(1);
+    ASSERT_EQ(frame.fills, 2) << "the frame draws what changed while it owns drawing";
+    UiBatch batch;
+    ui.DrawOnDemand(batch);
+    text.SetText("4/30");
+    Frames(3);
+    EXPECT_EQ(frame.fills, 2);
+    batch.Refresh();
+    EXPECT_EQ(frame.fills, 3);
+    ListRenderer fresh;
+    ui.Draw(fresh);
+    EXPECT_TRUE(SameList(frame, fresh));
+    batch.Refresh();
+    EXPECT_EQ(frame.fills, 3) << "nothing changed since";
+    ui.SetRenderer(nullptr);
 }
 
 }  // namespace
