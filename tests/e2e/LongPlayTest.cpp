@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -52,10 +54,12 @@ TEST_F(LongPlayTest, AHundredTripsToTheMiniGamesAndBackLeaveObjectsAndMemoryLeve
         if (HasFatalFailure()) return;
         objects.push_back(State()["objects"].get<int>());
         memory.push_back(ResidentMiB());
+        if (trip == 0 || trip == 49 || trip == 99)
+            std::printf("home after trip %d: %d objects, %.1f MiB resident\n", trip + 1, objects.back(), memory.back());
     }
     // After a first round through every game (caches, pictures, fonts), nothing grows.
     const std::size_t settled = std::size(kGames) * 2;
-    EXPECT_EQ(objects.back(), objects[settled]) << "home after trip " << settled << " and after trip 100";
+    EXPECT_EQ(objects.back(), objects[settled]) << "home after trip " << settled + 1 << " and after trip 100";
     EXPECT_LT(memory.back() - memory[settled], 24.0) << memory[settled] << " MiB then " << memory.back() << " MiB";
     EXPECT_EQ(State()["errors"], 0);
 }
@@ -80,20 +84,19 @@ TEST_F(LongPlayTest, ASecondRoundThroughTheMiniGamesAddsNoUiTextures) {
 
 TEST_F(LongPlayTest, TheSameSeedAndScriptGiveTheSameRun) {
     const std::vector<std::string> script = {"open TowerOfHell", "play 20", "monkey 20"};
-    auto run = [&] {
+    // Every answer on the way, not the last alone: two runs may part and meet again.
+    auto run = [&](std::uint64_t seed) {
         Uninstall();
-        Launch({.seed = 99});
-        nlohmann::json last;
-        for (const auto& line : script) {
-            last = driver().Execute(line);
-            EXPECT_TRUE(last["ok"]) << line << ": " << last.dump();
-        }
-        return last;
+        Launch({.seed = seed});
+        std::vector<std::string> answers;
+        for (const auto& line : script) answers.push_back(Do(line).dump());
+        return answers;
     };
-    const nlohmann::json first = run();
-    const nlohmann::json second = run();
-    ASSERT_TRUE(first["ok"]) << first.dump();
-    EXPECT_EQ(first.dump(), second.dump());
+    const std::vector<std::string> first = run(99);
+    const std::vector<std::string> again = run(99);
+    for (std::size_t i = 0; i < script.size(); ++i) EXPECT_EQ(again[i], first[i]) << script[i];
+    // The answers must carry enough of the run to tell two seeds apart, or the check above proves nothing.
+    EXPECT_NE(run(98), first);
 }
 
 }  // namespace
