@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -14,6 +15,10 @@ struct SoakCase {
     const char* ads;
     bool logServer;
 };
+
+void PrintTo(const SoakCase& soak, std::ostream* out) {
+    *out << soak.game << " ads=" << soak.ads << (soak.logServer ? " with a log server" : "");
+}
 
 using SoakParam = std::tuple<SoakCase, std::uint64_t>;
 
