@@ -1,5 +1,8 @@
+#include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "GameLaunch.h"
@@ -13,11 +16,18 @@ struct SoakCase {
     bool logServer;
 };
 
-std::string Name(const ::testing::TestParamInfo<SoakCase>& info) {
-    std::string ads = info.param.ads;
+void PrintTo(const SoakCase& soak, std::ostream* out) {
+    *out << soak.game << " ads=" << soak.ads << (soak.logServer ? " with a log server" : "");
+}
+
+using SoakParam = std::tuple<SoakCase, std::uint64_t>;
+
+std::string Name(const ::testing::TestParamInfo<SoakParam>& info) {
+    const auto& [soak, seed] = info.param;
+    std::string ads = soak.ads;
     for (char& c : ads)
         if (c == '-') c = '_';
-    return std::string(info.param.game) + "_" + ads + (info.param.logServer ? "_logged" : "");
+    return std::string(soak.game) + "_" + ads + (soak.logServer ? "_logged" : "") + "_" + std::to_string(seed);
 }
 
 /// Seconds of random fingers per case: a short round by default, the long one when asked for.
@@ -28,17 +38,18 @@ double SoakSeconds() {
 
 /// Random fingers in one mini-game, and after every burst a player who wants to play on: the game
 /// must always let them, with no error logged, and never with time stopped under no view.
-class SoakTest : public e2e::GameTest, public ::testing::WithParamInterface<SoakCase> {
+class SoakTest : public e2e::GameTest, public ::testing::WithParamInterface<SoakParam> {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        if (GetParam().logServer) {
+        if (Case().logServer) {
             _server = std::make_unique<testing_support::LogServer>(_identity);
             _identity.WritePem(dataDir() / "ca.pem");
         }
     }
+    [[nodiscard]] static const SoakCase& Case() { return std::get<0>(GetParam()); }
     nlohmann::json Settings() const {
-        nlohmann::json settings = {{"ads", GetParam().ads}};
+        nlohmann::json settings = {{"ads", Case().ads}};
         if (_server) {
             settings["logServerUrl"] = _server->base();
             settings["caFile"] = (dataDir() / "ca.pem").string();
@@ -80,7 +91,7 @@ protected:
             } else if (s["ad"].is_string()) {
                 TapWhenReachable("CloseAd", 6);
             } else if (s["scene"] == "Home") {
-                driver().Execute("open " + std::string(GetParam().game));
+                driver().Execute("open " + std::string(Case().game));
             } else if (!hudOnTop) {
                 // A view first, in whichever game it stands; in another game, its way home if it has one.
                 const bool elsewhere = s["scene"] != _scene;
@@ -107,12 +118,12 @@ protected:
 
     testing_support::SelfSigned _identity;
     std::unique_ptr<testing_support::LogServer> _server;
-    std::string _scene = std::string("MiniGame_") + GetParam().game;
+    std::string _scene = std::string("MiniGame_") + Case().game;
 };
 
 TEST_P(SoakTest, RandomFingersNeverBreakTheGameOrLeaveAPlayerStuck) {
-    Launch({.seed = 11, .settings = Settings()});
-    Do(std::string("open ") + GetParam().game);
+    Launch({.seed = std::get<1>(GetParam()), .settings = Settings()});
+    Do(std::string("open ") + Case().game);
     for (double played = 0; played < SoakSeconds(); played += 10) {
         driver().Execute("monkey 10");
         ASSERT_EQ(State()["errors"], 0) << State().dump();
@@ -144,6 +155,7 @@ std::vector<SoakCase> Cases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, SoakTest, ::testing::ValuesIn(Cases()), Name);
+INSTANTIATE_TEST_SUITE_P(Games, SoakTest,
+                         ::testing::Combine(::testing::ValuesIn(Cases()), ::testing::ValuesIn(e2e::Seeds({11}))), Name);
 
 }  // namespace

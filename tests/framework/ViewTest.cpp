@@ -212,6 +212,23 @@ TEST_F(ViewTest, SceneChangeClosesEveryViewTopFirst) {
     EXPECT_EQ(app().assets().referenceCount(ref), 0);
 }
 
+// A view asked for just before a scene change (a finger on the shop as another finger's tile
+// loads a game) must not open in the next scene, under that scene's own views, out of reach.
+TEST_F(ViewTest, PushThatOutlivesItsSceneIsDropped) {
+    const auto ref = Register("V", {});
+    auto push = ViewHelper::PushAsync(ref);
+    ASSERT_FALSE(push.IsDone());
+    app().scenes().LoadScene("B");
+    while (!push.IsDone()) Frames(1);
+    EXPECT_EQ(push.Result(), nullptr);
+    EXPECT_EQ(container().count(), 0u);
+    EXPECT_FALSE(container().isTransiting());
+    Frames(1);
+    EXPECT_EQ(app().world().FindObjectsOfType<View>(true).size(), 0u);
+    EXPECT_EQ(app().assets().referenceCount(ref), 0);
+    EXPECT_NE(Push(ref), nullptr);  // the next scene's own pushes are untouched
+}
+
 TEST_F(ViewTest, BackgroundDimsBehindTheViewAndClosesItOnce) {
     auto extra = std::make_shared<ViewExtraBackground>();
     View* view = Push(Register("Dimmed", {._openDuration = 0.2f, ._closeDuration = 0.2f, ._extras = {extra}}));

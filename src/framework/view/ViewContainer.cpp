@@ -27,8 +27,15 @@ engine::Task<View*> ViewContainer::PushAsync(engine::AssetReference assetReferen
     _isTransiting = true;
     const Guard guard{_isTransiting};
 
+    const int scene = _sceneChanges;
     engine::GameObject* object = co_await engine::GetAssets().InstantiateAsync(assetReference, &transform());
     if (object == nullptr) co_return nullptr;
+    if (scene != _sceneChanges) {
+        // Asked for in a scene that is gone: the scene change closed the stack without it, and
+        // opened now it would stand in the next scene with no way back to what it was for.
+        engine::GetAssets().ReleaseInstance(*object);
+        co_return nullptr;
+    }
     View* view = object->Get<View>();
     if (view == nullptr) {
         engine::Log::Error("'{}' has no view at its root", assetReference.key);
@@ -97,6 +104,7 @@ void ViewContainer::RevealTopView() {
 }
 
 void ViewContainer::OnActiveSceneChanged(engine::Scene /*previous*/, engine::Scene /*current*/) {
+    ++_sceneChanges;
     // Top down; each close takes its view off the stack, so walk a copy.
     const std::vector<engine::Ref<View>> views = _views;
     for (auto i = views.size(); i-- > 0;)

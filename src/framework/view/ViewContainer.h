@@ -20,7 +20,8 @@ public:
     void OnDisable() override;
 
     /// Loads, places and opens a view; yields it while it opens, or null when another push is
-    /// still loading (nothing is queued). A failed load reaches the caller.
+    /// still loading (nothing is queued) or when the scene changed while it loaded. A failed load
+    /// reaches the caller.
     engine::Task<View*> PushAsync(engine::AssetReference assetReference);
 
     [[nodiscard]] View* GetTopView();
@@ -39,6 +40,7 @@ private:
 
     std::vector<engine::Ref<View>> _views;
     bool _isTransiting = false;
+    int _sceneChanges = 0;  // lets a push in flight see that its scene went
 };
 
 /// The game's way onto the view stack.
