@@ -415,7 +415,9 @@ def crypt(name, d):
     s = Stage(name, "climb the crypt's ladder, leap to the next tomb's roof")
     h = lerp(3.0, 4.5, d)
     g = gap(d)
-    s.decor("arch", [0, TOP, PAD + 1.2], [4.4, 3.2, 1])
+    # Fire posts for a gate: a lintel over the way in would stand between the camera and the avatar.
+    for x in (-2.0, 2.0):
+        s.decor("brazier", [x, TOP, PAD + 1.2], [1, 2.4, 1])
     s.block([0, 0, PAD + 3], [5, 1, 6], color="ground")
     s.block([0, h / 2, PAD + 8], [5, h + 1, 4], color="trim")
     ladder_up(s, PAD + 6, TOP, h)
