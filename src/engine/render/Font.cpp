@@ -17,6 +17,10 @@ namespace {
 constexpr int kPadding = 1;  // between atlas entries, so linear filtering never bleeds
 
 int AtlasSizeFor(int pixelSize) { return pixelSize > 48 ? 2048 : 1024; }
+/// The atlas starts this many rows tall and doubles as glyphs fill it, up to square: most sizes use
+/// a fraction of the square, and the rows never reached cost memory on the CPU and the GPU alike.
+/// Heights stay powers of two so that every glyph's texture coordinates are exact.
+constexpr int kFirstRows = 64;
 
 float FromFixed(FT_Pos v) { return static_cast<float>(v) / 64.0f; }
 
@@ -36,7 +40,7 @@ struct Font::Face {
 Font::Font(std::unique_ptr<Face> face, int pixelSize, float outline)
     : _face(std::move(face)), _pixelSize(pixelSize), _outline(outline) {
     int size = AtlasSizeFor(pixelSize);
-    _atlas = std::make_shared<Texture>(size, size, TextureFormat::Coverage);
+    _atlas = std::make_shared<Texture>(size, kFirstRows, TextureFormat::Coverage);
     _atlas->mipmaps = false;  // text is drawn near its rasterised size; mipmaps would blur it
     _atlas->wrap = TextureWrap::Clamp;
     const FT_Size_Metrics& m = _face->face->size->metrics;
@@ -92,6 +96,11 @@ Glyph Font::Rasterise(char32_t codepoint) {
     }
     FT_Done_Glyph(shape);
     if (border != shape) FT_Done_Glyph(border);
+    // Placed in atlas pixels; made relative only now, when the atlas has grown for both layers.
+    const Vector2 scale = {1.0f / static_cast<float>(_atlas->width()), 1.0f / static_cast<float>(_atlas->height())};
+    for (GlyphImage* image : {&glyph.fill, &glyph.outline})
+        image->uv = {image->uv.x * scale.x, image->uv.y * scale.y, image->uv.width * scale.x,
+                     image->uv.height * scale.y};
     return glyph;
 }
 
@@ -112,6 +121,7 @@ GlyphImage Font::Place(const void* source, int left, int top) {
         Log::Warning("font atlas of {} px is full; a glyph is left out", _pixelSize);
         return image;
     }
+    if (_penY + h + kPadding > _atlas->height()) Grow(_penY + h + kPadding);
     std::vector<std::uint8_t>& pixels = _atlas->pixels();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -120,13 +130,24 @@ GlyphImage Font::Place(const void* source, int left, int top) {
             pixels[at] = bitmap.buffer[y * bitmap.pitch + x];
         }
     }
-    auto s = static_cast<float>(size);
-    image.uv = {static_cast<float>(_penX) / s, static_cast<float>(_penY) / s, static_cast<float>(w) / s,
-                static_cast<float>(h) / s};
+    image.uv = {static_cast<float>(_penX), static_cast<float>(_penY), static_cast<float>(w), static_cast<float>(h)};
     _penX += w + kPadding;
     _rowHeight = std::max(_rowHeight, h);
     _atlas->MarkRowsDirty(_penY, h);
     return image;
+}
+
+void Font::Grow(int rows) {
+    int height = _atlas->height();
+    while (height < rows) height *= 2;
+    const float shrink = static_cast<float>(_atlas->height()) / static_cast<float>(height);
+    for (auto& [code, glyph] : _glyphs) {
+        for (GlyphImage* image : {&glyph.fill, &glyph.outline}) {
+            image->uv.y *= shrink;
+            image->uv.height *= shrink;
+        }
+    }
+    _atlas->SetHeight(height);
 }
 
 float Font::Kerning(char32_t left, char32_t right) const {

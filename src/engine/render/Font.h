@@ -50,6 +50,8 @@ public:
     [[nodiscard]] float ascender() const noexcept { return _ascender; }    // pixels above the baseline
     [[nodiscard]] float descender() const noexcept { return _descender; }  // pixels below, positive
     [[nodiscard]] float lineHeight() const noexcept { return _lineHeight; }
+    /// Grows taller as glyphs are added (its width stays): a glyph's `uv` holds until the next
+    /// glyph is rasterised, and coordinates taken before then scale by the old height over the new.
     [[nodiscard]] const std::shared_ptr<Texture>& atlas() const noexcept { return _atlas; }
 
     /// Decodes one code point from the front of `text`, advancing it; U+FFFD for a bad byte.
@@ -60,6 +62,8 @@ private:
     Font(std::unique_ptr<Face> face, int pixelSize, float outline);
     Glyph Rasterise(char32_t codepoint);
     GlyphImage Place(const void* bitmap, int left, int top);
+    /// Makes the atlas at least `rows` tall, rescaling the glyphs already placed.
+    void Grow(int rows);
 
     std::unique_ptr<Face> _face;
     std::shared_ptr<Texture> _atlas;
