@@ -37,7 +37,7 @@ struct Font::Face {
     }
 };
 
-Font::Font(std::unique_ptr<Face> face, int pixelSize, float outline)
+Font::Font(std::unique_ptr<Face> face, int pixelSize, float outline, bool asciiUpFront)
     : _face(std::move(face)), _pixelSize(pixelSize), _outline(outline) {
     int size = AtlasSizeFor(pixelSize);
     _atlas = std::make_shared<Texture>(size, kFirstRows, TextureFormat::Coverage);
@@ -47,12 +47,14 @@ Font::Font(std::unique_ptr<Face> face, int pixelSize, float outline)
     _ascender = FromFixed(m.ascender);
     _descender = -FromFixed(m.descender);
     _lineHeight = FromFixed(m.height);
-    for (char32_t c = 32; c < 127; ++c) (void)GetGlyph(c);
+    if (asciiUpFront)
+        for (char32_t c = 32; c < 127; ++c) (void)GetGlyph(c);
 }
 
 Font::~Font() = default;
 
-std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, int pixelSize, float outlinePixels) {
+std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, int pixelSize, float outlinePixels,
+                                 bool asciiUpFront) {
     auto face = std::make_unique<Face>();
     if (FT_Init_FreeType(&face->library) != 0) throw std::runtime_error("cannot start the font rasteriser");
     if (FT_New_Face(face->library, file.c_str(), 0, &face->face) != 0)
@@ -61,7 +63,7 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, int pixelSiz
     FT_Stroker_New(face->library, &face->stroker);
     FT_Stroker_Set(face->stroker, static_cast<FT_Fixed>(outlinePixels * 64.0f), FT_STROKER_LINECAP_ROUND,
                    FT_STROKER_LINEJOIN_ROUND, 0);
-    return std::shared_ptr<Font>(new Font(std::move(face), pixelSize, outlinePixels));
+    return std::shared_ptr<Font>(new Font(std::move(face), pixelSize, outlinePixels, asciiUpFront));
 }
 
 std::filesystem::path Font::Find(std::string_view fileName) {

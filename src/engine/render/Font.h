@@ -36,7 +36,10 @@ public:
     Font& operator=(const Font&) = delete;
 
     /// Throws std::runtime_error naming the file when it cannot be read.
-    static std::shared_ptr<Font> Load(const std::filesystem::path& file, int pixelSize, float outlinePixels = 2.0f);
+    /// Printable ASCII is rasterised at once unless `asciiUpFront` is false (a face of pictures,
+    /// whose letters are never drawn).
+    static std::shared_ptr<Font> Load(const std::filesystem::path& file, int pixelSize, float outlinePixels = 2.0f,
+                                      bool asciiUpFront = true);
     /// A font file installed on the system (under /usr/share/fonts), found by its file name.
     [[nodiscard]] static std::filesystem::path Find(std::string_view fileName);
 
@@ -59,7 +62,7 @@ public:
 
 private:
     struct Face;
-    Font(std::unique_ptr<Face> face, int pixelSize, float outline);
+    Font(std::unique_ptr<Face> face, int pixelSize, float outline, bool asciiUpFront);
     Glyph Rasterise(char32_t codepoint);
     GlyphImage Place(const void* bitmap, int left, int top);
     /// Makes the atlas at least `rows` tall, rescaling the glyphs already placed.

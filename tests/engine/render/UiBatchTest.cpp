@@ -168,8 +168,11 @@ TEST_F(UiBatchTest, IconFontAndOtherFacesLoad) {
         auto font = Font::Load(Font::Find(file), 24);
         EXPECT_GT(font->lineHeight(), 0.0f) << file;
     }
-    auto icons = Font::Load(Font::Find("MaterialIcons-Regular.ttf"), 48);
+    auto icons = Font::Load(Font::Find("MaterialIcons-Regular.ttf"), 48, 2.0f, /*asciiUpFront=*/false);
     EXPECT_GT(icons->GetGlyph(U'\ue88a').fill.size.x, 20.0f) << "the home icon";
+    auto withLetters = Font::Load(Font::Find("MaterialIcons-Regular.ttf"), 48, 2.0f);
+    EXPECT_LT(icons->atlas()->height(), withLetters->atlas()->height())
+        << "letters left out, the atlas holds only what was asked for";
 }
 
 TEST_F(UiBatchTest, DecodesUtf8) {
