@@ -70,7 +70,8 @@ engine::Sprite IconSprite(char32_t codepoint) {
     IconCache& cache = engine::AppStore<IconCache>();
     if (auto found = cache.sprites.find(codepoint); found != cache.sprites.end()) return found->second;
     if (!cache.font)
-        cache.font = engine::Font::Load(engine::Font::Find("MaterialIcons-Regular.ttf"), kIconPixels, kOutlinePixels);
+        cache.font = engine::Font::Load(engine::Font::Find("MaterialIcons-Regular.ttf"), kIconPixels, kOutlinePixels,
+                                        /*asciiUpFront=*/false);
     return cache.sprites[codepoint] = Bake(*cache.font, codepoint);
 }
 

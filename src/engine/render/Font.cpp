@@ -17,6 +17,10 @@ namespace {
 constexpr int kPadding = 1;  // between atlas entries, so linear filtering never bleeds
 
 int AtlasSizeFor(int pixelSize) { return pixelSize > 48 ? 2048 : 1024; }
+/// The atlas starts this many rows tall and doubles as glyphs fill it, up to square: most sizes use
+/// a fraction of the square, and the rows never reached cost memory on the CPU and the GPU alike.
+/// Heights stay powers of two so that every glyph's texture coordinates are exact.
+constexpr int kFirstRows = 64;
 
 float FromFixed(FT_Pos v) { return static_cast<float>(v) / 64.0f; }
 
@@ -33,22 +37,24 @@ struct Font::Face {
     }
 };
 
-Font::Font(std::unique_ptr<Face> face, int pixelSize, float outline)
+Font::Font(std::unique_ptr<Face> face, int pixelSize, float outline, bool asciiUpFront)
     : _face(std::move(face)), _pixelSize(pixelSize), _outline(outline) {
     int size = AtlasSizeFor(pixelSize);
-    _atlas = std::make_shared<Texture>(size, size, TextureFormat::Coverage);
+    _atlas = std::make_shared<Texture>(size, kFirstRows, TextureFormat::Coverage);
     _atlas->mipmaps = false;  // text is drawn near its rasterised size; mipmaps would blur it
     _atlas->wrap = TextureWrap::Clamp;
     const FT_Size_Metrics& m = _face->face->size->metrics;
     _ascender = FromFixed(m.ascender);
     _descender = -FromFixed(m.descender);
     _lineHeight = FromFixed(m.height);
-    for (char32_t c = 32; c < 127; ++c) (void)GetGlyph(c);
+    if (asciiUpFront)
+        for (char32_t c = 32; c < 127; ++c) (void)GetGlyph(c);
 }
 
 Font::~Font() = default;
 
-std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, int pixelSize, float outlinePixels) {
+std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, int pixelSize, float outlinePixels,
+                                 bool asciiUpFront) {
     auto face = std::make_unique<Face>();
     if (FT_Init_FreeType(&face->library) != 0) throw std::runtime_error("cannot start the font rasteriser");
     if (FT_New_Face(face->library, file.c_str(), 0, &face->face) != 0)
@@ -57,7 +63,7 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, int pixelSiz
     FT_Stroker_New(face->library, &face->stroker);
     FT_Stroker_Set(face->stroker, static_cast<FT_Fixed>(outlinePixels * 64.0f), FT_STROKER_LINECAP_ROUND,
                    FT_STROKER_LINEJOIN_ROUND, 0);
-    return std::shared_ptr<Font>(new Font(std::move(face), pixelSize, outlinePixels));
+    return std::shared_ptr<Font>(new Font(std::move(face), pixelSize, outlinePixels, asciiUpFront));
 }
 
 std::filesystem::path Font::Find(std::string_view fileName) {
@@ -92,6 +98,11 @@ Glyph Font::Rasterise(char32_t codepoint) {
     }
     FT_Done_Glyph(shape);
     if (border != shape) FT_Done_Glyph(border);
+    // Placed in atlas pixels; made relative only now, when the atlas has grown for both layers.
+    const Vector2 scale = {1.0f / static_cast<float>(_atlas->width()), 1.0f / static_cast<float>(_atlas->height())};
+    for (GlyphImage* image : {&glyph.fill, &glyph.outline})
+        image->uv = {image->uv.x * scale.x, image->uv.y * scale.y, image->uv.width * scale.x,
+                     image->uv.height * scale.y};
     return glyph;
 }
 
@@ -112,6 +123,7 @@ GlyphImage Font::Place(const void* source, int left, int top) {
         Log::Warning("font atlas of {} px is full; a glyph is left out", _pixelSize);
         return image;
     }
+    if (_penY + h + kPadding > _atlas->height()) Grow(_penY + h + kPadding);
     std::vector<std::uint8_t>& pixels = _atlas->pixels();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -120,13 +132,24 @@ GlyphImage Font::Place(const void* source, int left, int top) {
             pixels[at] = bitmap.buffer[y * bitmap.pitch + x];
         }
     }
-    auto s = static_cast<float>(size);
-    image.uv = {static_cast<float>(_penX) / s, static_cast<float>(_penY) / s, static_cast<float>(w) / s,
-                static_cast<float>(h) / s};
+    image.uv = {static_cast<float>(_penX), static_cast<float>(_penY), static_cast<float>(w), static_cast<float>(h)};
     _penX += w + kPadding;
     _rowHeight = std::max(_rowHeight, h);
     _atlas->MarkRowsDirty(_penY, h);
     return image;
+}
+
+void Font::Grow(int rows) {
+    int height = _atlas->height();
+    while (height < rows) height *= 2;
+    const float shrink = static_cast<float>(_atlas->height()) / static_cast<float>(height);
+    for (auto& [code, glyph] : _glyphs) {
+        for (GlyphImage* image : {&glyph.fill, &glyph.outline}) {
+            image->uv.y *= shrink;
+            image->uv.height *= shrink;
+        }
+    }
+    _atlas->SetHeight(height);
 }
 
 float Font::Kerning(char32_t left, char32_t right) const {

@@ -36,7 +36,10 @@ public:
     Font& operator=(const Font&) = delete;
 
     /// Throws std::runtime_error naming the file when it cannot be read.
-    static std::shared_ptr<Font> Load(const std::filesystem::path& file, int pixelSize, float outlinePixels = 2.0f);
+    /// Printable ASCII is rasterised at once unless `asciiUpFront` is false (a face of pictures,
+    /// whose letters are never drawn).
+    static std::shared_ptr<Font> Load(const std::filesystem::path& file, int pixelSize, float outlinePixels = 2.0f,
+                                      bool asciiUpFront = true);
     /// A font file installed on the system (under /usr/share/fonts), found by its file name.
     [[nodiscard]] static std::filesystem::path Find(std::string_view fileName);
 
@@ -50,6 +53,8 @@ public:
     [[nodiscard]] float ascender() const noexcept { return _ascender; }    // pixels above the baseline
     [[nodiscard]] float descender() const noexcept { return _descender; }  // pixels below, positive
     [[nodiscard]] float lineHeight() const noexcept { return _lineHeight; }
+    /// Grows taller as glyphs are added (its width stays): a glyph's `uv` holds until the next
+    /// glyph is rasterised, and coordinates taken before then scale by the old height over the new.
     [[nodiscard]] const std::shared_ptr<Texture>& atlas() const noexcept { return _atlas; }
 
     /// Decodes one code point from the front of `text`, advancing it; U+FFFD for a bad byte.
@@ -57,9 +62,11 @@ public:
 
 private:
     struct Face;
-    Font(std::unique_ptr<Face> face, int pixelSize, float outline);
+    Font(std::unique_ptr<Face> face, int pixelSize, float outline, bool asciiUpFront);
     Glyph Rasterise(char32_t codepoint);
     GlyphImage Place(const void* bitmap, int left, int top);
+    /// Makes the atlas at least `rows` tall, rescaling the glyphs already placed.
+    void Grow(int rows);
 
     std::unique_ptr<Face> _face;
     std::shared_ptr<Texture> _atlas;

@@ -55,6 +55,15 @@ void Texture::Resize(int width, int height) {
     _pixels.clear();
 }
 
+void Texture::SetHeight(int height) {
+    if (height == _height) return;
+    _pixels.resize(
+        static_cast<std::size_t>(_width) * static_cast<std::size_t>(height) * static_cast<std::size_t>(bytesPerPixel()),
+        _format == TextureFormat::Rgba ? 255 : 0);
+    _height = height;
+    MarkDirty();
+}
+
 void Texture::MarkRowsDirty(int first, int count) noexcept {
     const int from = std::clamp(first, 0, _height);
     const int to = std::clamp(first + count, from, _height);
@@ -71,7 +80,8 @@ unsigned Texture::GpuName() const {
     if (_gpu.name == 0) glGenTextures(1, &_gpu.name);
     glBindTexture(GL_TEXTURE_2D, _gpu.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (allocated && _gpu.dirtyFrom < _gpu.dirtyTo && !(mipmaps && filter == TextureFilter::Linear)) {
+    if (allocated && _gpu.height == _height && _gpu.dirtyFrom < _gpu.dirtyTo &&
+        !(mipmaps && filter == TextureFilter::Linear)) {
         const bool coverage = _format == TextureFormat::Coverage;
         const auto offset = static_cast<std::size_t>(_gpu.dirtyFrom) * static_cast<std::size_t>(_width) *
                             static_cast<std::size_t>(bytesPerPixel());
@@ -94,6 +104,7 @@ unsigned Texture::GpuName() const {
     }
     if (mipmaps && filter == TextureFilter::Linear) glGenerateMipmap(GL_TEXTURE_2D);
     ApplySampling(*this);
+    _gpu.height = _height;
     _gpu.generation = gpu::Generation();
     _gpu.version = _version;
     return _gpu.name;

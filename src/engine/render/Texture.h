@@ -40,6 +40,10 @@ public:
     /// Only rows [first, first + count) changed: the GPU copy takes just those, so that a glyph
     /// added to a large atlas does not send the whole picture again.
     void MarkRowsDirty(int first, int count) noexcept;
+    /// Makes the picture `height` rows tall, keeping the rows it has; new rows start as the
+    /// constructor leaves them (opaque white, or transparent coverage). The GPU copy is remade
+    /// whole. Lets a picture that fills from the top (a glyph atlas) hold only what it uses.
+    void SetHeight(int height);
 
     TextureFilter filter = TextureFilter::Linear;
     TextureWrap wrap = TextureWrap::Repeat;
@@ -52,6 +56,7 @@ protected:
     void Resize(int width, int height);
     struct Gpu {
         unsigned name = 0;
+        int height = 0;  // rows of the storage made on the GPU
         std::uint32_t generation = 0;
         std::uint32_t version = 0;
         int dirtyFrom = 0, dirtyTo = 0;  // the rows changed since the upload; empty when from >= to

@@ -1,5 +1,7 @@
 #include "engine/render/UiBatch.h"
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/render/Display.h"
 
@@ -58,6 +60,17 @@ void UiBatch::AddTriangles(std::span<const UiVertex> vertices, UiTextureId textu
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.begin() + count);
     for (std::uint32_t i = 0; i < count; ++i) _indices.push_back(base + i);
     Extend(texture, clip, count);
+}
+
+void UiBatch::ScaleV(UiTextureId texture, float factor) {
+    for (const Run& run : _runs) {
+        if (run.texture != texture || run.indexCount == 0) continue;
+        // A run's vertices are one span (quads share corners between their triangles).
+        const auto first = _indices.begin() + run.firstIndex;
+        const auto [lo, hi] = std::minmax_element(first, first + run.indexCount);
+        for (std::uint32_t v = *lo; v <= *hi; ++v) _vertices[v].uv.y *= factor;
+    }
+    ++_version;
 }
 
 void UiBatch::Extend(UiTextureId texture, const Rect* clip, std::uint32_t indexCount) {

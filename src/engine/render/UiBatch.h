@@ -63,6 +63,10 @@ public:
     /// Any triangles (three vertices each), for radial fills and rounded shapes.
     void AddTriangles(std::span<const UiVertex> vertices, UiTextureId texture = 0, const Rect* clip = nullptr);
 
+    /// Scales the v coordinate of everything drawn with `texture` so far, for a texture that has
+    /// grown taller since (a glyph atlas) with its old rows where they were.
+    void ScaleV(UiTextureId texture, float factor);
+
     [[nodiscard]] const std::vector<UiVertex>& vertices() const noexcept { return _vertices; }
     [[nodiscard]] const std::vector<std::uint32_t>& indices() const noexcept { return _indices; }
     [[nodiscard]] const std::vector<Run>& runs() const noexcept { return _runs; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/render/Font.h"
+#include "engine/render/Texture.h"
 #include "engine/render/UiBatch.h"
 
 namespace engine {
@@ -39,8 +40,20 @@ Font& UiBatchRenderer::FontAt(bool bold, std::size_t index) const {
         const int size = kSizes[index];
         face.sizes[index] = Font::Load(Font::Find(kFaceFiles[bold ? 1 : 0]), size, std::max(2.0f, size / 12.0f));
         face.textures[index] = _batch.AddTexture(face.sizes[index]->atlas());
+        face.atlasHeights[index] = face.sizes[index]->atlas()->height();
     }
     return *face.sizes[index];
+}
+
+const Glyph& UiBatchRenderer::GlyphAt(bool bold, std::size_t index, char32_t code) const {
+    const Glyph& glyph = FontAt(bold, index).GetGlyph(code);
+    Face& face = _faces[bold ? 1 : 0];
+    const int height = face.sizes[index]->atlas()->height();
+    if (height != face.atlasHeights[index]) {
+        _batch.ScaleV(face.textures[index], static_cast<float>(face.atlasHeights[index]) / static_cast<float>(height));
+        face.atlasHeights[index] = height;
+    }
+    return glyph;
 }
 
 void UiBatchRenderer::DrawQuad(const UiQuad& quad) {
@@ -59,7 +72,7 @@ void UiBatchRenderer::DrawGlyphs(const GlyphRun& run) {
     const auto picked = Pick(run.fontSize);
     const std::size_t index = picked.first;
     const float scale = picked.second;
-    Font& font = FontAt(run.bold, index);
+    (void)FontAt(run.bold, index);  // loads the size and its texture on first use
     const std::uint32_t texture = _faces[run.bold ? 1 : 0].textures[index];
     const float height = _batch.screenSize().y;
     const Rect clip = FlipClip(run.clip, height);
@@ -74,15 +87,15 @@ void UiBatchRenderer::DrawGlyphs(const GlyphRun& run) {
     if (run.outlineWidth > 0) {
         for (const PlacedGlyph& g : run.glyphs) {
             const Color outline = run.outlineColor.WithAlpha(run.outlineColor.a * g.color.a);
-            place(g, font.GetGlyph(g.code).outline, outline);
+            place(g, GlyphAt(run.bold, index, g.code).outline, outline);
         }
     }
-    for (const PlacedGlyph& g : run.glyphs) place(g, font.GetGlyph(g.code).fill, g.color);
+    for (const PlacedGlyph& g : run.glyphs) place(g, GlyphAt(run.bold, index, g.code).fill, g.color);
 }
 
 float UiBatchRenderer::Advance(char32_t code, float fontSize, bool bold) const {
     const auto [index, scale] = Pick(fontSize);
-    return FontAt(bold, index).GetGlyph(code).advance * scale;
+    return GlyphAt(bold, index, code).advance * scale;
 }
 
 float UiBatchRenderer::LineHeight(float fontSize) const {

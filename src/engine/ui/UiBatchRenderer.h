@@ -9,6 +9,7 @@
 namespace engine {
 
 class Font;
+struct Glyph;
 class UiBatch;
 
 /// Draws the UI through the renderer's batch, with real fonts. Keeps a regular and a bold face,
@@ -34,10 +35,13 @@ private:
     struct Face {
         std::array<std::shared_ptr<Font>, kSizes.size()> sizes;
         std::array<std::uint32_t, kSizes.size()> textures{};
+        std::array<int, kSizes.size()> atlasHeights{};  // as the batch's glyphs were placed
     };
     /// The face and index of the size that draws `fontSize`, and the scale from it.
     std::pair<std::size_t, float> Pick(float fontSize) const;
     Font& FontAt(bool bold, std::size_t index) const;
+    /// The glyph, rasterised if new; when that grew the atlas, what the batch holds follows it.
+    const Glyph& GlyphAt(bool bold, std::size_t index, char32_t code) const;
 
     UiBatch& _batch;
     mutable std::array<Face, 2> _faces;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Application.h"
 #include "engine/render/Display.h"
 #include "engine/render/Font.h"
@@ -108,13 +112,67 @@ TEST_F(UiBatchTest, FontGivesOutlinedGlyphsInItsAtlas) {
     EXPECT_THROW((void)Font::Load("/nonexistent/font.ttf", 12), std::runtime_error);
 }
 
+TEST_F(UiBatchTest, AFontAtlasGrowsAsItFillsAndItsGlyphsStayPut) {
+    auto font = Font::Load(Font::Find("LeagueSpartan-Bold.otf"), 32, 2.0f);
+    const Texture& atlas = *font->atlas();
+    const int width = atlas.width();
+    const int rowsAtFirst = atlas.height();
+    EXPECT_LT(rowsAtFirst, width) << "the printable ASCII set needs far less than the square";
+    // Where a glyph's layers lie in atlas pixels, and what they hold there.
+    auto region = [&](const Rect& uv) {
+        const auto w = static_cast<float>(atlas.width());
+        const auto h = static_cast<float>(atlas.height());
+        const int x0 = static_cast<int>(uv.x * w), y0 = static_cast<int>(uv.y * h);
+        const int x1 = x0 + static_cast<int>(uv.width * w), y1 = y0 + static_cast<int>(uv.height * h);
+        std::vector<std::uint8_t> held;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                held.push_back(
+                    atlas.pixels()[static_cast<std::size_t>(y) * atlas.width() + static_cast<std::size_t>(x)]);
+        return std::pair{std::array{x0, y0, x1, y1}, held};
+    };
+    const auto fillBefore = region(font->GetGlyph(U'A').fill.uv);
+    const auto outlineBefore = region(font->GetGlyph(U'A').outline.uv);
+    for (char32_t c = 0xA0; c < 0x2000 && atlas.height() == rowsAtFirst; ++c) (void)font->GetGlyph(c);
+    ASSERT_GT(atlas.height(), rowsAtFirst) << "new glyphs made the atlas taller";
+    EXPECT_EQ(atlas.width(), width);
+    EXPECT_EQ(atlas.height() & (atlas.height() - 1), 0) << "a power of two keeps coordinates exact";
+    EXPECT_EQ(region(font->GetGlyph(U'A').fill.uv), fillBefore) << "an old glyph's coordinates follow the growth";
+    EXPECT_EQ(region(font->GetGlyph(U'A').outline.uv), outlineBefore);
+}
+
+TEST_F(UiBatchTest, ATextureMadeTallerIsSentWholeAtItsNewSize) {
+    AppStore<Display>().Open({.width = 64, .height = 64, .headless = true});
+    auto picture = std::make_shared<Texture>(4, 2, TextureFormat::Coverage);
+    picture->filter = TextureFilter::Nearest;
+    picture->mipmaps = false;
+    std::fill(picture->pixels().begin(), picture->pixels().end(), std::uint8_t{255});
+    const UiTextureId id = ui().AddTexture(picture);
+    ui().AddQuad({0, 0, 32, 64}, kAll, Color{1, 0, 0, 1}, id);
+    RenderSystem& render = AppStore<RenderSystem>();
+    ASSERT_GT(render.Capture().At(8, 40).r, 0.95f) << "two covered rows stretched over the quad";
+
+    picture->SetHeight(4);
+    ASSERT_EQ(picture->pixels().size(), 16u);
+    for (int x = 0; x < 4; ++x) picture->pixels()[12 + x] = 255;  // the new last row, filled after growing
+    picture->MarkRowsDirty(3, 1);
+    const Picture image = render.Capture();
+    EXPECT_GT(image.At(8, 8).r, 0.95f) << "the old rows are kept";
+    EXPECT_GT(image.At(8, 24).r, 0.95f);
+    EXPECT_EQ(image.At(8, 40), image.At(48, 40)) << "a new row starts transparent";
+    EXPECT_GT(image.At(8, 56).r, 0.95f) << "and one written after growing shows";
+}
+
 TEST_F(UiBatchTest, IconFontAndOtherFacesLoad) {
     for (const char* file : {"Quicksand-Bold.ttf", "MaterialIcons-Regular.ttf"}) {
         auto font = Font::Load(Font::Find(file), 24);
         EXPECT_GT(font->lineHeight(), 0.0f) << file;
     }
-    auto icons = Font::Load(Font::Find("MaterialIcons-Regular.ttf"), 48);
+    auto icons = Font::Load(Font::Find("MaterialIcons-Regular.ttf"), 48, 2.0f, /*asciiUpFront=*/false);
     EXPECT_GT(icons->GetGlyph(U'\ue88a').fill.size.x, 20.0f) << "the home icon";
+    auto withLetters = Font::Load(Font::Find("MaterialIcons-Regular.ttf"), 48, 2.0f);
+    EXPECT_LT(icons->atlas()->height(), withLetters->atlas()->height())
+        << "letters left out, the atlas holds only what was asked for";
 }
 
 TEST_F(UiBatchTest, DecodesUtf8) {
