@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -85,10 +86,14 @@ void ResetPeakResident() {
 
 /// Authored data with a course file of our own in place of the shipped one: everything else is
 /// linked to the real folder.
+/// A folder of this process's own: two benchmark runs at once must not wipe each other's files.
+fs::path BenchDir(const std::string& name) {
+    return fs::temp_directory_path() / fmt::format("hopyard-bench-{}-{}", getpid(), name);
+}
+
 class AssetsWithCourse {
 public:
-    AssetsWithCourse(const std::string& course, const nlohmann::json& document)
-        : _dir(fs::temp_directory_path() / ("hopyard-bench-assets-" + course)) {
+    AssetsWithCourse(const std::string& course, const nlohmann::json& document) : _dir(BenchDir("assets-" + course)) {
         const fs::path real = HOPYARD_ASSET_DIR;
         fs::remove_all(_dir);
         fs::create_directories(_dir / "levels" / "courses");
@@ -125,8 +130,7 @@ nlohmann::json LongerCourse(const std::string& course, int stages) {
 }
 
 struct Launch {
-    explicit Launch(const std::string& name, const fs::path& assetDir = {})
-        : dir(fs::temp_directory_path() / ("hopyard-bench-" + name)) {
+    explicit Launch(const std::string& name, const fs::path& assetDir = {}) : dir(BenchDir(name)) {
         ResetPeakResident();
         fs::remove_all(dir);
         fs::create_directories(dir);
