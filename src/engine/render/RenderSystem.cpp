@@ -111,7 +111,7 @@ void RenderSystem::Render(unsigned framebuffer, int width, int height) {
         glClearColor(c.r, c.g, c.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    const UiBatch& ui = AppStore<UiBatch>();
+    UiBatch& ui = AppStore<UiBatch>();
     ui.Refresh();
     _stats.drawCalls += _ui->Draw(ui, {width, height});
     _stats.uiQuads = ui.quadCount();

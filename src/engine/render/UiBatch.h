@@ -49,7 +49,7 @@ public:
     /// nobody sees leave the batch alone.
     void SetRefill(std::function<void()> refill) { _refill = std::move(refill); }
     /// Brings the contents up to date; the renderer calls it before it shows them.
-    void Refresh() const {
+    void Refresh() {
         if (_refill) _refill();
     }
 

@@ -21,6 +21,15 @@ constexpr Rect kAll{0, 0, 1, 1};
 class UiBatchTest : public testing_support::EngineTest {
 protected:
     UiBatch& ui() { return AppStore<UiBatch>(); }
+    /// A fully covered picture, sampled texel by texel, in a small headless window.
+    static std::shared_ptr<Texture> CoveredPicture(int width, int height) {
+        AppStore<Display>().Open({.width = 64, .height = 64, .headless = true});
+        auto picture = std::make_shared<Texture>(width, height, TextureFormat::Coverage);
+        picture->filter = TextureFilter::Nearest;
+        picture->mipmaps = false;
+        std::fill(picture->pixels().begin(), picture->pixels().end(), std::uint8_t{255});
+        return picture;
+    }
 };
 
 TEST_F(UiBatchTest, RunsBreakOnlyWhereTextureOrClipChange) {
@@ -57,11 +66,7 @@ TEST_F(UiBatchTest, QuadsAreDrawnOverTheSceneInScreenPixelsAndClipped) {
 }
 
 TEST_F(UiBatchTest, ATextureSendsTheRowsMarkedChangedAndKeepsTheRest) {
-    AppStore<Display>().Open({.width = 64, .height = 64, .headless = true});
-    auto picture = std::make_shared<Texture>(4, 4, TextureFormat::Coverage);
-    picture->filter = TextureFilter::Nearest;
-    picture->mipmaps = false;
-    std::fill(picture->pixels().begin(), picture->pixels().end(), std::uint8_t{255});
+    auto picture = CoveredPicture(4, 4);
     ui().AddQuad({0, 0, 32, 64}, kAll, Color{1, 0, 0, 1}, ui().AddTexture(picture));  // the right half is bare
     RenderSystem& render = AppStore<RenderSystem>();
     ASSERT_GT(render.Capture().At(8, 8).r, 0.95f) << "on the GPU now, all of it covered";
@@ -142,11 +147,7 @@ TEST_F(UiBatchTest, AFontAtlasGrowsAsItFillsAndItsGlyphsStayPut) {
 }
 
 TEST_F(UiBatchTest, ATextureMadeTallerIsSentWholeAtItsNewSize) {
-    AppStore<Display>().Open({.width = 64, .height = 64, .headless = true});
-    auto picture = std::make_shared<Texture>(4, 2, TextureFormat::Coverage);
-    picture->filter = TextureFilter::Nearest;
-    picture->mipmaps = false;
-    std::fill(picture->pixels().begin(), picture->pixels().end(), std::uint8_t{255});
+    auto picture = CoveredPicture(4, 2);
     const UiTextureId id = ui().AddTexture(picture);
     ui().AddQuad({0, 0, 32, 64}, kAll, Color{1, 0, 0, 1}, id);
     RenderSystem& render = AppStore<RenderSystem>();
