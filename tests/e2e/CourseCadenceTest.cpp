@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,34 @@ TEST_F(CourseCadenceTest, TheDeathViewsSkipArrivesAfterTheViewHasClosed) {
     Do("tap CloseAd");
     ASSERT_TRUE(RunUntil(2, [](const nlohmann::json& s) { return s["player"]["pad"] == 1; })) << State().dump();
     EXPECT_EQ(Game::DataEasyObby::checkpointIndex().value(), 1);
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+TEST_F(CourseCadenceTest, AFallWhileTheDeathViewIsUpOpensNoSecondOne) {
+    Launch();
+    Open("EasyObby");
+    // The stick stays held: revived behind the death view, the player walks off the pad again.
+    Do("stick 1 0");
+    int deaths = 0;
+    std::size_t mostDeathViews = 0;
+    bool wasAlive = true;
+    RunUntil(12, [&](const nlohmann::json& s) {
+        const bool alive = s["player"]["alive"].get<bool>();
+        if (wasAlive && !alive) ++deaths;
+        wasAlive = alive;
+        std::size_t open = 0;
+        for (const auto& view : s["views"]) open += view == "EasyObby_GUI_Die" ? 1 : 0;
+        mostDeathViews = std::max(mostDeathViews, open);
+        return deaths >= 2 && alive;
+    });
+    Do("stick 0 0");
+    ASSERT_GE(deaths, 2) << State().dump();
+    EXPECT_EQ(mostDeathViews, 1u) << "a second death stacked a second death view";
+
+    // One tap on Continue is enough to play again, whatever ad it brings.
+    ASSERT_TRUE(TapWhenReachable("Cancel"));  // captioned "Continue"
+    CloseComingAd(3);
+    ASSERT_TRUE(RunUntil(3, [](const nlohmann::json& s) { return TopView(s) == kHud; })) << State().dump();
     EXPECT_EQ(State()["errors"], 0);
 }
 

@@ -10,6 +10,8 @@
 #include "content/levels/LevelReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvents.h"
 #include "game/character/Character.h"
 #include "minigames/easy_obby/EasyObby.h"
 #include "minigames/easy_obby/EasyObbySaves.h"
@@ -49,6 +51,20 @@ TEST_F(CourseTest, TheGrowingCourseShowsTheShrinkHintAtItsFirstTunnel) {
     EXPECT_FALSE(hinted(start));
     const nlohmann::json mouth = Do("play 1.2");  // a few metres on, at the tunnel's mouth
     EXPECT_TRUE(hinted(mouth)) << mouth.dump();
+}
+
+TEST_F(CourseTest, TheMouseWheelGrowsAndShrinksTheAvatarOnADesktop) {
+    Launch();
+    Do("open GrowObby");
+    const auto scale = [this] { return State()["player"]["scale"].get<float>(); };
+    ASSERT_FLOAT_EQ(scale(), 1.0f);
+    // As the window hands the wheel over: notches away from the user grow, towards shrink.
+    engine::Input::Get().Queue(engine::WheelEvent{3.0f});
+    Do("wait 2");
+    EXPECT_GT(scale(), 1.2f);
+    engine::Input::Get().Queue(engine::WheelEvent{-10.0f});
+    Do("wait 2");
+    EXPECT_LT(scale(), 0.8f);
 }
 
 /// A course scene keeps how it was laid out: one turn a stage, whose side is the side the next

@@ -74,7 +74,8 @@ Game::PlayerGUIScale& SizeSlider(GameObject& hud, Transform& canvas) {
     GameObject& knob = Node("Knob", track.transform(), {76, 76}, {0, 0});
     Rounded(knob.transform(), {76, 76}, {0, 0}, palette::kPurple, 38, "Face");
     IconImage(knob.transform(), icon::kPerson, 46, {0, 0});
-    auto& slider = track.Add<Slider>({._vertical = true, ._knobRect = &Rect(knob)});
+    // On a desktop the wheel works the slider too, a tenth of its travel a notch.
+    auto& slider = track.Add<Slider>({._vertical = true, ._knobRect = &Rect(knob), ._wheelStep = 0.1f});
     // The hints point the finger along the slider and say what it is for.
     GameObject& up = Node("TutorialUp", canvas, {200, 90}, {-210, 80}, {1, 0.5f});
     IconImage(up.transform(), icon::kArrowUp, 80, {50, 0}, palette::kGreen);

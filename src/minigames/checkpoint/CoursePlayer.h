@@ -119,11 +119,14 @@ private:
 
     void Character_EventDie() { Character_EventDieAsync(); }
 
-    /// The death view never holds the revive back: the tracker's timer runs regardless.
+    /// The death view never holds the revive back: the tracker's timer runs regardless. So a
+    /// player still steering falls again under it, and that fall must not stack a second one.
     engine::Task<> Character_EventDieAsync() {
+        if (_dieViewOpen && !_dieViewOpen->isClosing()) co_return;
         if (!AdsHelper::IsInterstitialOKToShow(V::kDiePlacement)) co_return;
         LFramework::View* view = co_await LFramework::ViewHelper::PushAsync(_dieView);
         if (view == nullptr) co_return;
+        _dieViewOpen = view;
         if (auto* die = view->gameObject().template Get<EasyObby_GUI_Die>())
             die->EventSkip().Add(this, &CoursePlayer::GUI_EventSkip);
     }
@@ -144,6 +147,7 @@ private:
 
     engine::Ref<Tracker> _character;
     engine::Ref<typename V::Master> _master;
+    engine::Ref<LFramework::View> _dieViewOpen;  // the death view last opened, until it is gone
 };
 
 }  // namespace Game
