@@ -30,10 +30,6 @@ engine::Key MapKey(SDL_Keycode code) {
             return Key::E;
         case SDLK_f:
             return Key::F;
-        case SDLK_q:
-            return Key::Q;
-        case SDLK_r:
-            return Key::R;
         case SDLK_UP:
             return Key::Up;
         case SDLK_DOWN:
@@ -48,13 +44,6 @@ engine::Key MapKey(SDL_Keycode code) {
             return Key::Escape;
         case SDLK_AC_BACK:
             return Key::Escape;
-        case SDLK_RETURN:
-            return Key::Enter;
-        case SDLK_TAB:
-            return Key::Tab;
-        case SDLK_LSHIFT:
-        case SDLK_RSHIFT:
-            return Key::Shift;
         case SDLK_F1:
             return Key::F1;
         default:

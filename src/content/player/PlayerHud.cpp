@@ -109,8 +109,8 @@ PlayerHud BuildPlayerHud(Transform& parent) {
     IconImage(jetpack.transform(), icon::kFire, 110, {0, 4}, palette::kOrange);
     GameObject& fuel = FuelGauge(canvas);
 
-    GameObject& block = RoundControl("Block", canvas, 150, {-360, 110}, palette::kBlue, icon::kHeart, Key::E);
-    GameObject& skill = RoundControl("Skill", canvas, 120, {-320, 290}, palette::kPurple, icon::kBolt, Key::Q);
+    GameObject& block = RoundControl("Block", canvas, 150, {-360, 110}, palette::kBlue, icon::kHeart, Key::F);
+    GameObject& skill = RoundControl("Skill", canvas, 120, {-320, 290}, palette::kPurple, icon::kBolt, Key::E);
     block.SetActive(false);  // the blade games show them
     skill.SetActive(false);
 

@@ -17,17 +17,12 @@ enum class Key : std::uint8_t {
     D,
     E,
     F,
-    Q,
-    R,
     Up,
     Down,
     Left,
     Right,
     Space,
     Escape,
-    Enter,
-    Tab,
-    Shift,
     F1,
     Count
 };

@@ -12,7 +12,7 @@ struct KeyBindingFields {
 };
 
 /// Lets a desktop key press the control on its object exactly as a finger would: held while the
-/// key is, clicked on release: Space on the action button, E and Q on block and skill. A control
+/// key is, clicked on release: Space on the action button, F and E on block and skill. A control
 /// that is hidden or locked ignores its key.
 class KeyBinding final : public Component, private KeyBindingFields {
 public:
