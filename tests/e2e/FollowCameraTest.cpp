@@ -263,20 +263,53 @@ void LookAtPlanet(PlanetSight& sight) {
     }
 }
 
-class PlanetCameraTest : public e2e::GameTest {};
+class PlanetCameraTest : public e2e::GameTest {
+protected:
+    /// The course opened on the stage with the planet, every frame looked at while on it.
+    void OpenOnThePlanetStage() {
+        Launch({.seed = 7});
+        Game::DataEasyObby::checkpointIndex().SetValue(16);
+        Do("open EasyObby");
+        driver().SetFrameHook([this](const std::function<void()>& frame) {
+            frame();
+            LookAtPlanet(sight);
+        });
+    }
+    /// How far the avatar stands from the plane between the poles: 0 on it, 1 on a pole.
+    static float OffTheMiddle() {
+        auto* planet = engine::World::current->FindObjectOfType<Game::Planet>();
+        auto* player = engine::World::current->FindObjectOfType<Game::Player>();
+        if (planet == nullptr || player == nullptr) return 1.0f;
+        const Vector3 out = player->character()->transform().position() - planet->transform().position();
+        return std::abs(engine::Dot(engine::Normalize(out), planet->transform().forward()));
+    }
+    int Pad() { return State()["player"]["pad"].get<int>(); }
 
-// The autopilot takes the teleporter onto the turning planet and runs over it; a run that misses
-// the far pole circles back, so a spell holds more than a lap.
-TEST_F(PlanetCameraTest, AllRoundThePlanetTheCameraStaysBehindAndAboveAtItsUsualDistance) {
-    Launch({.seed = 7});
-    Game::DataEasyObby::checkpointIndex().SetValue(16);  // the stage with the planet
-    Do("open EasyObby");
     PlanetSight sight;
-    driver().SetFrameHook([&](const std::function<void()>& frame) {
-        frame();
-        LookAtPlanet(sight);
-    });
-    for (int played = 0; played < 20 && sight.travelled < 400.0f; played += 5) Do("play 5");
+};
+
+// Played in short spells, as a script plays it, the autopilot runs from the near pole over the top
+// onto the far pole's teleporter: half a turn round the planet, never a lap.
+TEST_F(PlanetCameraTest, TheAutopilotCrossesThePlanetOntoTheFarPad) {
+    OpenOnThePlanetStage();
+    for (int played = 0; played < 30 && Pad() == 16; played += 3) Do("play 3");
+    driver().SetFrameHook(nullptr);
+    EXPECT_EQ(Pad(), 17) << State().dump();
+    EXPECT_GT(sight.travelled, 120.0f);
+    EXPECT_LT(sight.travelled, 250.0f) << "the avatar circled the planet before it reached the far pad";
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+// The autopilot takes the teleporter onto the turning planet and over its top; there the stick runs
+// it a lap round the middle, the whole way round under the camera, before the autopilot goes on.
+TEST_F(PlanetCameraTest, AllRoundThePlanetTheCameraStaysBehindAndAboveAtItsUsualDistance) {
+    OpenOnThePlanetStage();
+    for (int played = 0; played < 200 && (sight.frames == 0 || OffTheMiddle() > 0.2f); ++played) Do("play 0.1");
+    ASSERT_GT(sight.frames, 0) << "the avatar never got onto the planet";
+    Do("stick 1 0");
+    for (int waited = 0; waited < 40 && sight.travelled < 400.0f; ++waited) Do("wait 0.5");
+    Do("stick 0 0");
+    for (int played = 0; played < 30 && Pad() == 16; played += 3) Do("play 3");
     driver().SetFrameHook(nullptr);
 
     ASSERT_GT(sight.travelled, 360.0f) << "the avatar never ran a lap on the planet";
@@ -284,6 +317,7 @@ TEST_F(PlanetCameraTest, AllRoundThePlanetTheCameraStaysBehindAndAboveAtItsUsual
                 sight.frames, sight.travelled, sight.nearest, sight.farthest, sight.lowest, sight.highest,
                 sight.worstTilt);
     EXPECT_EQ(sight.faults, 0) << sight.faults << " of " << sight.frames << " frames; first: " << sight.firstFault;
+    EXPECT_EQ(Pad(), 17) << "the autopilot went on to the far pad after the lap";
     EXPECT_EQ(State()["errors"], 0);
 }
 

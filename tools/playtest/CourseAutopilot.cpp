@@ -164,6 +164,8 @@ public:
     }
 
     void CountRevive() { ++_revives; }
+    /// Taking over again after a pause: wherever the avatar has got to since is not a teleporter.
+    void Resume() { _last.reset(); }
 
 private:
     void Restart(int pad) {
@@ -281,13 +283,34 @@ bool ClearTheWay(Driver& driver, const nlohmann::json& state) {
     return true;
 }
 
+/// Where the pilot is in the course, kept between one `play` and the next: starting the stage's
+/// steps over half-way across a small world turns the avatar back to the pole it came from.
+struct CourseProgress {
+    engine::Ref<const content::obby::CourseRoute> route;  // the course scene it belongs to
+    const Driver* driver = nullptr;
+    std::optional<Pilot> pilot;
+    bool wasDown = false;
+};
+
+Pilot& PilotFor(Driver& driver, const content::obby::CourseRoute* route) {
+    auto& progress = engine::AppStore<CourseProgress>();
+    if (!progress.pilot || progress.driver != &driver || progress.route.Get() != route) {
+        progress.pilot.emplace(driver);
+        progress.driver = &driver;
+        progress.route = route;
+        progress.wasDown = false;
+    }
+    progress.pilot->Resume();
+    return *progress.pilot;
+}
+
 }  // namespace
 
 std::optional<int> CoursePad(const Game::Character& avatar) { return CurrentPad(avatar); }
 
 nlohmann::json PlayCourse(Driver& driver, double seconds) {
-    Pilot pilot(driver);
-    bool wasDown = false;
+    Pilot& pilot = PilotFor(driver, Route());
+    bool& wasDown = engine::AppStore<CourseProgress>().wasDown;
     const double end = engine::GetTime().unscaledTime() + seconds;
     while (engine::GetTime().unscaledTime() < end) {
         const nlohmann::json state = driver.State();

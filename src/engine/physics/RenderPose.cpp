@@ -1,23 +1,33 @@
 #include "engine/physics/RenderPose.h"
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
 void RenderPoses::Record(const Transform& transform, const Pose& before, const Pose& after) {
-    _tracks[&transform] = {before, after};
+    const bool added = _tracks.insert_or_assign(transform.handle(), Track{before, after}).second;
+    if (added && _tracks.size() >= _pruneAt) Prune();
+}
+
+void RenderPoses::Prune() {
+    std::erase_if(_tracks, [](const auto& entry) { return !IsAlive(entry.first); });
+    _pruneAt = std::max<std::size_t>(64, _tracks.size() * 2);
 }
 
 void RenderPoses::Teleport(const Transform& transform, const Pose& pose) {
-    auto it = _tracks.find(&transform);
+    auto it = _tracks.find(transform.handle());
     if (it != _tracks.end()) it->second = {pose, pose};
 }
 
-void RenderPoses::Forget(const Transform& transform) { _tracks.erase(&transform); }
+void RenderPoses::Forget(const Transform& transform) { _tracks.erase(transform.handle()); }
+
+bool RenderPoses::Tracks(const Transform& transform) const { return _tracks.contains(transform.handle()); }
 
 bool RenderPoses::PoseAt(const Transform& transform, float alpha, Pose& out) const {
-    auto it = _tracks.find(&transform);
+    auto it = _tracks.find(transform.handle());
     if (it == _tracks.end()) return false;
     const Track& t = it->second;
     out.position = Lerp(t.before.position, t.after.position, alpha);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <unordered_map>
 
+#include "engine/core/Handle.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -25,7 +27,7 @@ public:
     /// The tracked transform jumps: no in-between frame.
     void Teleport(const Transform& transform, const Pose& pose);
     void Forget(const Transform& transform);
-    [[nodiscard]] bool Tracks(const Transform& transform) const { return _tracks.contains(&transform); }
+    [[nodiscard]] bool Tracks(const Transform& transform) const;
     /// The tracked transform's pose at blend `alpha` (0 = before the last step, 1 = after it).
     [[nodiscard]] bool PoseAt(const Transform& transform, float alpha, Pose& out) const;
 
@@ -33,7 +35,19 @@ private:
     struct Track {
         Pose before, after;
     };
-    std::unordered_map<const Transform*, Track> _tracks;
+    struct HandleHash {
+        std::size_t operator()(Handle h) const noexcept {
+            return std::hash<std::uint64_t>()((std::uint64_t{h.generation} << 32) | h.index);
+        }
+    };
+    /// Drops the tracks of destroyed transforms once enough have gathered.
+    void Prune();
+
+    // By handle, not address: a transform destroyed without being forgotten would otherwise hand
+    // its last pose to whatever is next allocated in its place, and how the heap happens to be
+    // laid out would change where a new avatar is drawn (and where its camera looks from).
+    std::unordered_map<Handle, Track, HandleHash> _tracks;
+    std::size_t _pruneAt = 64;
 };
 
 /// The matrix to draw `transform` with this frame.

@@ -95,7 +95,11 @@ void BladeBall_Ball::RandomTarget() {
     if (_player) candidates.push_back(_player.Get());
     engine::Transform* chosen = Pick(candidates);
     _target = chosen;
-    SetLook(chosen != nullptr && IsPlayer(*chosen));
+    if (chosen == nullptr) {
+        Park();  // nobody to chase: held in the middle, not flying on at no one
+        return;
+    }
+    SetLook(IsPlayer(*chosen));
     Block(_speedScaleUp);
 }
 

@@ -309,6 +309,27 @@ TEST_F(PhysicsTest, DynamicBodiesAreDrawnBetweenSteps) {
     EXPECT_NEAR(InterpolationAlpha(), 0.5f, 1e-3f);
 }
 
+// A destroyed body leaves no pose behind: an object made later in the same memory (as a reload's
+// new avatar may be) is drawn where it stands, not where the old body was last blended.
+TEST_F(PhysicsTest, WhatIsMadeWhereADestroyedBodyWasIsDrawnWhereItStands) {
+    GameObject& ball = Ball("ball", {0, 10, 0});
+    Frames(3, 0.02);
+    const Transform* was = &ball.transform();
+    Destroy(ball);
+    Frames(1, 0.02);
+    // The allocator hands a freed block back soon: make objects until one lands where the body was.
+    GameObject* heir = nullptr;
+    for (int i = 0; i < 256 && heir == nullptr; ++i) {
+        GameObject& made = GameObject::Create("plain");
+        if (&made.transform() == was) heir = &made;
+    }
+    if (heir == nullptr) GTEST_SKIP() << "no transform was made in the destroyed body's memory";
+    heir->transform().SetPosition({5, 0, 0});
+    app().Frame(0.01);
+    EXPECT_FALSE(AppStore<RenderPoses>().Tracks(heir->transform()));
+    EXPECT_EQ(Vector3(RenderMatrix(heir->transform())[3]), Vector3(5, 0, 0));
+}
+
 TEST_F(PhysicsTest, ForcesAndFreezesActOnDynamicBodies) {
     GameObject& ball = Ball("ball", {0, 0, 0});
     auto& body = *ball.Get<Rigidbody>();

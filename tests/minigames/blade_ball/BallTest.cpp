@@ -115,6 +115,15 @@ TEST_F(BallTest, NoCandidateParksAndASenderlessPassIsNoReturn) {
     EXPECT_TRUE(ball.targetsPlayer());
     EXPECT_EQ(ball.preTarget(), nullptr);
     EXPECT_FALSE(ball.targetPlayer());
+
+    // The delayed re-aim with nobody left at all parks too, rather than flying on at no one.
+    StartRound();
+    Destroy(ball.player()->gameObject());
+    Frames(1, 0.02);
+    ball.RandomTarget();
+    EXPECT_EQ(ball.target(), nullptr);
+    EXPECT_FALSE(ball.canMove());
+    EXPECT_EQ(ball.transform().position(), Vector3(0, 1, 0));
 }
 
 TEST_F(BallTest, TheTutorialsFirstBallGoesToThePlayerAndADeathParksItThenReaimsAfterThreeSeconds) {
