@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -18,6 +19,8 @@ struct Handle {
     std::uint32_t generation = 0;  // 0 never names a live object
 
     friend bool operator==(Handle, Handle) = default;
+    /// Index and generation in one number: a key that names the same object in every run.
+    [[nodiscard]] std::uint64_t packed() const noexcept { return (std::uint64_t{generation} << 32) | index; }
 };
 
 /// Thrown when an empty or dead reference is used; the frame loop logs it and goes on.
@@ -120,3 +123,8 @@ private:
 };
 
 }  // namespace engine
+
+template <>
+struct std::hash<engine::Handle> {
+    std::size_t operator()(engine::Handle h) const noexcept { return std::hash<std::uint64_t>()(h.packed()); }
+};

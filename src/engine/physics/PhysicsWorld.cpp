@@ -101,17 +101,22 @@ struct BoxCandidates final : btBroadphaseAabbCallback {
     }
 };
 
+// Pairs go by the colliders' handles, not their addresses: the order in which parted triggers
+// are heard then follows the order things were made, never how the heap was laid out.
 struct PairKey {
-    const Collider* a;
-    const Collider* b;
+    Handle a;
+    Handle b;
     friend bool operator==(const PairKey&, const PairKey&) = default;
 };
 struct PairHash {
     std::size_t operator()(const PairKey& k) const noexcept {
-        return std::hash<const void*>()(k.a) * 31u ^ std::hash<const void*>()(k.b);
+        return std::hash<Handle>()(k.a) * 31u ^ std::hash<Handle>()(k.b);
     }
 };
-PairKey MakeKey(const Collider* a, const Collider* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+PairKey MakeKey(const Collider& a, const Collider& b) {
+    return a.handle().packed() < b.handle().packed() ? PairKey{a.handle(), b.handle()}
+                                                     : PairKey{b.handle(), a.handle()};
+}
 
 }  // namespace
 
@@ -565,7 +570,7 @@ struct PhysicsWorld::Impl {
     // --- contacts ------------------------------------------------------------------------------
 
     void Touch(Collider& a, Collider& b, bool trigger, const Contact* contactForA) {
-        const PairKey key = MakeKey(&a, &b);
+        const PairKey key = MakeKey(a, b);
         auto [it, inserted] = pairs.try_emplace(key);
         Pair& pair = it->second;
         const bool fresh = inserted || !pair.a || !pair.b;
@@ -669,7 +674,7 @@ struct PhysicsWorld::Impl {
     void DropPairsOf(const Collider& collider) {
         std::vector<Event> left;
         for (auto it = pairs.begin(); it != pairs.end();) {
-            if (it->first.a != &collider && it->first.b != &collider) {
+            if (it->first.a != collider.handle() && it->first.b != collider.handle()) {
                 ++it;
                 continue;
             }

@@ -35,18 +35,13 @@ private:
     struct Track {
         Pose before, after;
     };
-    struct HandleHash {
-        std::size_t operator()(Handle h) const noexcept {
-            return std::hash<std::uint64_t>()((std::uint64_t{h.generation} << 32) | h.index);
-        }
-    };
     /// Drops the tracks of destroyed transforms once enough have gathered.
     void Prune();
 
     // By handle, not address: a transform destroyed without being forgotten would otherwise hand
     // its last pose to whatever is next allocated in its place, and how the heap happens to be
     // laid out would change where a new avatar is drawn (and where its camera looks from).
-    std::unordered_map<Handle, Track, HandleHash> _tracks;
+    std::unordered_map<Handle, Track> _tracks;
     std::size_t _pruneAt = 64;
 };
 
