@@ -131,7 +131,7 @@ void BuildShop(GameObject& root) {
 void BuildSkinUnlock(GameObject& root) {
     const ViewCard frame = MakeViewCard(root, {600, 560}, false);
     engine::Transform& card = frame.card->transform();
-    Ribbon(card, "New skin!", palette::kPurple, 380);
+    Ribbon(card, "Next skin", palette::kPurple, 380);  // earned a share at a time, not yet won
     GameObject& well = Node("Well", card, {260, 260}, {0, 60});
     well.Add<engine::Image>(
         {._sprite = engine::UiSprites::Circle(256), ._color = palette::kCreamShade, ._raycastTarget = false});
