@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <string_view>
+#include <tuple>
 
 #include <glm/gtx/string_cast.hpp>
 
@@ -142,16 +144,16 @@ TEST_F(CourseTest, EveryCourseSceneKeepsHowItWasLaidOut) {
 struct CoursePlay {
     const char* type;
     int stages;
-    std::uint64_t seed;
 };
 
-class CourseFinishTest : public CourseTest, public ::testing::WithParamInterface<CoursePlay> {};
+class CourseFinishTest : public CourseTest,
+                         public ::testing::WithParamInterface<std::tuple<CoursePlay, std::uint64_t>> {};
 
 // From the splash to the win view at the avatar's real reach: the autopilot never skips, never
 // boosts and never buys a revive, so a stage it cannot pass is a level fault.
 TEST_P(CourseFinishTest, TheAutopilotFinishesTheCourseFromTheSplash) {
-    const CoursePlay& course = GetParam();
-    Launch(course.seed);
+    const auto& [course, seed] = GetParam();
+    Launch(seed);
     const nlohmann::json start = Do(std::string("open ") + course.type);
     const bool noJump = std::string_view(course.type) == "NoJumpObby";
     bool jumpButton = false;
@@ -167,10 +169,14 @@ TEST_P(CourseFinishTest, TheAutopilotFinishesTheCourseFromTheSplash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Courses, CourseFinishTest,
-                         ::testing::Values(CoursePlay{"EasyObby", 30, 7}, CoursePlay{"HorrorObby", 20, 7},
-                                           CoursePlay{"LavaObby", 20, 7}, CoursePlay{"NoelObby", 20, 7},
-                                           CoursePlay{"NoJumpObby", 20, 7}, CoursePlay{"GrowObby", 15, 7}),
-                         [](const auto& test) { return std::string(test.param.type); });
+                         ::testing::Combine(::testing::Values(CoursePlay{"EasyObby", 30}, CoursePlay{"HorrorObby", 20},
+                                                              CoursePlay{"LavaObby", 20}, CoursePlay{"NoelObby", 20},
+                                                              CoursePlay{"NoJumpObby", 20}, CoursePlay{"GrowObby", 15}),
+                                            ::testing::ValuesIn(e2e::Seeds({7}))),
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).type) + "_" +
+                                    std::to_string(std::get<1>(test.param));
+                         });
 
 struct RunnerCourse {
     const char* type;
