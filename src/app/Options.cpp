@@ -1,14 +1,12 @@
 #include "app/Options.h"
 
-#include <fmt/format.h>
-
 #include <CLI/CLI.hpp>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string_view>
-#include <system_error>
+
+#include "engine/storage/DataFolder.h"
 
 namespace app {
 namespace {
@@ -62,28 +60,14 @@ std::optional<int> ParseOptions(Program program, int argc, const char* const* ar
 std::filesystem::path PrepareDataDir(const std::filesystem::path& given) {
     std::filesystem::path dir = given;
     if (dir.empty()) {
+        // Without either variable the default would land in the working folder: refuse instead.
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
-        if (xdg != nullptr && *xdg == '/') {
-            dir = std::filesystem::path(xdg) / "hopyard";
-        } else if (home != nullptr && *home != '\0') {
-            dir = std::filesystem::path(home) / ".local/share/hopyard";
-        } else {
+        if ((xdg == nullptr || *xdg != '/') && (home == nullptr || *home == '\0'))
             throw std::runtime_error("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
-        }
+        dir = engine::DefaultDataFolder();
     }
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (error)
-        throw std::runtime_error(fmt::format("cannot create the data folder {}: {}", dir.string(), error.message()));
-    const auto probe = dir / ".write-test";
-    {
-        std::ofstream out(probe);
-        if (!(out << "ok") || !out.flush()) {
-            throw std::runtime_error(fmt::format("the data folder {} cannot be written", dir.string()));
-        }
-    }
-    std::filesystem::remove(probe, error);
+    if (const std::string error = engine::PrepareDataFolder(dir); !error.empty()) throw std::runtime_error(error);
     return dir;
 }
 

@@ -12,7 +12,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/storage/FileIo.h"
 #include "game/ai/AIWaypoint.h"
 #include "game/ai/AIWaypointManager.h"
@@ -30,15 +29,6 @@ Vector3 Point(const JsonCursor& at) {
     const Vector3 p = at.Vec3();
     if (std::abs(p.x) > kMaxCoordinate || std::abs(p.z) > kMaxCoordinate) at.Fail("lies outside any arena");
     return p;
-}
-
-void ApplyTheme(const Theme& theme) {
-    auto& sky = AppStore<RenderSettings>();
-    sky.skyZenith = theme.skyZenith;
-    sky.skyHorizon = theme.skyHorizon;
-    sky.fogColor = theme.fog;
-    sky.fogStart = theme.fogStart;
-    sky.fogEnd = theme.fogEnd;
 }
 
 /// The runners' waypoints, linked as the file says, under one manager.
@@ -68,7 +58,7 @@ Transform& Marker(GameObject& root, const std::string& name, const Vector3& at) 
 
 void BuildArena(GameObject& root, const ArenaData& arena, Assets& assets) {
     const Theme& theme = FindTheme(arena.theme);
-    ApplyTheme(theme);
+    ApplySky(theme);
     StageBuilder builder(assets, theme);
     builder.Build(arena.stage, Vector3(0.0f), 0.0f, &root.transform());
     BuildWaypoints(root, arena.stage.waypoints);

@@ -19,13 +19,7 @@ namespace content::arena {
 using namespace engine;
 
 void Sky(const Theme& theme) {
-    RenderSettings& sky = AppStore<RenderSettings>();
-    sky = RenderSettings{};
-    sky.skyZenith = theme.skyZenith;
-    sky.skyHorizon = theme.skyHorizon;
-    sky.fogColor = theme.fog;
-    sky.fogStart = theme.fogStart;
-    sky.fogEnd = theme.fogEnd;
+    RenderSettings& sky = ApplySky(theme);
     sky.ambientSky = Color::Lerp(theme.skyHorizon, theme.skyZenith, 0.4f);
 }
 

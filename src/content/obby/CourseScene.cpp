@@ -82,13 +82,7 @@ Plan ReadPlan(const std::string& file) {
 }
 
 void ApplyTheme(const Theme& theme) {
-    auto& sky = engine::AppStore<engine::RenderSettings>();
-    sky = {};
-    sky.skyZenith = theme.skyZenith;
-    sky.skyHorizon = theme.skyHorizon;
-    sky.fogColor = theme.fog;
-    sky.fogStart = theme.fogStart;
-    sky.fogEnd = theme.fogEnd;
+    auto& sky = ApplySky(theme);
     sky.ambientIntensity = 0.45f + 0.2f * theme.sunIntensity;
     if (theme.sunIntensity < 0.7f) {  // night: a moon instead of a sun, few clouds
         sky.sunDisc = 0.3f;

@@ -9,6 +9,7 @@
 #include "content/ui/Views.h"
 #include "content/world/Layers.h"
 #include "content/world/StageBuilder.h"
+#include "content/world/Theme.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -55,11 +56,7 @@ const Theme& RaceTheme(const std::string& name) {
 }
 
 void Sky(GameObject& root, const Theme& theme) {
-    auto& sky = AppStore<RenderSettings>();
-    sky = RenderSettings{};
-    sky.skyZenith = theme.skyZenith;
-    sky.skyHorizon = theme.skyHorizon;
-    sky.fogColor = theme.fog;
+    auto& sky = ApplySky(theme);
     sky.fogStart = theme.fogStart + 20.0f;
     sky.fogEnd = theme.fogEnd + 60.0f;
     GameObject& sun = GameObject::Create("Sun", &root.transform());

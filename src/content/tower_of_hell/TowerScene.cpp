@@ -12,6 +12,7 @@
 #include "content/ui/Look.h"
 #include "content/world/Layers.h"
 #include "content/world/StageBuilder.h"
+#include "content/world/Theme.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -86,11 +87,7 @@ GameObject& Solid(const std::string& name, const Vector3& at, const Vector3& siz
 }
 
 void Sky(const Theme& theme) {
-    auto& sky = AppStore<RenderSettings>();
-    sky = RenderSettings{};
-    sky.skyZenith = theme.skyZenith;
-    sky.skyHorizon = theme.skyHorizon;
-    sky.fogColor = theme.fog;
+    auto& sky = ApplySky(theme);
     sky.fogStart = 60.0f;
     sky.fogEnd = 260.0f;
     GameObject& sun = GameObject::Create("Sun");

@@ -1,7 +1,9 @@
 #include "content/world/StageBuilder.h"
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
+#include <string_view>
 
 #include "content/world/Layers.h"
 #include "content/world/WorldSounds.h"
@@ -325,143 +327,192 @@ std::shared_ptr<Material> StageBuilder::GlowMaterial(const std::string& name, Co
     return _materials.emplace(name, Material::Make(look)).first->second;
 }
 
+namespace {
+namespace props {
+
+/// The glow of molten rock, shared by every prop that shows some.
+std::shared_ptr<Material> Melt(StageBuilder& b) {
+    return b.GlowMaterial("melt", Color::FromHex(0xff7a1a), {0.95f, 0.38f, 0.05f, 1.0f});
+}
+
+/// Low, and leaning back towards the approaching camera: the follow point never drops below
+/// the board's top, so the camera swinging round a tunnel mouth never looks through it.
+void HintBoard(StageBuilder& b, const PieceData& piece, Transform& root) {
+    const float s = piece.size.y;
+    for (float side : {-0.35f, 0.35f})
+        Draw(Child("Post", root, {side * s, s * 0.2f, 0}), b.BlockMesh({0.12f, s * 0.4f, 0.12f}),
+             b.SlotMaterial("trim"));
+    Draw(Child("Board", root, {0, s * 0.45f, 0.05f}, {25, 0, 0}), b.BlockMesh({s * 0.9f, s * 0.36f, 0.12f}),
+         b.SlotMaterial("accent"));
+}
+
+void Sign(StageBuilder& b, const PieceData& piece, Transform& root) {
+    const float s = piece.size.y;
+    Draw(Child("Post", root, {0, s * 0.4f, 0}), b.BlockMesh({0.15f, s * 0.8f, 0.15f}), b.SlotMaterial("trim"));
+    Draw(Child("Board", root, {0, s * 0.85f, 0}), b.BlockMesh({s * 0.9f, s * 0.45f, 0.12f}), b.SlotMaterial("accent"));
+}
+
+void Tree(StageBuilder& b, const PieceData& piece, Transform& root) {
+    const float s = piece.size.y;
+    Draw(Child("Trunk", root, {0, s * 0.25f, 0}), meshes::Cylinder(s * 0.08f, s * 0.5f, 10), b.SlotMaterial("trim"));
+    Draw(Child("Crown", root, {0, s * 0.65f, 0}), meshes::Sphere(s * 0.3f, 14, 10), b.SlotMaterial("foliage"));
+}
+
+void Pine(StageBuilder& b, const PieceData& piece, Transform& root) {
+    const float s = piece.size.y;
+    Draw(Child("Trunk", root, {0, s * 0.15f, 0}), meshes::Cylinder(s * 0.06f, s * 0.3f, 8), b.SlotMaterial("trim"));
+    for (int i = 0; i < 3; ++i) {
+        const float k = 1.0f - 0.25f * i;
+        Draw(Child("Tier", root, {0, s * (0.3f + 0.2f * i), 0}), meshes::Cone(s * 0.28f * k, s * 0.35f, 12),
+             b.SlotMaterial("foliage"));
+    }
+}
+
+void Arch(StageBuilder& b, const PieceData& piece, Transform& root) {
+    const float s = piece.size.y;
+    const float w = piece.size.x;
+    for (float side : {-0.5f, 0.5f})
+        Draw(Child("Pillar", root, {side * w, s * 0.5f, 0}), b.BlockMesh({0.6f, s, 0.6f}), b.SlotMaterial("trim"));
+    Draw(Child("Lintel", root, {0, s + 0.3f, 0}), b.BlockMesh({w + 0.6f, 0.6f, 0.6f}), b.SlotMaterial("accent"));
+}
+
+void Flag(StageBuilder& b, const PieceData& piece, Transform& root) {
+    const float s = piece.size.y;
+    Draw(Child("Pole", root, {0, s * 0.5f, 0}), meshes::Cylinder(0.06f, s, 8), b.SlotMaterial("trim"));
+    Draw(Child("Cloth", root, {0.45f, s * 0.85f, 0}), b.BlockMesh({0.9f, s * 0.25f, 0.04f}), b.SlotMaterial("accent"));
+}
+
+/// A city block seen from the roofs: its top at the piece's place, bands of lit windows
+/// under it, a cap round the roof's edge; the walls run down out of sight.
+void Building(StageBuilder& b, const PieceData& piece, Transform& root) {
+    const Vector3 box = piece.size;
+    const auto facade = b.SlotMaterial(piece.color.empty() ? "ground" : piece.color);
+    Draw(Child("Walls", root, {0, -box.y * 0.5f, 0}), b.BlockMesh(box), facade);
+    Draw(Child("Cap", root, {0, 0.15f, 0}), b.BlockMesh({box.x + 0.4f, 0.5f, box.z + 0.4f}), b.SlotMaterial("trim"));
+    const auto lit = Material::Make({.color = Color::FromHex(0xffe29a), .emissive = {0.55f, 0.42f, 0.18f, 1.0f}});
+    for (int row = 0; row < 4; ++row) {
+        const float y = -1.6f - 2.6f * static_cast<float>(row);
+        Draw(Child("Windows", root, {0, y, 0}), b.BlockMesh({box.x + 0.08f, 1.0f, box.z * 0.7f}), lit, false);
+        Draw(Child("Windows", root, {0, y, 0}), b.BlockMesh({box.x * 0.7f, 1.0f, box.z + 0.08f}), lit, false);
+    }
+}
+
+/// Wraps a block of the piece's size: a band each way round it and a bow on top.
+void Ribbon(StageBuilder& b, const PieceData& piece, Transform& root) {
+    const auto gold = Material::Make({.color = Color::FromHex(0xffd23f), .emissive = {0.2f, 0.14f, 0.0f, 1.0f}});
+    const Vector3 box = piece.size + Vector3(0.06f);
+    const float band = std::min(box.x, box.z) * 0.16f;
+    Draw(Child("Band", root, {0, 0, 0}), b.BlockMesh({band, box.y, box.z}), gold, false);
+    Draw(Child("Band", root, {0, 0, 0}), b.BlockMesh({box.x, box.y, band}), gold, false);
+    const float loop = band * 2.2f;
+    for (float side : {-1.0f, 1.0f})
+        Draw(Child("Bow", root, {side * loop * 0.45f, box.y * 0.5f + loop * 0.3f, 0}, {0, 0, side * 35.0f}),
+             b.BlockMesh({loop, loop * 0.55f, band * 0.9f}), gold);
+    Draw(Child("Knot", root, {0, box.y * 0.5f + band * 0.3f, 0}), b.BlockMesh({band * 0.8f, band * 0.7f, band * 0.8f}),
+         gold);
+}
+
+/// Molten rock out of reach: a glowing slab of the piece's size, lit from within.
+void Lava(StageBuilder& b, const PieceData& piece, Transform& root) {
+    Draw(Child("Melt", root, {0, 0, 0}), b.BlockMesh(piece.size), Melt(b), false);
+}
+
+/// A basalt post with a glowing bowl on top.
+void Brazier(StageBuilder& b, const PieceData& piece, Transform& root) {
+    const float s = piece.size.y;
+    Draw(Child("Post", root, {0, s * 0.45f, 0}), b.BlockMesh({0.7f, s * 0.9f, 0.7f}), b.SlotMaterial("trim"));
+    Draw(Child("Bowl", root, {0, s * 0.93f, 0}), b.BlockMesh({1.1f, 0.3f, 1.1f}), b.SlotMaterial("accent"));
+    Draw(Child("Fire", root, {0, s * 0.93f + 0.3f, 0}), b.BlockMesh({0.7f, 0.35f, 0.7f}), Melt(b), false);
+}
+
+/// A far cone with a glowing crater.
+void Volcano(StageBuilder& b, const PieceData& piece, Transform& root) {
+    const float s = piece.size.y;
+    const float base = std::max(piece.size.x, piece.size.z) * 0.5f;
+    Draw(Child("Cone", root, {0, s * 0.5f, 0}), meshes::Cone(base, s, 8), b.SlotMaterial("trim"));
+    Draw(Child("Crater", root, {0, s * 0.86f, 0}), b.BlockMesh({base * 0.42f, 0.5f, base * 0.42f}), Melt(b), false);
+}
+
+/// A cluster of ice shards leaning out from one foot.
+void Crystal(StageBuilder& b, const PieceData& piece, Transform& root) {
+    const float s = piece.size.y;
+    const auto ice = b.GlowMaterial("ice", Color::FromHex(0xbfe9ff), {0.12f, 0.22f, 0.3f, 1.0f});
+    const struct {
+        float x, z, tilt, turn, k;
+    } shards[] = {{0, 0, 0, 0, 1.0f}, {0.35f, 0.1f, 24, 30, 0.7f}, {-0.3f, 0.2f, -20, -40, 0.6f}};
+    for (const auto& shard : shards)
+        Draw(Child("Shard", root, {shard.x, s * 0.5f * shard.k, shard.z}, {shard.tilt, shard.turn, 0}),
+             b.BlockMesh({0.4f * shard.k + 0.1f, s * shard.k, 0.4f * shard.k + 0.1f}), ice);
+}
+
+/// A soft drift: two rounded white heaps, the smaller on the larger.
+void Snowbank(StageBuilder& b, const PieceData& piece, Transform& root) {
+    const Vector3 box = piece.size;
+    Draw(Child("Drift", root, {0, box.y * 0.3f, 0}), b.BlockMesh({box.x, box.y * 0.6f, box.z}),
+         b.SlotMaterial("ground"));
+    Draw(Child("Drift", root, {box.x * 0.1f, box.y * 0.75f, 0}),
+         b.BlockMesh({box.x * 0.6f, box.y * 0.5f, box.z * 0.7f}), b.SlotMaterial("ground"));
+}
+
+/// A ship's mast with a yard and a full sail, and a flag at the top.
+void Mast(StageBuilder& b, const PieceData& piece, Transform& root) {
+    const float s = piece.size.y;
+    Draw(Child("Mast", root, {0, s * 0.5f, 0}), b.BlockMesh({0.45f, s, 0.45f}), b.SlotMaterial("path"));
+    Draw(Child("Yard", root, {0, s * 0.78f, 0}), b.BlockMesh({piece.size.x, 0.3f, 0.3f}), b.SlotMaterial("path"));
+    Draw(Child("Sail", root, {0, s * 0.58f, 0.25f}), b.BlockMesh({piece.size.x * 0.9f, s * 0.36f, 0.12f}),
+         b.SlotMaterial("trim"));
+    Draw(Child("Pennant", root, {0.5f, s + 0.3f, 0}), b.BlockMesh({1.0f, 0.5f, 0.05f}), b.SlotMaterial("accent"));
+}
+
+/// A round-shouldered keep of stacked blocks with battlements and a pennant.
+void Tower(StageBuilder& b, const PieceData& piece, Transform& root) {
+    const float s = piece.size.y;
+    const float w = piece.size.x;
+    Draw(Child("Keep", root, {0, s * 0.5f, 0}), b.BlockMesh({w, s, w}), b.SlotMaterial("ground"));
+    Draw(Child("Walk", root, {0, s + 0.2f, 0}), b.BlockMesh({w + 0.8f, 0.4f, w + 0.8f}), b.SlotMaterial("trim"));
+    for (int i = 0; i < 4; ++i) {
+        const float a = static_cast<float>(i) * 90.0f * kDeg2Rad;
+        for (float along : {-0.3f, 0.3f}) {
+            const Vector3 at{std::sin(a) * (w * 0.5f + 0.2f) + std::cos(a) * along * w, s + 0.75f,
+                             std::cos(a) * (w * 0.5f + 0.2f) - std::sin(a) * along * w};
+            Draw(Child("Merlon", root, at), b.BlockMesh({0.7f, 0.7f, 0.7f}), b.SlotMaterial("trim"));
+        }
+    }
+    Draw(Child("Pole", root, {0, s + 1.6f, 0}), b.BlockMesh({0.12f, 2.4f, 0.12f}), b.SlotMaterial("trim"));
+    Draw(Child("Pennant", root, {0.5f, s + 2.4f, 0}), b.BlockMesh({1.0f, 0.6f, 0.05f}), b.SlotMaterial("accent"));
+}
+
+/// An island: a grassy top over a rocky underside, floating in the distance.
+void Island(StageBuilder& b, const PieceData& piece, Transform& root) {
+    const float s = piece.size.y;
+    Draw(Child("Top", root, {0, 0, 0}), b.BlockMesh({piece.size.x, 0.8f, piece.size.z}), b.SlotMaterial("ground"));
+    Draw(Child("Rock", root, {0, -0.4f - s * 0.5f, 0}, {180, 0, 0}),
+         meshes::Cone(std::min(piece.size.x, piece.size.z) * 0.5f, s, 8), b.SlotMaterial("trim"));
+}
+
+using Build = void (*)(StageBuilder& b, const PieceData& piece, Transform& root);
+
+/// The props a stage file names in `decor`; any other name is an island.
+const std::map<std::string_view, Build> kByName{
+    {"sign", Sign},         {"tree", Tree},         {"pine", Pine}, {"arch", Arch},       {"flag", Flag},
+    {"building", Building}, {"ribbon", Ribbon},     {"lava", Lava}, {"brazier", Brazier}, {"volcano", Volcano},
+    {"crystal", Crystal},   {"snowbank", Snowbank}, {"mast", Mast}, {"tower", Tower},
+};
+
+}  // namespace props
+}  // namespace
+
 GameObject& StageBuilder::Decor(const PieceData& piece, Transform& stage) {
     GameObject& root =
         Child(piece.kind == PieceKind::Hint ? "Hint" : "Decor_" + piece.decor, stage, piece.at, piece.rotation);
     root.SetLayer(layers::kDecoration);
-    const float s = piece.size.y;
+    props::Build build = props::Island;
     if (piece.kind == PieceKind::Hint) {
-        // Low, and leaning back towards the approaching camera: the follow point never drops below
-        // the board's top, so the camera swinging round a tunnel mouth never looks through it.
-        for (float side : {-0.35f, 0.35f})
-            Draw(Child("Post", root.transform(), {side * s, s * 0.2f, 0}), BlockMesh({0.12f, s * 0.4f, 0.12f}),
-                 SlotMaterial("trim"));
-        Draw(Child("Board", root.transform(), {0, s * 0.45f, 0.05f}, {25, 0, 0}),
-             BlockMesh({s * 0.9f, s * 0.36f, 0.12f}), SlotMaterial("accent"));
-    } else if (piece.decor == "sign") {
-        Draw(Child("Post", root.transform(), {0, s * 0.4f, 0}), BlockMesh({0.15f, s * 0.8f, 0.15f}),
-             SlotMaterial("trim"));
-        Draw(Child("Board", root.transform(), {0, s * 0.85f, 0}), BlockMesh({s * 0.9f, s * 0.45f, 0.12f}),
-             SlotMaterial("accent"));
-    } else if (piece.decor == "tree") {
-        Draw(Child("Trunk", root.transform(), {0, s * 0.25f, 0}), meshes::Cylinder(s * 0.08f, s * 0.5f, 10),
-             SlotMaterial("trim"));
-        Draw(Child("Crown", root.transform(), {0, s * 0.65f, 0}), meshes::Sphere(s * 0.3f, 14, 10),
-             SlotMaterial("foliage"));
-    } else if (piece.decor == "pine") {
-        Draw(Child("Trunk", root.transform(), {0, s * 0.15f, 0}), meshes::Cylinder(s * 0.06f, s * 0.3f, 8),
-             SlotMaterial("trim"));
-        for (int i = 0; i < 3; ++i) {
-            const float k = 1.0f - 0.25f * i;
-            Draw(Child("Tier", root.transform(), {0, s * (0.3f + 0.2f * i), 0}),
-                 meshes::Cone(s * 0.28f * k, s * 0.35f, 12), SlotMaterial("foliage"));
-        }
-    } else if (piece.decor == "arch") {
-        const float w = piece.size.x;
-        for (float side : {-0.5f, 0.5f})
-            Draw(Child("Pillar", root.transform(), {side * w, s * 0.5f, 0}), BlockMesh({0.6f, s, 0.6f}),
-                 SlotMaterial("trim"));
-        Draw(Child("Lintel", root.transform(), {0, s + 0.3f, 0}), BlockMesh({w + 0.6f, 0.6f, 0.6f}),
-             SlotMaterial("accent"));
-    } else if (piece.decor == "flag") {
-        Draw(Child("Pole", root.transform(), {0, s * 0.5f, 0}), meshes::Cylinder(0.06f, s, 8), SlotMaterial("trim"));
-        Draw(Child("Cloth", root.transform(), {0.45f, s * 0.85f, 0}), BlockMesh({0.9f, s * 0.25f, 0.04f}),
-             SlotMaterial("accent"));
-    } else if (piece.decor == "building") {
-        // A city block seen from the roofs: its top at the piece's place, bands of lit windows
-        // under it, a cap round the roof's edge; the walls run down out of sight.
-        const Vector3 box = piece.size;
-        const auto facade = SlotMaterial(piece.color.empty() ? "ground" : piece.color);
-        Draw(Child("Walls", root.transform(), {0, -box.y * 0.5f, 0}), BlockMesh(box), facade);
-        Draw(Child("Cap", root.transform(), {0, 0.15f, 0}), BlockMesh({box.x + 0.4f, 0.5f, box.z + 0.4f}),
-             SlotMaterial("trim"));
-        const auto lit = Material::Make({.color = Color::FromHex(0xffe29a), .emissive = {0.55f, 0.42f, 0.18f, 1.0f}});
-        for (int row = 0; row < 4; ++row) {
-            const float y = -1.6f - 2.6f * static_cast<float>(row);
-            Draw(Child("Windows", root.transform(), {0, y, 0}), BlockMesh({box.x + 0.08f, 1.0f, box.z * 0.7f}), lit,
-                 false);
-            Draw(Child("Windows", root.transform(), {0, y, 0}), BlockMesh({box.x * 0.7f, 1.0f, box.z + 0.08f}), lit,
-                 false);
-        }
-    } else if (piece.decor == "ribbon") {
-        // Wraps a block of the piece's size: a band each way round it and a bow on top.
-        const auto gold = Material::Make({.color = Color::FromHex(0xffd23f), .emissive = {0.2f, 0.14f, 0.0f, 1.0f}});
-        const Vector3 box = piece.size + Vector3(0.06f);
-        const float band = std::min(box.x, box.z) * 0.16f;
-        Draw(Child("Band", root.transform(), {0, 0, 0}), BlockMesh({band, box.y, box.z}), gold, false);
-        Draw(Child("Band", root.transform(), {0, 0, 0}), BlockMesh({box.x, box.y, band}), gold, false);
-        const float loop = band * 2.2f;
-        for (float side : {-1.0f, 1.0f})
-            Draw(Child("Bow", root.transform(), {side * loop * 0.45f, box.y * 0.5f + loop * 0.3f, 0},
-                       {0, 0, side * 35.0f}),
-                 BlockMesh({loop, loop * 0.55f, band * 0.9f}), gold);
-        Draw(Child("Knot", root.transform(), {0, box.y * 0.5f + band * 0.3f, 0}),
-             BlockMesh({band * 0.8f, band * 0.7f, band * 0.8f}), gold);
-    } else if (piece.decor == "lava") {
-        // Molten rock out of reach: a glowing slab of the piece's size, lit from within.
-        Draw(Child("Melt", root.transform(), {0, 0, 0}), BlockMesh(piece.size),
-             GlowMaterial("melt", Color::FromHex(0xff7a1a), {0.95f, 0.38f, 0.05f, 1.0f}), false);
-    } else if (piece.decor == "brazier") {
-        // A basalt post with a glowing bowl on top.
-        Draw(Child("Post", root.transform(), {0, s * 0.45f, 0}), BlockMesh({0.7f, s * 0.9f, 0.7f}),
-             SlotMaterial("trim"));
-        Draw(Child("Bowl", root.transform(), {0, s * 0.93f, 0}), BlockMesh({1.1f, 0.3f, 1.1f}), SlotMaterial("accent"));
-        Draw(Child("Fire", root.transform(), {0, s * 0.93f + 0.3f, 0}), BlockMesh({0.7f, 0.35f, 0.7f}),
-             GlowMaterial("melt", Color::FromHex(0xff7a1a), {0.95f, 0.38f, 0.05f, 1.0f}), false);
-    } else if (piece.decor == "volcano") {
-        // A far cone with a glowing crater.
-        const float base = std::max(piece.size.x, piece.size.z) * 0.5f;
-        Draw(Child("Cone", root.transform(), {0, s * 0.5f, 0}), meshes::Cone(base, s, 8), SlotMaterial("trim"));
-        Draw(Child("Crater", root.transform(), {0, s * 0.86f, 0}), BlockMesh({base * 0.42f, 0.5f, base * 0.42f}),
-             GlowMaterial("melt", Color::FromHex(0xff7a1a), {0.95f, 0.38f, 0.05f, 1.0f}), false);
-    } else if (piece.decor == "crystal") {
-        // A cluster of ice shards leaning out from one foot.
-        const auto ice = GlowMaterial("ice", Color::FromHex(0xbfe9ff), {0.12f, 0.22f, 0.3f, 1.0f});
-        const struct {
-            float x, z, tilt, turn, k;
-        } shards[] = {{0, 0, 0, 0, 1.0f}, {0.35f, 0.1f, 24, 30, 0.7f}, {-0.3f, 0.2f, -20, -40, 0.6f}};
-        for (const auto& shard : shards)
-            Draw(Child("Shard", root.transform(), {shard.x, s * 0.5f * shard.k, shard.z}, {shard.tilt, shard.turn, 0}),
-                 BlockMesh({0.4f * shard.k + 0.1f, s * shard.k, 0.4f * shard.k + 0.1f}), ice);
-    } else if (piece.decor == "snowbank") {
-        // A soft drift: two rounded white heaps, the smaller on the larger.
-        const Vector3 box = piece.size;
-        Draw(Child("Drift", root.transform(), {0, box.y * 0.3f, 0}), BlockMesh({box.x, box.y * 0.6f, box.z}),
-             SlotMaterial("ground"));
-        Draw(Child("Drift", root.transform(), {box.x * 0.1f, box.y * 0.75f, 0}),
-             BlockMesh({box.x * 0.6f, box.y * 0.5f, box.z * 0.7f}), SlotMaterial("ground"));
-    } else if (piece.decor == "mast") {
-        // A ship's mast with a yard and a full sail, and a flag at the top.
-        Draw(Child("Mast", root.transform(), {0, s * 0.5f, 0}), BlockMesh({0.45f, s, 0.45f}), SlotMaterial("path"));
-        Draw(Child("Yard", root.transform(), {0, s * 0.78f, 0}), BlockMesh({piece.size.x, 0.3f, 0.3f}),
-             SlotMaterial("path"));
-        Draw(Child("Sail", root.transform(), {0, s * 0.58f, 0.25f}), BlockMesh({piece.size.x * 0.9f, s * 0.36f, 0.12f}),
-             SlotMaterial("trim"));
-        Draw(Child("Pennant", root.transform(), {0.5f, s + 0.3f, 0}), BlockMesh({1.0f, 0.5f, 0.05f}),
-             SlotMaterial("accent"));
-    } else if (piece.decor == "tower") {
-        // A round-shouldered keep of stacked blocks with battlements and a pennant.
-        const float w = piece.size.x;
-        Draw(Child("Keep", root.transform(), {0, s * 0.5f, 0}), BlockMesh({w, s, w}), SlotMaterial("ground"));
-        Draw(Child("Walk", root.transform(), {0, s + 0.2f, 0}), BlockMesh({w + 0.8f, 0.4f, w + 0.8f}),
-             SlotMaterial("trim"));
-        for (int i = 0; i < 4; ++i) {
-            const float a = static_cast<float>(i) * 90.0f * kDeg2Rad;
-            for (float along : {-0.3f, 0.3f}) {
-                const Vector3 at{std::sin(a) * (w * 0.5f + 0.2f) + std::cos(a) * along * w, s + 0.75f,
-                                 std::cos(a) * (w * 0.5f + 0.2f) - std::sin(a) * along * w};
-                Draw(Child("Merlon", root.transform(), at), BlockMesh({0.7f, 0.7f, 0.7f}), SlotMaterial("trim"));
-            }
-        }
-        Draw(Child("Pole", root.transform(), {0, s + 1.6f, 0}), BlockMesh({0.12f, 2.4f, 0.12f}), SlotMaterial("trim"));
-        Draw(Child("Pennant", root.transform(), {0.5f, s + 2.4f, 0}), BlockMesh({1.0f, 0.6f, 0.05f}),
-             SlotMaterial("accent"));
-    } else {  // an island: a grassy top over a rocky underside, floating in the distance
-        Draw(Child("Top", root.transform(), {0, 0, 0}), BlockMesh({piece.size.x, 0.8f, piece.size.z}),
-             SlotMaterial("ground"));
-        Draw(Child("Rock", root.transform(), {0, -0.4f - s * 0.5f, 0}, {180, 0, 0}),
-             meshes::Cone(std::min(piece.size.x, piece.size.z) * 0.5f, s, 8), SlotMaterial("trim"));
+        build = props::HintBoard;
+    } else if (const auto found = props::kByName.find(piece.decor); found != props::kByName.end()) {
+        build = found->second;
     }
+    build(*this, piece, root.transform());
     return root;
 }
 

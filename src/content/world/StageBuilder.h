@@ -35,6 +35,9 @@ public:
     [[nodiscard]] std::shared_ptr<engine::Mesh> BlockMesh(const engine::Vector3& size);
     /// The theme's material for a palette slot, with the faint top grid.
     [[nodiscard]] std::shared_ptr<engine::Material> SlotMaterial(std::string_view slot);
+    /// One shared glowing material per name, so repeats of a prop draw as one batch.
+    [[nodiscard]] std::shared_ptr<engine::Material> GlowMaterial(const std::string& name, engine::Color color,
+                                                                 engine::Color emissive, float alpha = 1.0f);
 
 private:
     engine::GameObject& Piece(const PieceData& piece, engine::Transform& stage);
@@ -51,9 +54,6 @@ private:
     engine::GameObject& Planet(const PieceData& piece, engine::Transform& stage);
     std::shared_ptr<engine::Mesh> PlanetMesh(float radius);
     engine::GameObject& Decor(const PieceData& piece, engine::Transform& stage);
-    /// One shared glowing material per name, so repeats of a prop draw as one batch.
-    [[nodiscard]] std::shared_ptr<engine::Material> GlowMaterial(const std::string& name, engine::Color color,
-                                                                 engine::Color emissive, float alpha = 1.0f);
     void LinkPieces(const StageData& stage, const std::vector<engine::GameObject*>& objects);
 
     engine::Assets& _assets;

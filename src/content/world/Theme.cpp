@@ -5,6 +5,9 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/core/Application.h"
+#include "engine/render/RenderSettings.h"
+
 namespace content {
 
 namespace {
@@ -83,6 +86,17 @@ const Theme& FindTheme(std::string_view name) {
         if (theme.name == name) return theme;
     }
     throw std::invalid_argument(fmt::format("no theme named '{}'", name));
+}
+
+engine::RenderSettings& ApplySky(const Theme& theme) {
+    auto& sky = engine::AppStore<engine::RenderSettings>();
+    sky = engine::RenderSettings{};
+    sky.skyZenith = theme.skyZenith;
+    sky.skyHorizon = theme.skyHorizon;
+    sky.fogColor = theme.fog;
+    sky.fogStart = theme.fogStart;
+    sky.fogEnd = theme.fogEnd;
+    return sky;
 }
 
 }  // namespace content

@@ -5,6 +5,10 @@
 
 #include "engine/math/Math.h"
 
+namespace engine {
+struct RenderSettings;
+}
+
 namespace content {
 
 /// One small palette per place, and the sky above it. Stage files name palette slots, never
@@ -30,5 +34,9 @@ struct Theme {
 
 /// The themes the courses are built in: "summer", "graveyard", "volcano", "winter".
 [[nodiscard]] const Theme& FindTheme(std::string_view name);
+
+/// Starts the scene's sky afresh in the theme's colours and fog, so nothing of the last place's
+/// sky lingers; returns it for what a place does its own way (a moon, farther fog).
+engine::RenderSettings& ApplySky(const Theme& theme);
 
 }  // namespace content

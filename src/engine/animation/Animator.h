@@ -37,20 +37,16 @@ public:
     void SetSpeed(float speed) noexcept { _speed = speed; }
 
     void SetFloat(int hash, float value);
-    void SetInteger(int hash, int value) { SetFloat(hash, static_cast<float>(value)); }
     void SetBool(int hash, bool value) { SetFloat(hash, value ? 1.0f : 0.0f); }
     /// Set until a transition uses it.
     void SetTrigger(int hash) { SetFloat(hash, 1.0f); }
     [[nodiscard]] float GetFloat(int hash) const;
-    [[nodiscard]] int GetInteger(int hash) const { return static_cast<int>(GetFloat(hash)); }
     [[nodiscard]] bool GetBool(int hash) const { return GetFloat(hash) != 0.0f; }
     void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
     void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
-    void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
     [[nodiscard]] float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
     [[nodiscard]] bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
-    [[nodiscard]] int GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
 
     /// Starts a state at once; `layer` -1 picks the first layer that has it.
     void Play(int stateHash, int layer = -1, float normalizedTime = 0.0f);

@@ -19,7 +19,7 @@ class AnimationClip;
     return static_cast<int>(hash);
 }
 
-enum class ParameterType { Float, Int, Bool, Trigger };
+enum class ParameterType { Float, Bool, Trigger };
 
 struct AnimatorParameter {
     std::string name{};

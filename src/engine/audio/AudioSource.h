@@ -51,7 +51,6 @@ public:
     void SetMaxDistance(float metres) noexcept { _maxDistance = metres; }
     [[nodiscard]] bool mute() const noexcept { return _mute; }
     void SetMute(bool mute) noexcept { _mute = mute; }
-    [[nodiscard]] bool playOnAwake() const noexcept { return _playOnAwake; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -102,7 +102,6 @@ bool AudioSystem::OpenLoopback(int sampleRate) {
     return Adopt(std::move(device));
 }
 
-bool AudioSystem::hasDevice() const noexcept { return _device != nullptr; }
 int AudioSystem::sampleRate() const noexcept { return _device ? _device->sampleRate : 0; }
 
 std::vector<float> AudioSystem::RenderMix(int frames) {

@@ -47,7 +47,6 @@ public:
     void GoSilent() noexcept { _tried = true; }
     /// Opens a device that plays into `RenderMix` instead of a speaker, if none is open yet.
     bool OpenLoopback(int sampleRate);
-    [[nodiscard]] bool hasDevice() const noexcept;
     [[nodiscard]] int sampleRate() const noexcept;
     /// The next `frames` frames of the mix as interleaved stereo floats (loopback only).
     [[nodiscard]] std::vector<float> RenderMix(int frames);

@@ -60,8 +60,6 @@ public:
     void SetFocused(bool focused);
     void Quit();
     [[nodiscard]] bool quitting() const noexcept { return _quitRequested; }
-    /// Asks the host loop to stop after this frame.
-    void RequestQuit() noexcept { _quitRequested = true; }
 
     /// A system joins the frame at a stage. Systems are called in the order they joined.
     using StageFn = std::function<void()>;
@@ -78,7 +76,6 @@ public:
     [[nodiscard]] SceneManager& scenes() noexcept { return *_scenes; }
     /// The loaded and registered assets; kept in the store (see engine/assets).
     [[nodiscard]] Assets& assets();
-    [[nodiscard]] detail::Scheduler& scheduler() noexcept { return *_scheduler; }
     [[nodiscard]] const std::filesystem::path& dataDir() const noexcept { return _options.dataDir; }
     [[nodiscard]] const std::filesystem::path& assetDir() const noexcept { return _options.assetDir; }
     [[nodiscard]] const ApplicationOptions& options() const noexcept { return _options; }

@@ -39,7 +39,6 @@ public:
         const Slot& slot = _slots[handle.index];
         return slot.generation == handle.generation ? slot.object : nullptr;
     }
-    [[nodiscard]] std::size_t liveCount() const noexcept { return _live; }
 
     static ObjectRegistry* current;  // the running application's, set by Application
 
@@ -50,7 +49,6 @@ private:
     };
     std::vector<Slot> _slots;
     std::vector<std::uint32_t> _free;
-    std::size_t _live = 0;
 };
 
 [[nodiscard]] inline bool IsAlive(Handle handle) noexcept {
@@ -82,18 +80,6 @@ public:
     requires std::is_convertible_v<U*, T*> Ref(
         const Ref<U>& other)  // NOLINT(google-explicit-constructor): upcasts are free
         : _target(other.GetUnchecked()), _handle(other.handle()) {}
-
-    /// Narrows to a derived type or a sibling interface; empty when the target is not one.
-    template <class U>
-    [[nodiscard]] Ref<U> As() const {
-        T* target = Get();
-        if (!target) return {};
-        if constexpr (std::is_base_of_v<T, U> && !std::is_polymorphic_v<T>) {
-            return Ref<U>(static_cast<U*>(target), _handle);
-        } else {
-            return Ref<U>(dynamic_cast<U*>(target), dynamic_cast<U*>(target) ? _handle : Handle{});
-        }
-    }
 
     [[nodiscard]] bool alive() const noexcept { return _target != nullptr && IsAlive(_handle); }
     explicit operator bool() const noexcept { return alive(); }

@@ -9,13 +9,14 @@
 namespace engine::Log {
 namespace {
 
+constexpr LogLevel kMinimumLevel = LogLevel::Info;  // debug lines go to the sinks only
+
 struct State {
     std::mutex mutex;  // lines may come from the network threads
     std::shared_ptr<spdlog::logger> logger;
     std::map<int, std::function<void(LogLevel, std::string_view)>> sinks;
     int nextSink = 1;
     int errors = 0;
-    LogLevel minimum = LogLevel::Info;
 };
 
 State& GetState() {
@@ -50,7 +51,7 @@ void Write(LogLevel level, std::string_view message) {
     {
         std::lock_guard lock(state.mutex);
         if (level == LogLevel::Error) ++state.errors;
-        if (level >= state.minimum) state.logger->log(ToSpd(level), "{}", message);
+        if (level >= kMinimumLevel) state.logger->log(ToSpd(level), "{}", message);
         sinks = state.sinks;
     }
     for (auto& [token, sink] : sinks) sink(level, message);
@@ -76,12 +77,6 @@ void ResetErrorCount() {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
     state.errors = 0;
-}
-
-void SetMinimumLevel(LogLevel level) {
-    State& state = GetState();
-    std::lock_guard lock(state.mutex);
-    state.minimum = level;
 }
 
 int AddSink(std::function<void(LogLevel, std::string_view)> sink) {

@@ -39,7 +39,6 @@ void Error(fmt::format_string<A...> format, A&&... args) {
 /// Errors and exceptions logged since the start (or the last reset).
 [[nodiscard]] int errorCount();
 void ResetErrorCount();
-void SetMinimumLevel(LogLevel level);
 
 /// Taps every line, for tests and the debug console; returns a token for `RemoveSink`.
 int AddSink(std::function<void(LogLevel, std::string_view)> sink);

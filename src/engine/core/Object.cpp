@@ -16,7 +16,6 @@ Handle ObjectRegistry::Register(Object* object) {
         _slots.emplace_back();
     }
     _slots[index].object = object;
-    ++_live;
     return Handle{index, _slots[index].generation};
 }
 
@@ -26,7 +25,6 @@ void ObjectRegistry::Unregister(Handle handle) {
     slot.object = nullptr;
     if (++slot.generation == 0) slot.generation = 1;
     _free.push_back(handle.index);
-    --_live;
 }
 
 void ThrowMissingReference(const char* typeName) {

@@ -36,8 +36,6 @@ void Scheduler::Forget(PromiseBase& promise) noexcept {
     promise.waitIndex = -1;
 }
 
-std::size_t Scheduler::waitingCount() const noexcept { return _waiting.size() - _holes; }
-
 namespace {
 
 bool Due(const WaitCondition& w, bool fixedStep) {

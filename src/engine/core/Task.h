@@ -17,7 +17,6 @@ class CancellationSource {
 public:
     CancellationSource() : _flag(std::make_shared<bool>(false)) {}
     void Cancel() noexcept { *_flag = true; }
-    [[nodiscard]] bool IsCancellationRequested() const noexcept { return *_flag; }
     [[nodiscard]] class CancellationToken Token() const;
 
 private:
@@ -74,7 +73,6 @@ public:
     void Poll(bool fixedStep);
     /// Ends `promise` and every flow that awaits it, quietly.
     static void Cancel(PromiseBase& promise) noexcept;
-    [[nodiscard]] std::size_t waitingCount() const noexcept;
 
     static Scheduler* current;
 
@@ -165,7 +163,6 @@ public:
 
     [[nodiscard]] bool IsDone() const noexcept { return _state && _state->done; }
     [[nodiscard]] bool IsCancelled() const noexcept { return _state && _state->cancelled; }
-    [[nodiscard]] bool IsRunning() const noexcept { return _state && !_state->done && !_state->cancelled; }
     [[nodiscard]] bool valid() const noexcept { return _state != nullptr; }
 
     /// The result of a finished flow; rethrows what it threw.

@@ -20,7 +20,6 @@ public:
     /// Seconds since the application started, on the real (or virtual) clock.
     [[nodiscard]] double realtimeSinceStartup() const noexcept { return _realtime; }
     [[nodiscard]] std::int64_t frameCount() const noexcept { return _frameCount; }
-    [[nodiscard]] bool inFixedStep() const noexcept { return _inFixedStep; }
 
     [[nodiscard]] float timeScale() const noexcept { return _timeScale; }
     void SetTimeScale(float scale) noexcept { _timeScale = scale < 0.0f ? 0.0f : scale; }

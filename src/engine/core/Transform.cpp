@@ -181,10 +181,6 @@ Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
     return Vector3(worldToLocalMatrix() * Vector4(point, 1.0f));
 }
 
-Vector3 Transform::TransformVector(const Vector3& vector) const {
-    return Vector3(localToWorldMatrix() * Vector4(vector, 0.0f));
-}
-
 void Transform::Rotate(const Vector3& eulerDegrees, bool relativeToSelf) {
     const Quaternion delta = Euler(eulerDegrees);
     if (relativeToSelf) {
@@ -192,11 +188,6 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool relativeToSelf) {
     } else {
         SetRotation(delta * rotation());
     }
-}
-
-void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
-    const Quaternion q = AngleAxis(degrees, axis);
-    SetPositionAndRotation(point + q * (position() - point), q * rotation());
 }
 
 void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {

@@ -57,10 +57,8 @@ public:
     [[nodiscard]] Vector3 TransformPoint(const Vector3& point) const;
     [[nodiscard]] Vector3 InverseTransformPoint(const Vector3& point) const;
     [[nodiscard]] Vector3 TransformDirection(const Vector3& direction) const { return rotation() * direction; }
-    [[nodiscard]] Vector3 TransformVector(const Vector3& vector) const;
 
     void Rotate(const Vector3& eulerDegrees, bool relativeToSelf = true);
-    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
     void LookAt(const Vector3& target, const Vector3& worldUp = Vector3(0, 1, 0));
 
     /// Bumped whenever the world pose of this transform may have changed; renderers and physics

@@ -16,7 +16,6 @@ struct Scene {
     std::string name;
     int buildIndex = -1;
 
-    [[nodiscard]] bool IsValid() const { return id.value >= 0; }
     friend bool operator==(const Scene& a, const Scene& b) { return a.id == b.id; }
 };
 
@@ -100,8 +99,6 @@ private:
     };
     template <class Fn>
     void Visit(HookList& list, Fn&& fn);
-    void Enable(Component& component);
-    void Disable(Component& component);
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void Compact();

@@ -34,9 +34,6 @@ inline const Quaternion kIdentity{1, 0, 0, 0};
 [[nodiscard]] inline float MoveTowards(float current, float target, float maxDelta) {
     return std::abs(target - current) <= maxDelta ? target : current + std::copysign(maxDelta, target - current);
 }
-[[nodiscard]] inline bool Approximately(float a, float b) {
-    return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-6f);
-}
 [[nodiscard]] float Repeat(float t, float length);
 [[nodiscard]] float DeltaAngle(float current, float target);
 [[nodiscard]] float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);

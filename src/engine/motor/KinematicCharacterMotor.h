@@ -47,7 +47,6 @@ public:
 
     [[nodiscard]] Vector3 characterUp() const { return _transientRotation * Vector3(0, 1, 0); }
     [[nodiscard]] Vector3 characterForward() const { return _transientRotation * Vector3(0, 0, 1); }
-    [[nodiscard]] Vector3 characterRight() const { return _transientRotation * Vector3(1, 0, 0); }
     [[nodiscard]] const Vector3& transientPosition() const noexcept { return _transientPosition; }
     [[nodiscard]] const Quaternion& transientRotation() const noexcept { return _transientRotation; }
     /// The controller may shift the pose from inside its callbacks (the slope-alignment keeps the
@@ -63,8 +62,6 @@ public:
     [[nodiscard]] float capsuleHeight() const noexcept { return _capsuleHeight; }
     [[nodiscard]] float capsuleYOffset() const noexcept { return _capsuleYOffset; }
     void SetCapsuleDimensions(float radius, float height, float yOffset);
-    [[nodiscard]] float maxStableSlopeAngle() const noexcept { return _maxStableSlopeAngle; }
-    [[nodiscard]] float maxStepHeight() const noexcept { return _maxStepHeight; }
 
     /// Poses set from outside. With `bypassInterpolation` the capsule is drawn there at once.
     void SetPosition(const Vector3& position, bool bypassInterpolation = true);

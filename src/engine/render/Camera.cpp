@@ -19,11 +19,6 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-void Camera::SetClipPlanes(float nearClip, float farClip) noexcept {
-    _nearClip = nearClip;
-    _farClip = farClip;
-}
-
 Vector2Int Camera::pixelSize() const {
     if (_targetTexture) return {_targetTexture->width(), _targetTexture->height()};
     Display& display = AppStore<Display>();

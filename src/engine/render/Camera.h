@@ -18,7 +18,6 @@ enum DepthTextureMode : std::uint32_t {
     kDepthTextureNone = 0,
     kDepthTextureDepth = 1u << 0,
     kDepthTextureDepthNormals = 1u << 1,
-    kDepthTextureMotionVectors = 1u << 2,
 };
 
 struct CameraFields {
@@ -50,18 +49,12 @@ public:
 
     [[nodiscard]] bool orthographic() const noexcept { return _orthographic; }
     void SetOrthographic(bool on) noexcept { _orthographic = on; }
-    [[nodiscard]] float fieldOfView() const noexcept { return _fieldOfView; }
-    void SetFieldOfView(float degrees) noexcept { _fieldOfView = degrees; }
     [[nodiscard]] float orthographicSize() const noexcept { return _orthographicSize; }
     void SetOrthographicSize(float size) noexcept { _orthographicSize = size; }
     [[nodiscard]] float nearClip() const noexcept { return _nearClip; }
     [[nodiscard]] float farClip() const noexcept { return _farClip; }
-    void SetClipPlanes(float nearClip, float farClip) noexcept;
     [[nodiscard]] CameraClear clear() const noexcept { return _clear; }
-    void SetClear(CameraClear clear) noexcept { _clear = clear; }
     [[nodiscard]] const Color& clearColor() const noexcept { return _clearColor; }
-    void SetClearColor(const Color& color) noexcept { _clearColor = color; }
-    [[nodiscard]] std::uint32_t cullingMask() const noexcept { return _cullingMask; }
     void SetCullingMask(std::uint32_t mask) noexcept { _cullingMask = mask; }
     [[nodiscard]] bool Draws(int layer) const noexcept { return (_cullingMask >> (layer & 31)) & 1u; }
     [[nodiscard]] int depth() const noexcept { return _depth; }

@@ -145,8 +145,6 @@ bool Display::hasWindow() const noexcept { return isOpen() && !_state->headless;
 float Display::dpi() const noexcept { return _state->dpi; }
 bool Display::softwareRenderer() const noexcept { return _state->software; }
 const std::string& Display::rendererName() const noexcept { return _state->renderer; }
-void* Display::nativeWindow() const noexcept { return _state->window; }
-
 Vector2Int Display::size() const {
     if (_state->window == nullptr) return {0, 0};
     int w = 0;
@@ -157,10 +155,6 @@ Vector2Int Display::size() const {
 
 void Display::Present() {
     if (hasWindow()) SDL_GL_SwapWindow(_state->window);
-}
-
-void Display::SetTitle(const std::string& title) {
-    if (_state->window != nullptr) SDL_SetWindowTitle(_state->window, title.c_str());
 }
 
 }  // namespace engine

@@ -54,9 +54,6 @@ public:
     [[nodiscard]] const std::string& rendererName() const noexcept;
 
     void Present();
-    void SetTitle(const std::string& title);
-    /// The SDL window, for the input area; opaque so that SDL stays out of our headers.
-    [[nodiscard]] void* nativeWindow() const noexcept;
 
 private:
     struct State;

@@ -160,18 +160,6 @@ float Font::Kerning(char32_t left, char32_t right) const {
     return FromFixed(delta.x);
 }
 
-float Font::MeasureWidth(std::string_view utf8) {
-    float width = 0.0f;
-    char32_t previous = 0;
-    while (!utf8.empty()) {
-        char32_t c = NextCodepoint(utf8);
-        if (previous != 0) width += Kerning(previous, c);
-        width += GetGlyph(c).advance;
-        previous = c;
-    }
-    return width;
-}
-
 char32_t Font::NextCodepoint(std::string_view& text) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     unsigned char lead = byte(0);

@@ -45,8 +45,6 @@ public:
 
     [[nodiscard]] const Glyph& GetGlyph(char32_t codepoint);
     [[nodiscard]] float Kerning(char32_t left, char32_t right) const;
-    /// Pen advance of a UTF-8 text on one line, kerning included.
-    [[nodiscard]] float MeasureWidth(std::string_view utf8);
 
     [[nodiscard]] int pixelSize() const noexcept { return _pixelSize; }
     [[nodiscard]] float outlinePixels() const noexcept { return _outline; }

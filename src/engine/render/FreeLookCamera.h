@@ -63,8 +63,6 @@ public:
     [[nodiscard]] CameraAxis& yAxis() noexcept { return _yAxis; }
     [[nodiscard]] std::array<CameraOrbit, 3>& orbits() noexcept { return _orbits; }
     [[nodiscard]] const Ref<Transform>& follow() const noexcept { return _follow; }
-    void SetFollow(Ref<Transform> target) { _follow = std::move(target); }
-    void SetLookAt(Ref<Transform> target) { _lookAt = std::move(target); }
 
     /// Puts the camera at `position` looking along `rotation` and takes the axes that pose implies,
     /// so the rig carries on from there without easing.

@@ -86,18 +86,6 @@ void Preferences::Set(std::string_view key, Value value) {
 
 bool Preferences::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
 
-void Preferences::DeleteKey(std::string_view key) {
-    if (auto it = _values.find(key); it != _values.end()) {
-        _values.erase(it);
-        _dirty = true;
-    }
-}
-
-void Preferences::DeleteAll() {
-    _dirty = _dirty || !_values.empty();
-    _values.clear();
-}
-
 IoResult Preferences::Save() {
     if (!_dirty) return {};
     nlohmann::json values = nlohmann::json::object();

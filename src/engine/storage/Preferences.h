@@ -29,8 +29,6 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     [[nodiscard]] bool HasKey(std::string_view key) const;
-    void DeleteKey(std::string_view key);
-    void DeleteAll();
 
     /// Writes the file atomically when anything changed since the last save.
     IoResult Save();

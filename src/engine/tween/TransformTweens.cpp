@@ -43,11 +43,6 @@ Vector3 AlongPath(const Vector3& start, const std::vector<Vector3>& points, floa
 TweenTo<Vector3> MakePath(TweenTo<Vector3> tween, std::vector<Vector3> points) {
     auto core = std::static_pointer_cast<detail::TweenerCore<Vector3>>(tween.core());
     core->shape = [points](const Vector3& start, const Vector3&, float t) { return AlongPath(start, points, t); };
-    core->length = [points](const Vector3& start, const Vector3&) {
-        std::vector<Vector3> all{start};
-        all.insert(all.end(), points.begin(), points.end());
-        return PathLength(all);
-    };
     return tween;
 }
 

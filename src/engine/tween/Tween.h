@@ -44,7 +44,6 @@ public:
     [[nodiscard]] bool isActive() const noexcept { return _core && !_core->killed; }
     [[nodiscard]] bool isPlaying() const noexcept { return isActive() && _core->playing; }
     [[nodiscard]] bool isComplete() const noexcept { return _core && _core->complete; }
-    [[nodiscard]] bool isBackwards() const noexcept { return _core && _core->backwards; }
     [[nodiscard]] int completedLoops() const noexcept { return _core ? _core->completedLoops : 0; }
     /// Seconds played, delay excluded: over every loop, or within the current one.
     [[nodiscard]] float Elapsed(bool includeLoops = true) const;
@@ -104,13 +103,6 @@ public:
     }
     Self& SetTimeScale(float scale) {
         return Apply([&](auto& c) { c.timeScale = scale; });
-    }
-    Self& SetRelative(bool relative = true) {
-        return Apply([&](auto& c) { c.relative = relative; });
-    }
-    /// The duration given becomes a speed in units per second.
-    Self& SetSpeedBased(bool speedBased = true) {
-        return Apply([&](auto& c) { c.speedBased = speedBased; });
     }
     /// Ties the tween to an object: when the object is destroyed the tween is killed silently.
     Self& SetTarget(const Object& target) {
@@ -182,8 +174,6 @@ public:
         }
         return *this;
     }
-    [[nodiscard]] const T& startValue() const { return _typed->start; }
-    [[nodiscard]] const T& endValue() const { return _typed->end; }
 
 private:
     std::shared_ptr<detail::TweenerCore<T>> _typed;

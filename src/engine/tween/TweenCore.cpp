@@ -20,10 +20,7 @@ void TweenCore::Fire(const std::function<void()>& fn) const {
 
 double TweenCore::FullDuration() const { return loops < 0 ? kInfinity : CycleDuration() * loopCount(); }
 
-double TweenCore::Span() {
-    if (speedBased) EnsureStarted();  // its length is only known from its values
-    return delay + (loops < 0 ? CycleDuration() : FullDuration());
-}
+double TweenCore::Span() { return delay + (loops < 0 ? CycleDuration() : FullDuration()); }
 
 void TweenCore::EnsureStarted() {
     if (started) return;

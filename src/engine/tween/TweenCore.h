@@ -40,7 +40,6 @@ public:
     Ease ease = Ease::OutQuad;
     EaseCurve customEase;
     bool relative = false;
-    bool speedBased = false;  // the duration is a speed in units per second until started
     Handle target;
     bool hasTarget = false;
     TweenCallbacks callbacks;
@@ -118,7 +117,6 @@ public:
     void InsertCallback(double at, std::function<void()> fn);
 
     [[nodiscard]] double CycleDuration() const override { return _duration; }
-    [[nodiscard]] double lastStart() const noexcept { return _lastStart; }
 
 protected:
     void Render(double from, double to, int loop) override;

@@ -7,21 +7,13 @@
 
 namespace engine::detail {
 
-/// The arithmetic a tweened value needs: interpolate, offset (relative and incremental tweens) and
-/// measure (speed-based tweens).
+/// The arithmetic a tweened value needs: interpolate and offset (relative and incremental tweens).
 template <class T>
 struct TweenMath {
     static T Lerp(const T& a, const T& b, float t) { return a + (b - a) * t; }
     static T Add(const T& a, const T& b) { return a + b; }
     static T Sub(const T& a, const T& b) { return a - b; }
     static T Scale(const T& a, float k) { return a * k; }
-    static float Distance(const T& a, const T& b) {
-        if constexpr (std::is_same_v<T, float>) {
-            return std::abs(b - a);
-        } else {
-            return glm::length(b - a);
-        }
-    }
 };
 
 template <>
@@ -32,7 +24,6 @@ struct TweenMath<Color> {
     static Color Add(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
     static Color Sub(const Color& a, const Color& b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
     static Color Scale(const Color& a, float k) { return {a.r * k, a.g * k, a.b * k, a.a * k}; }
-    static float Distance(const Color& a, const Color& b) { return glm::length(b.vec() - a.vec()); }
 };
 
 /// A tween of one value between a start and an end, through a getter and a setter.
@@ -52,7 +43,6 @@ public:
     bool isFrom = false;  // `start` is the given one and the end is read at first play
     double duration = 0.0;
     Shape shape;
-    std::function<float(const T&, const T&)> length;  // for speed-based paths
 
     [[nodiscard]] double CycleDuration() const override { return duration; }
 
@@ -76,11 +66,6 @@ protected:
         } else {
             if (!hasStart) start = current;
             end = relative ? Math::Add(start, endGiven) : endGiven;
-        }
-        if (speedBased) {
-            const float distance = length ? length(start, end) : Math::Distance(start, end);
-            duration = duration > 0.0 ? distance / duration : 0.0;
-            speedBased = false;
         }
     }
 

@@ -34,8 +34,6 @@ public:
     void SetValueWithoutNotify(float value);
     [[nodiscard]] float normalizedValue() const { return InverseLerp(_minValue, _maxValue, _value); }
     void SetRange(float min, float max);
-    [[nodiscard]] float minValue() const noexcept { return _minValue; }
-    [[nodiscard]] float maxValue() const noexcept { return _maxValue; }
 
     Event<float> onValueChanged;
 

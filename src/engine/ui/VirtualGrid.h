@@ -35,7 +35,6 @@ public:
     explicit VirtualGrid(Fields fields) : VirtualGridFields(std::move(fields)) {}
 
     void SetItemCount(int count);
-    [[nodiscard]] int itemCount() const noexcept { return _count; }
     /// Shows every visible item again (its data changed).
     void Refresh();
     /// Puts item `index`'s row at `alignment` of the view (0 top, 0.5 centre, 1 bottom), at once

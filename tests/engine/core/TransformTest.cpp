@@ -41,9 +41,9 @@ TEST_F(TransformTest, WorldRotationAndScaleFollowEveryChangeAbove) {
          [&] {
              middle.transform().SetLocalPositionAndRotation({1, 0, 0}, Euler({10, 0, 0}));
          }},
-        {"middle rotated about a point",
+        {"middle placed and turned in world space",
          [&] {
-             middle.transform().RotateAround({0, 0, 0}, {0, 1, 0}, 25);
+             middle.transform().SetPositionAndRotation({0, 1, 2}, Euler({0, 25, 0}));
          }},
         {"leaf moved under another parent", [&] { leaf.transform().SetParent(&other.transform(), false); }},
         {"the new parent turned",

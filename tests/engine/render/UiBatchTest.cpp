@@ -111,8 +111,6 @@ TEST_F(UiBatchTest, FontGivesOutlinedGlyphsInItsAtlas) {
     EXPECT_GT(fill, 50.0f) << "the shape is in the atlas";
     EXPECT_GT(coverage(a.outline.uv), fill * 1.3f) << "the outlined copy covers more";
     EXPECT_GT(font->lineHeight(), font->ascender());
-    float width = font->MeasureWidth("AV");
-    EXPECT_NEAR(width, a.advance + font->GetGlyph(U'V').advance + font->Kerning(U'A', U'V'), 1e-3f);
     EXPECT_GT(font->GetGlyph(U'é').advance, 0.0f) << "accented letters come on demand";
     EXPECT_THROW((void)Font::Load("/nonexistent/font.ttf", 12), std::runtime_error);
 }

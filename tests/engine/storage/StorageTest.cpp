@@ -79,20 +79,19 @@ TEST_F(StorageTest, PreferencesRoundTripThroughQuitAndKeepTheirKinds) {
         prefs.SetInt("coins", 12);
         prefs.SetFloat("volume", 0.25f);
         prefs.SetString("name", "Hop");
-        prefs.SetString("gone", "x");
-        prefs.DeleteKey("gone");
     }
     Relaunch();
     auto& prefs = AppStore<Preferences>();
     EXPECT_EQ(prefs.GetInt("coins"), 12);
     EXPECT_FLOAT_EQ(prefs.GetFloat("volume"), 0.25f);
     EXPECT_EQ(prefs.GetString("name"), "Hop");
-    EXPECT_FALSE(prefs.HasKey("gone"));
+    EXPECT_TRUE(prefs.HasKey("name"));
+    EXPECT_FALSE(prefs.HasKey("missing"));
     EXPECT_EQ(prefs.GetFloat("coins", -1.0f), -1.0f) << "an int is not read as a float";
     EXPECT_EQ(prefs.GetInt("missing", 5), 5);
-    prefs.DeleteAll();
+    prefs.SetString("name", "Hopper");
     app().SetPaused(true);  // pausing saves too
-    EXPECT_EQ(Read(prefs.path()).find("coins"), std::string::npos);
+    EXPECT_NE(Read(prefs.path()).find("Hopper"), std::string::npos);
 }
 
 TEST_F(StorageTest, DamagedPreferencesReadAsEmptyWithAWarning) {

@@ -203,11 +203,8 @@ TEST_F(TweenTest, RestartRewindBackwardsGotoAndComplete) {
     EXPECT_EQ(completes, 3);
 }
 
-TEST_F(TweenTest, StartValuesFromRelativeAndSpeedBased) {
-    value = 5.0f;
-    FloatTo(2.0f, 1.0f).SetRelative().SetEase(Ease::Linear);
-    Step(12);
-    EXPECT_NEAR(value, 7.0f, 1e-4f);
+TEST_F(TweenTest, StartValuesFromAndChanged) {
+    value = 7.0f;
     FloatTo(99.0f, 1.0f).From(1.0f).SetEase(Ease::Linear);  // from 1 back to 7
     Step(1);
     EXPECT_NEAR(value, 1.6f, 1e-4f);
@@ -216,10 +213,6 @@ TEST_F(TweenTest, StartValuesFromRelativeAndSpeedBased) {
     FloatTo(0.0f, 1.0f).ChangeStartValue(10.0f).SetEase(Ease::Linear);
     Step(5);
     EXPECT_NEAR(value, 5.0f, 1e-4f);
-    Step(6);
-    Tween speed = FloatTo(6.0f, 2.0f).SetSpeedBased().SetEase(Ease::Linear);  // 6 units at 2 per second
-    Step(1);
-    EXPECT_NEAR(speed.Duration(), 3.0f, 1e-4f);
 }
 
 TEST_F(TweenTest, ColoursAndVectorsTweenThroughTheGenericTo) {
