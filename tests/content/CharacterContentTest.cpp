@@ -38,6 +38,15 @@ protected:
     GameObject& Spawn(const Game::CharacterSkinConfig& skin) {
         return Instantiate(*GetAssets().Load<Template>(skin.prefab().key), Vector3(0.0f), kIdentity);
     }
+    /// Frames as a picture would show them: nothing is drawn here, so the poses wait for one.
+    void ShownFrames(int count) {
+        Frames(count);
+        app().BeforePicture();
+    }
+    void ShownRun(double seconds) {
+        Run(seconds);
+        app().BeforePicture();
+    }
 };
 
 TEST_F(CharacterContentTest, TwelveSkinsEachWithBoostersRagdollAndAnAnimatorOfTheirOwnShape) {
@@ -158,7 +167,7 @@ TEST_F(CharacterContentTest, RunningSwingsTheLegsAndAClimberOnlyMovesAsHeClimbs)
     animator.SetFloat(Game::HashDictionary::velocityZ, 1.0f);
     float lowest = 1e9f, highest = -1e9f;
     for (int i = 0; i < 30; ++i) {
-        Frames(1);
+        ShownFrames(1);
         const float swing =
             leg.localRotation() * Vector3(0, -1, 0) == Vector3(0) ? 0.0f : (leg.localRotation() * Vector3(0, -1, 0)).z;
         lowest = std::min(lowest, swing);
@@ -167,13 +176,13 @@ TEST_F(CharacterContentTest, RunningSwingsTheLegsAndAClimberOnlyMovesAsHeClimbs)
     EXPECT_GT(highest - lowest, 1.0f) << "the foot swings well forward and back";
 
     animator.SetBool(Game::HashDictionary::climbing, true);
-    Run(0.5);
+    ShownRun(0.5);
     Transform& arm = JointOf(figure, "Hips/Torso/ArmL");
     const Quaternion still = arm.localRotation();
-    Run(0.5);
+    ShownRun(0.5);
     EXPECT_LT(Angle(arm.localRotation(), still), 0.5f) << "holding on, not climbing";
     animator.SetFloat(Game::HashDictionary::climbY, 0.2f);
-    Run(0.1);
+    ShownRun(0.1);
     EXPECT_GT(Angle(arm.localRotation(), still), 20.0f) << "the next reach";
 }
 
@@ -183,7 +192,7 @@ TEST_F(CharacterContentTest, TheIdleFaceBlinksOncePerLoop) {
     int closings = 0;
     bool closed = false;
     for (int i = 0; i < 288; ++i) {  // two idle loops of 2.4 s at 60 frames a second
-        Frames(1);
+        ShownFrames(1);
         const bool now = eye.localScale().y < 0.5f;
         closings += now && !closed ? 1 : 0;
         closed = now;
