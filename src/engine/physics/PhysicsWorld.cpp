@@ -981,6 +981,34 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     return true;
 }
 
+bool PhysicsWorld::RaycastCollider(const Collider& collider, const Vector3& origin, const Vector3& direction,
+                                   float maxDistance, const QueryFilter& filter, RaycastHit& hit) {
+    const Vector3 dir = Normalize(direction);
+    if (dir == Vector3(0.0f) || maxDistance <= 0.0f || !_impl->AnyOnLayers(filter.layerMask)) return false;
+    SyncTransforms();
+    const Proxy* proxy = collider.entry ? collider.entry->proxy : nullptr;
+    if (proxy == nullptr || !proxy->inWorld || proxy->object == nullptr) return false;
+    QueryFilter only = filter;
+    only.accept = [](void* target, const Collider& c) { return &c == target; };
+    only.context = const_cast<Collider*>(&collider);
+    const float length = std::min(maxDistance, kFarthest);
+    RayCallback callback(only, dir, length);
+    // The world's ray tests each object it meets with this same call, and the filter refuses all
+    // but this one; a ray that misses the object's box misses the object too.
+    btCollisionObject* object = proxy->object;
+    if (!callback.needsCollision(object->getBroadphaseHandle())) return false;
+    btTransform from = btTransform::getIdentity();
+    btTransform to = btTransform::getIdentity();
+    from.setOrigin(Bt(origin));
+    to.setOrigin(Bt(origin + dir * length));
+    btCollisionWorld::rayTestSingle(from, to, object, object->getCollisionShape(), object->getWorldTransform(),
+                                    callback);
+    if (!callback.best.collider) return false;
+    hit = callback.best;
+    hit.point = origin + dir * hit.distance;
+    return true;
+}
+
 bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                               const QueryFilter& filter, RaycastHit& hit) {
     return CapsuleCast({origin, origin, radius}, direction, maxDistance, filter, hit);
