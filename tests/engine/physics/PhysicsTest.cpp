@@ -220,6 +220,38 @@ TEST_F(PhysicsTest, ARayForOneColliderAnswersAsTheWorldsRayLettingOnlyItThrough)
     EXPECT_FALSE(world.RaycastCollider(frontCollider, {0, 0, 0}, {0, 0, 1}, 100, {}, none)) << "a disabled collider";
 }
 
+// Overlap probes skip boxes they surely clear: a capsule a hair into a turned box must still be
+// pushed out by what it is in, and one a hair clear of it must find nothing, however it lies.
+TEST_F(PhysicsTest, CapsulesFindTheBoxTheyPressIntoByAMillimetreAndNotOneTheyJustClear) {
+    GameObject& box = Box("slab", {1, 2, 3}, {2, 1, 3});
+    box.transform().SetRotation(Euler(20, 30, 10));
+    const Vector3 up = box.transform().up();
+    const Vector3 across = box.transform().right();
+    const Vector3 face = box.transform().position() + up * 0.5f;
+    const float radius = 0.4f;
+    struct Lie {
+        const char* name;
+        Vector3 other;  // the far end of the axis from the end nearest the face
+    };
+    const Lie lies[] = {{"upright", up * 1.0f}, {"lying", across * 0.6f}, {"leaning", (up + across) * 0.5f}};
+    for (const Lie& lie : lies) {
+        for (const float gap : {0.005f, 0.002f, 0.0005f, -0.001f, -0.004f, -0.02f}) {
+            SCOPED_TRACE(testing::Message() << lie.name << ", " << gap * 1000.0f << " mm clear");
+            const Vector3 near = face + up * (radius + gap) - across * 0.2f;
+            Penetration found[4];
+            const int count =
+                AppStore<PhysicsWorld>().CapsulePenetrations({near, near + lie.other, radius}, 0.0f, {}, found, 4);
+            if (gap > 0.0f) {
+                EXPECT_EQ(count, 0);
+                continue;
+            }
+            ASSERT_EQ(count, 1);
+            EXPECT_EQ(found[0].collider, box.Get<Collider>());
+            EXPECT_NEAR(found[0].depth, -gap, 2e-4f);
+        }
+    }
+}
+
 // A query for layers that nothing is on finds nothing at once; an object that takes such a layer
 // after its collider joined, or leaves it, is seen by the next query of every kind.
 TEST_F(PhysicsTest, QueriesFollowObjectsThatChangeLayerOrLeave) {
