@@ -15,6 +15,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UiBatch.h"
@@ -218,6 +219,31 @@ TEST_F(CharacterContentTest, DeathScattersTheLimbsOntoTheGroundAndNotThroughIt) 
     }
     EXPECT_GT(spread, 0.8f) << "the limbs scatter";
     EXPECT_LT(spread, 8.0f) << "but stay near where the avatar died";
+}
+
+// Nothing is drawn here, so the shadow below the avatar is laid when a picture asks, and whenever
+// every frame is drawn, in its frame.
+TEST_F(CharacterContentTest, TheGroundShadowLiesUnderTheAvatarInEachPicture) {
+    GameObject& floor = GameObject::Create("Floor");
+    floor.transform().SetPosition({0, -0.5f, 0});
+    floor.Add<BoxCollider>({._size = {10, 1, 10}});
+    GameObject& figure = Spawn(*Game::FactoryCharacter::Skins().front());
+    Transform& shadow = *figure.transform().Find("Shadow");
+    auto& disc = *shadow.gameObject().Get<MeshRenderer>();
+    figure.transform().SetPosition({1, 2, 1});
+    Frames(2);
+    EXPECT_NEAR(shadow.position().y, 2.0f, 1e-4f) << "no picture yet, so not laid";
+    app().BeforePicture();
+    EXPECT_NEAR(Distance(shadow.position(), Vector3(1, 0.015f, 1)), 0.0f, 1e-4f);
+    EXPECT_TRUE(disc.enabled());
+    figure.transform().SetPosition({30, 2, 30});
+    ShownFrames(1);
+    EXPECT_FALSE(disc.enabled()) << "no ground below";
+    app().SetDrawsEveryFrame([] { return true; });
+    figure.transform().SetPosition({-2, 3, 0});
+    Frames(1);
+    EXPECT_NEAR(Distance(shadow.position(), Vector3(-2, 0.015f, 0)), 0.0f, 1e-4f) << "laid in the frame";
+    EXPECT_TRUE(disc.enabled());
 }
 
 TEST_F(CharacterContentTest, SoundsAreCleanAndTheFootstepLoopHasNoSeam) {
