@@ -15,6 +15,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UiBatch.h"
@@ -37,6 +38,15 @@ protected:
     }
     GameObject& Spawn(const Game::CharacterSkinConfig& skin) {
         return Instantiate(*GetAssets().Load<Template>(skin.prefab().key), Vector3(0.0f), kIdentity);
+    }
+    /// Frames as a picture would show them: nothing is drawn here, so the poses wait for one.
+    void ShownFrames(int count) {
+        Frames(count);
+        app().BeforePicture();
+    }
+    void ShownRun(double seconds) {
+        Run(seconds);
+        app().BeforePicture();
     }
 };
 
@@ -158,7 +168,7 @@ TEST_F(CharacterContentTest, RunningSwingsTheLegsAndAClimberOnlyMovesAsHeClimbs)
     animator.SetFloat(Game::HashDictionary::velocityZ, 1.0f);
     float lowest = 1e9f, highest = -1e9f;
     for (int i = 0; i < 30; ++i) {
-        Frames(1);
+        ShownFrames(1);
         const float swing =
             leg.localRotation() * Vector3(0, -1, 0) == Vector3(0) ? 0.0f : (leg.localRotation() * Vector3(0, -1, 0)).z;
         lowest = std::min(lowest, swing);
@@ -167,13 +177,13 @@ TEST_F(CharacterContentTest, RunningSwingsTheLegsAndAClimberOnlyMovesAsHeClimbs)
     EXPECT_GT(highest - lowest, 1.0f) << "the foot swings well forward and back";
 
     animator.SetBool(Game::HashDictionary::climbing, true);
-    Run(0.5);
+    ShownRun(0.5);
     Transform& arm = JointOf(figure, "Hips/Torso/ArmL");
     const Quaternion still = arm.localRotation();
-    Run(0.5);
+    ShownRun(0.5);
     EXPECT_LT(Angle(arm.localRotation(), still), 0.5f) << "holding on, not climbing";
     animator.SetFloat(Game::HashDictionary::climbY, 0.2f);
-    Run(0.1);
+    ShownRun(0.1);
     EXPECT_GT(Angle(arm.localRotation(), still), 20.0f) << "the next reach";
 }
 
@@ -183,7 +193,7 @@ TEST_F(CharacterContentTest, TheIdleFaceBlinksOncePerLoop) {
     int closings = 0;
     bool closed = false;
     for (int i = 0; i < 288; ++i) {  // two idle loops of 2.4 s at 60 frames a second
-        Frames(1);
+        ShownFrames(1);
         const bool now = eye.localScale().y < 0.5f;
         closings += now && !closed ? 1 : 0;
         closed = now;
@@ -209,6 +219,31 @@ TEST_F(CharacterContentTest, DeathScattersTheLimbsOntoTheGroundAndNotThroughIt) 
     }
     EXPECT_GT(spread, 0.8f) << "the limbs scatter";
     EXPECT_LT(spread, 8.0f) << "but stay near where the avatar died";
+}
+
+// Nothing is drawn here, so the shadow below the avatar is laid when a picture asks, and whenever
+// every frame is drawn, in its frame.
+TEST_F(CharacterContentTest, TheGroundShadowLiesUnderTheAvatarInEachPicture) {
+    GameObject& floor = GameObject::Create("Floor");
+    floor.transform().SetPosition({0, -0.5f, 0});
+    floor.Add<BoxCollider>({._size = {10, 1, 10}});
+    GameObject& figure = Spawn(*Game::FactoryCharacter::Skins().front());
+    Transform& shadow = *figure.transform().Find("Shadow");
+    auto& disc = *shadow.gameObject().Get<MeshRenderer>();
+    figure.transform().SetPosition({1, 2, 1});
+    Frames(2);
+    EXPECT_NEAR(shadow.position().y, 2.0f, 1e-4f) << "no picture yet, so not laid";
+    app().BeforePicture();
+    EXPECT_NEAR(Distance(shadow.position(), Vector3(1, 0.015f, 1)), 0.0f, 1e-4f);
+    EXPECT_TRUE(disc.enabled());
+    figure.transform().SetPosition({30, 2, 30});
+    ShownFrames(1);
+    EXPECT_FALSE(disc.enabled()) << "no ground below";
+    app().SetDrawsEveryFrame([] { return true; });
+    figure.transform().SetPosition({-2, 3, 0});
+    Frames(1);
+    EXPECT_NEAR(Distance(shadow.position(), Vector3(-2, 0.015f, 0)), 0.0f, 1e-4f) << "laid in the frame";
+    EXPECT_TRUE(disc.enabled());
 }
 
 TEST_F(CharacterContentTest, SoundsAreCleanAndTheFootstepLoopHasNoSeam) {

@@ -1,6 +1,11 @@
 #include "content/character/GroundShadow.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/data/FactoryConfig.h"
@@ -9,9 +14,41 @@ namespace content {
 
 using namespace engine;
 
+namespace {
+
+/// The enabled shadows, placed as a picture is about to be drawn when frames are not all drawn.
+class GroundShadows {
+public:
+    GroundShadows() {
+        Application::Current().OnPicture([this] {
+            if (Application::Current().drawsEveryFrame()) return;  // placed in their frames already
+            _frame.assign(_shadows.begin(), _shadows.end());
+            for (const Ref<GroundShadow>& shadow : _frame)
+                if (shadow) Guarded("ground shadow", [&] { shadow->Place(); });
+        });
+    }
+    void Add(GroundShadow& shadow) { _shadows.push_back(&shadow); }
+    void Remove(GroundShadow& shadow) { std::erase(_shadows, &shadow); }
+
+private:
+    std::vector<GroundShadow*> _shadows;
+    std::vector<Ref<GroundShadow>> _frame;  // reused from picture to picture
+};
+
+}  // namespace
+
 void GroundShadow::Awake() { _renderer = gameObject().Get<MeshRenderer>(); }
 
+void GroundShadow::OnEnable() { AppStore<GroundShadows>().Add(*this); }
+
+void GroundShadow::OnDisable() { AppStore<GroundShadows>().Remove(*this); }
+
 void GroundShadow::LateUpdate() {
+    // Its ray is a good share of an undrawn frame, and nothing but the picture depends on it.
+    if (Application::Current().drawsEveryFrame()) Place();
+}
+
+void GroundShadow::Place() {
     const Transform* owner = transform().parent();
     if (owner == nullptr || _renderer == nullptr) return;
     // From a little above the feet, so a foot sunk into a slope still finds the slope.

@@ -17,14 +17,18 @@ struct GroundShadowFields {
 
 /// A soft dark disc on the ground straight below the avatar, so a jump can be judged: the sun's
 /// shadow falls aslant and is gone behind the next platform, this one never is. It shrinks as the
-/// avatar rises.
+/// avatar rises. Unless every frame is drawn it is placed only as a picture is about to show it.
 class GroundShadow final : public engine::Component, private GroundShadowFields {
 public:
     using Fields = GroundShadowFields;
     explicit GroundShadow(Fields fields = {}) : GroundShadowFields(fields) {}
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
+    /// Finds the ground below the owner and lies on it, or hides when there is none in reach.
+    void Place();
 
 private:
     engine::MeshRenderer* _renderer = nullptr;

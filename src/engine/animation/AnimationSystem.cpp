@@ -9,7 +9,14 @@
 namespace engine {
 
 AnimationSystem::AnimationSystem() {
-    Application::Current().OnStage(Stage::Animation, [this] {
+    Application& app = Application::Current();
+    app.OnPicture([this] {
+        _frame.assign(_animators.begin(), _animators.end());
+        for (const Ref<Animator>& animator : _frame) {
+            if (animator) Guarded("animator", [&] { animator->UpdatePose(); });
+        }
+    });
+    app.OnStage(Stage::Animation, [this] {
         const float dt = GetTime().deltaTime();
         if (_frame.capacity() < _animators.capacity()) _frame.reserve(_animators.capacity());
         _frame.assign(_animators.begin(), _animators.end());

@@ -8,7 +8,8 @@ namespace engine {
 
 class Animator;
 
-/// Advances every enabled animator once a frame at `Stage::Animation`, on scaled time.
+/// Advances every enabled animator once a frame at `Stage::Animation`, on scaled time, and writes
+/// the poses that undrawn frames left as a picture is about to be drawn.
 ///
 /// One per application: `AppStore<AnimationSystem>()`.
 class AnimationSystem {

@@ -26,7 +26,10 @@ void Animator::OnEnable() {
     if (_bound != _controller.Get()) Reset();
 }
 
-void Animator::OnDisable() { AppStore<AnimationSystem>().Unregister(*this); }
+void Animator::OnDisable() {
+    UpdatePose();  // a ragdoll takes the bones over from where they were last shown to stand
+    AppStore<AnimationSystem>().Unregister(*this);
+}
 
 void Animator::SetController(AnimatorController* controller) {
     _controller = controller;
@@ -42,6 +45,7 @@ void Animator::Reset() {
         node->SetLocalScale(b.rest.scale);
     }
     _bindings.clear();
+    _poseDue = false;
     _trackBindings.clear();
     _values.clear();
     _hashes.clear();

@@ -22,7 +22,8 @@ struct AnimatorFields {
 /// `Stage::Animation`. Each layer samples its state (blending two during a cross-fade); the first
 /// layer sets the pose, later ones override the nodes in their mask by their weight. Channels that
 /// the controller's clips animate are written every frame, starting from the pose the nodes had
-/// when bound, so a state that leaves a node alone puts it back to rest.
+/// when bound, so a state that leaves a node alone puts it back to rest. No rule reads the nodes'
+/// poses, so frames that nobody sees leave them as they were until the next picture samples them.
 class Animator final : public Component, private AnimatorFields {
 public:
     using Fields = AnimatorFields;
@@ -72,8 +73,11 @@ public:
     /// Seconds of a clip of the controller by name, or 0.
     [[nodiscard]] float GetLength(std::string_view clipName) const;
 
-    /// Moves time on by `dt` seconds and writes the pose.
+    /// Moves time on by `dt` seconds. The pose is written at once while every frame is drawn,
+    /// otherwise by `UpdatePose` when a picture or a disable asks for it.
     void Advance(float dt);
+    /// Writes the pose of the layers as they stand, if an advance since the last write left it.
+    void UpdatePose();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -122,6 +126,7 @@ private:
     mutable Pose _blendSecond;
     const AnimatorController* _bound = nullptr;
     bool _needsBind = false;  // nodes are found at the first advance, once the hierarchy is built
+    bool _poseDue = false;    // advanced since the pose was last written
 };
 
 }  // namespace engine

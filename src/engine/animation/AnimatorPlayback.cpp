@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -167,9 +168,6 @@ void Animator::Advance(float dt) {
     if (_bound != _controller.Get()) Reset();
     if (_bound == nullptr) return;
     if (_needsBind) Bind();
-    Pose& result = _result;
-    result.clear();
-    for (const Binding& b : _bindings) result.push_back(b.rest);
     for (int l = 0; l < layerCount(); ++l) {
         LayerRuntime& runtime = _layers[static_cast<std::size_t>(l)];
         AdvancePlayback(l, runtime.current, dt);
@@ -182,6 +180,21 @@ void Animator::Advance(float dt) {
             }
         }
         CheckTransitions(l);
+    }
+    // The pose is only ever seen: unless every frame is drawn, the next picture samples it.
+    _poseDue = true;
+    if (Application::Current().drawsEveryFrame()) UpdatePose();
+}
+
+void Animator::UpdatePose() {
+    if (!_poseDue) return;
+    _poseDue = false;
+    if (_bound == nullptr) return;
+    Pose& result = _result;
+    result.clear();
+    for (const Binding& b : _bindings) result.push_back(b.rest);
+    for (int l = 0; l < layerCount(); ++l) {
+        const LayerRuntime& runtime = _layers[static_cast<std::size_t>(l)];
         if (runtime.current.state < 0 || (l > 0 && runtime.weight <= 0.0f)) continue;
         Pose& layerPose = _layerPose;
         Unmarked(result, layerPose);

@@ -50,6 +50,12 @@ void Application::OnShutdown(std::function<void()> fn) { _shutdown.push_back(std
 
 void Application::OnPause(std::function<void(bool)> fn) { _pauseListeners.push_back(std::move(fn)); }
 
+void Application::OnPicture(std::function<void()> fn) { _pictureWork.push_back(std::move(fn)); }
+
+void Application::BeforePicture() {
+    for (std::size_t i = 0; i < _pictureWork.size(); ++i) Guarded("picture", _pictureWork[i]);
+}
+
 void Application::RunStage(Stage stage) {
     auto& systems = _stages[static_cast<int>(stage)];
     for (std::size_t i = 0; i < systems.size(); ++i) Guarded("frame stage", systems[i]);

@@ -69,6 +69,16 @@ public:
     /// Runs after the components heard of a pause change (minimised or restored), oldest first.
     void OnPause(std::function<void(bool)> fn);
 
+    /// Work whose only effect is on a picture (a pose, a shadow on the ground) is done in its frame
+    /// while every frame is drawn; otherwise it waits for `BeforePicture`, and frames that nobody
+    /// sees skip it. The renderer answers the question; with no renderer every frame counts as drawn.
+    void SetDrawsEveryFrame(std::function<bool()> query) { _drawsEveryFrame = std::move(query); }
+    [[nodiscard]] bool drawsEveryFrame() const { return !_drawsEveryFrame || _drawsEveryFrame(); }
+    /// A system brings what a picture shows up to date here; called in the order they joined.
+    void OnPicture(std::function<void()> fn);
+    /// The renderer calls it as it starts a picture.
+    void BeforePicture();
+
     [[nodiscard]] World& world() noexcept { return *_world; }
     [[nodiscard]] Time& time() noexcept { return _time; }
     [[nodiscard]] Random& random() noexcept { return _random; }
@@ -106,6 +116,8 @@ private:
     std::deque<StageFn> _stages[static_cast<int>(Stage::Count)];
     std::vector<std::function<void()>> _shutdown;
     std::vector<std::function<void(bool)>> _pauseListeners;
+    std::function<bool()> _drawsEveryFrame;
+    std::deque<std::function<void()>> _pictureWork;  // a deque for the reason the stages are one
     int _targetFrameRate = 60;
     bool _paused = false;
     bool _focused = true;

@@ -25,6 +25,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint32_t hook
     component->_hooks = hooks;
     Component& added = *component;
     _components.push_back(std::move(component));
+    ++s_componentChanges;
     World::current->OnAttached(added);
 }
 

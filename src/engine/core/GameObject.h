@@ -92,6 +92,9 @@ public:
     /// How often any object changed its layer in this process, so that what sorts by layer can
     /// tell when to sort again.
     [[nodiscard]] static std::uint64_t layerChanges() noexcept { return s_layerChanges; }
+    /// Counts every component added to or removed from any object: what is looked up on an object
+    /// may be kept until this moves.
+    [[nodiscard]] static std::uint64_t componentChanges() noexcept { return s_componentChanges; }
     [[nodiscard]] const std::string& tag() const noexcept { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     [[nodiscard]] bool CompareTag(std::string_view tag) const { return _tag == tag; }
@@ -137,6 +140,7 @@ private:
     bool _destroying = false;
     bool _held = false;  // being built from a template: inactive until wired whole
     static inline std::uint64_t s_layerChanges = 0;
+    static inline std::uint64_t s_componentChanges = 0;
 };
 
 template <class T>

@@ -18,7 +18,7 @@ void Transform::TakeMoved(std::vector<Transform*>& out) {
 }
 
 void Transform::MarkDirty() {
-    _dirty = _rotationDirty = _scaleDirty = true;
+    _dirty = _rotationDirty = _scaleDirty = _inverseDirty = true;
     ++_version;
     if (_watched != 0) {
         if (_watched & static_cast<std::uint8_t>(Watch::Static)) ++s_watchedMoves[0];
@@ -135,7 +135,15 @@ const Matrix4& Transform::localToWorldMatrix() const {
     return _world;
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+// Kept like the matrix: every placement of a child in world terms (a motor's pose, a mover's,
+// a shadow's) inverts its parent's, which rarely moves.
+const Matrix4& Transform::worldToLocalMatrix() const {
+    if (_inverseDirty) {
+        _worldInverse = glm::inverse(localToWorldMatrix());
+        _inverseDirty = false;
+    }
+    return _worldInverse;
+}
 
 Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
 

@@ -53,7 +53,7 @@ public:
     [[nodiscard]] Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
 
     [[nodiscard]] const Matrix4& localToWorldMatrix() const;
-    [[nodiscard]] Matrix4 worldToLocalMatrix() const;
+    [[nodiscard]] const Matrix4& worldToLocalMatrix() const;
     [[nodiscard]] Vector3 TransformPoint(const Vector3& point) const;
     [[nodiscard]] Vector3 InverseTransformPoint(const Vector3& point) const;
     [[nodiscard]] Vector3 TransformDirection(const Vector3& direction) const { return rotation() * direction; }
@@ -94,11 +94,13 @@ private:
     Quaternion _localRotation{1, 0, 0, 0};
     Vector3 _localScale{1.0f};
     mutable Matrix4 _world{1.0f};
+    mutable Matrix4 _worldInverse{1.0f};
     mutable Quaternion _worldRotation{1, 0, 0, 0};
     mutable Vector3 _worldScale{1.0f};
     mutable bool _dirty = true;
     mutable bool _rotationDirty = true;
     mutable bool _scaleDirty = true;
+    mutable bool _inverseDirty = true;
     std::uint8_t _watched = 0;  // bits of `Watch`
     bool _movedQueued = false;
     std::uint32_t _version = 1;

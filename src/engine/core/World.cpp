@@ -269,7 +269,10 @@ void World::DestroyComponentNow(Component& c) {
     if (c._awoken) Guarded("OnDestroy", [&] { c.OnDestroy(); });
     auto& list = c.gameObject()._components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        list.erase(it);
+        ++GameObject::s_componentChanges;
+    }
 }
 
 void World::Compact() {

@@ -17,8 +17,6 @@ constexpr float kMinSweep = 1e-4f;          // metres; shorter moves are not wor
 constexpr float kOverlapTolerance = 1e-3f;  // metres of overlap left alone
 constexpr float kFaceProbe = 0.01f;         // metres to either side of a hit where its faces are probed
 
-bool OnlyThisCollider(void* target, const Collider& collider) { return &collider == target; }
-
 PhysicsMover* MoverOf(const Collider& collider) {
     Rigidbody* body = collider.attachedRigidbody();
     return body ? body->gameObject().Get<PhysicsMover>() : nullptr;
@@ -124,10 +122,8 @@ Vector3 KinematicCharacterMotor::FaceNormal(const Collider& collider, const Vect
     const Vector3 up = characterUp();
     QueryFilter filter;
     filter.hitTriggers = false;
-    filter.accept = &OnlyThisCollider;
-    filter.context = const_cast<Collider*>(&collider);
     RaycastHit hit;
-    if (_world->Raycast(point + nudge + up * 0.05f, -up, 0.1f, filter, hit)) return hit.normal;
+    if (_world->RaycastCollider(collider, point + nudge + up * 0.05f, -up, 0.1f, filter, hit)) return hit.normal;
     return fallback;
 }
 

@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <memory_resource>
 #include <unordered_map>
 
@@ -71,6 +72,24 @@ btCollisionShape* BuildShape(const Collider& collider, const Vector3& scale) {
     if (collider.kind() != Collider::Kind::Sphere && collider.kind() != Collider::Kind::Capsule)
         shape->setMargin(kMargin);
     return shape;
+}
+
+/// Whether a probe around a segment certainly clears a box, by more than any solver could misjudge:
+/// the gap between the box and the segment's bounds in the box's frame is no more than the true
+/// distance. A motor keeps 1.5 cm from its floor and walls, so most of its overlap probes end here
+/// instead of in a penetration solve that would find nothing.
+bool Apart(const btBoxShape& box, const btTransform& pose, const std::array<btVector3, 2>& axis, float radius) {
+    constexpr float kSure = 1e-3f;  // metres; the solvers' own tolerances are far finer
+    const btTransform inverse = pose.inverse();
+    const btVector3 a = inverse * axis[0];
+    const btVector3 b = inverse * axis[1];
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    float gap = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        const float d = std::max({0.0f, std::min(a[i], b[i]) - half[i], -half[i] - std::max(a[i], b[i])});
+        gap += d * d;
+    }
+    return gap > (radius + kSure) * (radius + kSure);
 }
 
 Proxy* ProxyOf(const btCollisionObject* object) { return static_cast<Proxy*>(object->getUserPointer()); }
@@ -534,8 +553,10 @@ struct PhysicsWorld::Impl {
     }
 
     /// Solid children that a convex probe overlaps deeper than `tolerance`, deepest point each.
-    int OverlapShape(const btConvexShape& shape, const btTransform& pose, float tolerance, const QueryFilter& filter,
-                     Penetration* out, int capacity) {
+    /// `axis` is the probe's core (a capsule's segment, a sphere's centre twice) and `radius` how far
+    /// the probe reaches from it.
+    int OverlapShape(const btConvexShape& shape, const btTransform& pose, const std::array<btVector3, 2>& axis,
+                     float radius, float tolerance, const QueryFilter& filter, Penetration* out, int capacity) {
         btVector3 lo, hi;
         shape.getAabb(pose, lo, hi);
         candidates.clear();
@@ -555,6 +576,9 @@ struct PhysicsWorld::Impl {
                 btVector3 childLo, childHi;
                 target->getAabb(childPose, childLo, childHi);
                 if (!TestAabbAgainstAabb2(lo, hi, childLo, childHi)) continue;
+                if (c->kind() == Collider::Kind::Box &&
+                    Apart(*static_cast<const btBoxShape*>(target), childPose, axis, radius))
+                    continue;
                 btGjkEpaSolver2::sResults result;
                 const btVector3 guess = childPose.getOrigin() - pose.getOrigin();
                 if (!btGjkEpaSolver2::Penetration(&shape, pose, target, childPose, guess, result)) continue;
@@ -986,6 +1010,34 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     return true;
 }
 
+bool PhysicsWorld::RaycastCollider(const Collider& collider, const Vector3& origin, const Vector3& direction,
+                                   float maxDistance, const QueryFilter& filter, RaycastHit& hit) {
+    const Vector3 dir = Normalize(direction);
+    if (dir == Vector3(0.0f) || maxDistance <= 0.0f || !_impl->AnyOnLayers(filter.layerMask)) return false;
+    SyncTransforms();
+    const Proxy* proxy = collider.entry ? collider.entry->proxy : nullptr;
+    if (proxy == nullptr || !proxy->inWorld || proxy->object == nullptr) return false;
+    QueryFilter only = filter;
+    only.accept = [](void* target, const Collider& c) { return &c == target; };
+    only.context = const_cast<Collider*>(&collider);
+    const float length = std::min(maxDistance, kFarthest);
+    RayCallback callback(only, dir, length);
+    // The world's ray tests each object it meets with this same call, and the filter refuses all
+    // but this one; a ray that misses the object's box misses the object too.
+    btCollisionObject* object = proxy->object;
+    if (!callback.needsCollision(object->getBroadphaseHandle())) return false;
+    btTransform from = btTransform::getIdentity();
+    btTransform to = btTransform::getIdentity();
+    from.setOrigin(Bt(origin));
+    to.setOrigin(Bt(origin + dir * length));
+    btCollisionWorld::rayTestSingle(from, to, object, object->getCollisionShape(), object->getWorldTransform(),
+                                    callback);
+    if (!callback.best.collider) return false;
+    hit = callback.best;
+    hit.point = origin + dir * hit.distance;
+    return true;
+}
+
 bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                               const QueryFilter& filter, RaycastHit& hit) {
     return CapsuleCast({origin, origin, radius}, direction, maxDistance, filter, hit);
@@ -1046,7 +1098,8 @@ int PhysicsWorld::Overlap(const CapsuleShape& capsule, float tolerance, const Qu
     btSphereShape sphere(capsule.radius);
     const bool isSphere = Distance(capsule.top, capsule.bottom) < 1e-6f;
     const btConvexShape& shape = isSphere ? static_cast<const btConvexShape&>(sphere) : capsuleShape;
-    return _impl->OverlapShape(shape, pose, tolerance, filter, out, capacity);
+    return _impl->OverlapShape(shape, pose, {Bt(capsule.bottom), Bt(capsule.top)}, capsule.radius, tolerance, filter,
+                               out, capacity);
 }
 
 }  // namespace engine

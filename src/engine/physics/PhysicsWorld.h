@@ -61,6 +61,10 @@ public:
     // Queries (what `Physics` forwards to). All bring moved colliders up to date first.
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const QueryFilter& filter,
                  RaycastHit& hit);
+    /// `Raycast` that lets only `collider` through (the filter's own `accept` is not used), answered
+    /// without walking the broadphase: the motor probes the faces beside its contacts many times a step.
+    bool RaycastCollider(const Collider& collider, const Vector3& origin, const Vector3& direction, float maxDistance,
+                         const QueryFilter& filter, RaycastHit& hit);
     bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                     const QueryFilter& filter, RaycastHit& hit);
     bool CapsuleCast(const CapsuleShape& capsule, const Vector3& direction, float maxDistance,

@@ -44,12 +44,15 @@ void Erase(std::vector<T*>& list, T& item) {
 }  // namespace
 
 RenderSystem::RenderSystem() {
-    Application::Current().OnStage(Stage::Draw, [this] {
+    Application& app = Application::Current();
+    app.OnStage(Stage::Draw, [this] {
         if (drawEveryFrame()) DrawFrame();
     });
+    app.SetDrawsEveryFrame([this] { return drawEveryFrame(); });
 }
 
 RenderSystem::~RenderSystem() {
+    if (Application::HasCurrent()) Application::Current().SetDrawsEveryFrame({});
     // The display may already be gone (it can leave the store first): then the GL names went with
     // its context, and the drawers know not to delete them.
     if (!gpu::IsLive(_captureGeneration) || _captureFbo == 0) return;
@@ -86,6 +89,7 @@ void RenderSystem::Prepare() {
 }
 
 void RenderSystem::Render(unsigned framebuffer, int width, int height) {
+    Application::Current().BeforePicture();  // what frames nobody saw left for the picture
     _stats = {};
     const RenderSettings& settings = AppStore<RenderSettings>();
     auto time = static_cast<float>(GetTime().time());

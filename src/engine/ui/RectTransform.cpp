@@ -1,9 +1,13 @@
 #include "engine/ui/RectTransform.h"
 
 #include <memory>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 
@@ -27,6 +31,32 @@ Rect RectTransform::ParentRect() const {
 Vector2 RectTransform::size() const {
     const Rect pr = ParentRect();
     return (_anchorMax - _anchorMin) * Vector2(pr.width, pr.height) + _sizeDelta;
+}
+
+RectTransform::Parts RectTransform::FindParts(const GameObject& object) {
+    Parts parts;
+    const Component* transform = &object.transform();
+    for (const auto& owned : object.components()) {
+        const Component* c = owned.get();
+        if (c == transform) continue;
+        const std::type_info& type = typeid(*c);
+        if (type == typeid(CanvasGroup)) {
+            if (parts.group == nullptr) parts.group = static_cast<const CanvasGroup*>(c);
+        } else if (type == typeid(RectMask2D)) {
+            if (parts.mask == nullptr) parts.mask = static_cast<const RectMask2D*>(c);
+        } else if (parts.graphic == nullptr) {
+            parts.graphic = dynamic_cast<const Graphic*>(c);
+        }
+    }
+    return parts;
+}
+
+const RectTransform::Parts& RectTransform::parts() const {
+    if (_partsFoundAt != GameObject::componentChanges()) {
+        _parts = FindParts(gameObject());
+        _partsFoundAt = GameObject::componentChanges();
+    }
+    return _parts;
 }
 
 Rect RectTransform::rect() const {

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+class CanvasGroup;
+class Graphic;
+class RectMask2D;
 
 /// A UI rectangle placed in its parent's rectangle by anchors and a pivot.
 ///
@@ -61,6 +66,18 @@ public:
 
     static void Install();
 
+    /// What the UI's walks look for on this node: the first group, graphic and mask among its
+    /// object's components. They ask at every node several times a frame, so the answer is kept
+    /// until some object anywhere gains or loses a component.
+    struct Parts {
+        const CanvasGroup* group = nullptr;
+        const Graphic* graphic = nullptr;
+        const RectMask2D* mask = nullptr;
+    };
+    [[nodiscard]] const Parts& parts() const;
+    /// The same looked up afresh, on any object.
+    [[nodiscard]] static Parts FindParts(const GameObject& object);
+
 private:
     [[nodiscard]] const RectTransform* parentRect() const;
     [[nodiscard]] Rect ParentRect() const;
@@ -72,6 +89,8 @@ private:
     Vector2 _pivot{0.5f};
     Vector2 _anchoredPosition{0.0f};
     Vector2 _sizeDelta{100.0f};
+    mutable Parts _parts;
+    mutable std::uint64_t _partsFoundAt = ~std::uint64_t{0};  // `GameObject::componentChanges` then
 };
 
 }  // namespace engine

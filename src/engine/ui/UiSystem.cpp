@@ -62,41 +62,23 @@ void Send(const Ref<Component>& target, Fn&& fn) {
     }
 }
 
-/// The parts of a UI object that the walks below read, found in one pass over its components:
-/// the first of each kind, as `Get` would give. The walks visit every object every frame, and a
-/// cast per component per kind was most of their cost.
-struct NodeParts {
-    const CanvasGroup* group = nullptr;
-    const Graphic* graphic = nullptr;
-    const RectMask2D* mask = nullptr;
-};
-
-NodeParts PartsOf(const GameObject& object) {
-    NodeParts parts;
-    const Component* transform = &object.transform();
-    for (const auto& owned : object.components()) {
-        const Component* c = owned.get();
-        if (c == transform) continue;
-        const std::type_info& type = typeid(*c);
-        if (type == typeid(CanvasGroup)) {
-            if (parts.group == nullptr) parts.group = static_cast<const CanvasGroup*>(c);
-        } else if (type == typeid(RectMask2D)) {
-            if (parts.mask == nullptr) parts.mask = static_cast<const RectMask2D*>(c);
-        } else if (parts.graphic == nullptr) {
-            parts.graphic = dynamic_cast<const Graphic*>(c);
-        }
-    }
-    return parts;
-}
-
 const RectTransform* RectOf(const Transform& t) {
     return typeid(t) == typeid(RectTransform) ? static_cast<const RectTransform*>(&t) : nullptr;
+}
+
+using NodeParts = RectTransform::Parts;
+
+/// The parts of a UI object that the walks below read: the first of each kind, as `Get` would
+/// give. The walks visit every object several times a frame; a rectangle keeps what it found.
+NodeParts PartsOf(const Transform& t) {
+    const RectTransform* rect = RectOf(t);
+    return rect != nullptr ? rect->parts() : RectTransform::FindParts(t.gameObject());
 }
 
 void DrawNode(const Transform& t, DrawState state) {
     const GameObject& object = t.gameObject();
     if (!object.activeInHierarchy()) return;
-    const NodeParts parts = PartsOf(object);
+    const NodeParts parts = PartsOf(t);
     if (const auto* group = parts.group; group && group->enabled()) {
         state.alpha = group->ignoreParentGroups() ? group->alpha() : state.alpha * group->alpha();
     }
@@ -119,7 +101,7 @@ void SignNode(const Transform& t, std::vector<std::uint64_t>& out) {
     if (!object.activeInHierarchy()) return;
     const Handle handle = object.handle();
     out.push_back((static_cast<std::uint64_t>(handle.index) << 32) | handle.generation);
-    const NodeParts parts = PartsOf(object);
+    const NodeParts parts = PartsOf(t);
     std::uint64_t settings = 0;
     if (const auto* group = parts.group; group && group->enabled()) {
         std::uint32_t alpha = 0;
@@ -140,7 +122,7 @@ void SignNode(const Transform& t, std::vector<std::uint64_t>& out) {
 void HitNode(const Transform& t, Vector2 point, bool blocks, GameObject*& hit) {
     GameObject& object = t.gameObject();
     if (!object.activeInHierarchy()) return;
-    const NodeParts parts = PartsOf(object);
+    const NodeParts parts = PartsOf(t);
     if (const auto* group = parts.group; group && group->enabled()) {
         blocks = (group->ignoreParentGroups() || blocks) && group->blocksRaycasts();
     }

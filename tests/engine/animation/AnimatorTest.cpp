@@ -99,6 +99,26 @@ TEST_F(AnimatorTest, TransitionsCrossFadeAndTriggersAreUsedUp) {
     EXPECT_NEAR(legs->localPosition().y, 0.0f, 1e-5f) << "a node the state leaves alone goes back to rest";
 }
 
+TEST_F(AnimatorTest, UndrawnFramesLeaveThePoseToTheNextPictureOrDisable) {
+    app().SetDrawsEveryFrame([] { return false; });
+    animator->SetFloat("Speed", 1.0f);  // Run holds the legs at x = 1
+    Step();
+    animator->SetBool("Jumping", true);
+    Step(3);  // as in the cross-fade above: 0.1 s into 0.2 s, the jump 0.1 s along
+    EXPECT_EQ(legs->localPosition(), Vector3(0)) << "no frame was drawn, so no pose was written";
+    app().BeforePicture();
+    EXPECT_NEAR(Distance(legs->localPosition(), Vector3(0.5f, 0.05f, 0)), 0.0f, 1e-4f) << "the pose the frames reached";
+    Step(4);
+    EXPECT_NEAR(legs->localPosition().y, 0.05f, 1e-4f) << "kept until the next picture";
+    animator->SetEnabled(false);
+    EXPECT_NEAR(Distance(legs->localPosition(), Vector3(0, 0.3f, 0)), 0.0f, 1e-4f)
+        << "a ragdoll taking the nodes over starts from the pose reached";
+    app().SetDrawsEveryFrame([] { return true; });
+    animator->SetEnabled(true);
+    Step();
+    EXPECT_NEAR(legs->localPosition().y, 0.35f, 1e-4f) << "drawn frames write their pose at once";
+}
+
 TEST_F(AnimatorTest, AMaskedSecondLayerMovesOnlyItsNodesByItsWeight) {
     animator->Play("SlashEnd", 1);
     Step();

@@ -15,8 +15,9 @@ void ExpectSameRotation(const Quaternion& a, const Quaternion& b) {
     EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-5f);
 }
 
-// World rotation and scale are kept between calls: every way an ancestor can change them must
-// reach the child, however deep and however often it was asked before.
+// World rotation and scale are kept between calls, and so is the inverse that places a child in
+// world terms: every way an ancestor can change them must reach the child, however deep and however
+// often it was asked before.
 TEST_F(TransformTest, WorldRotationAndScaleFollowEveryChangeAbove) {
     GameObject& top = GameObject::Create("top");
     GameObject& middle = GameObject::Create("middle", &top.transform());
@@ -52,9 +53,11 @@ TEST_F(TransformTest, WorldRotationAndScaleFollowEveryChangeAbove) {
          }},
         {"leaf back at the top", [&] { leaf.transform().SetParent(nullptr, true); }},
     };
+    const Vector3 spot{1.5f, -2.0f, 4.0f};
     for (const Case& c : cases) {
         (void)leaf.transform().rotation();  // asked before the change, so a stale answer would show
         (void)leaf.transform().lossyScale();
+        leaf.transform().SetPosition(spot);
         c.apply();
         SCOPED_TRACE(c.change);
         Quaternion expectedRotation = leaf.transform().localRotation();
@@ -66,6 +69,8 @@ TEST_F(TransformTest, WorldRotationAndScaleFollowEveryChangeAbove) {
         ExpectSameRotation(leaf.transform().rotation(), expectedRotation);
         EXPECT_NEAR(glm::distance(leaf.transform().lossyScale(), expectedScale), 0.0f, 1e-5f);
         EXPECT_NEAR(glm::distance(leaf.transform().forward(), expectedRotation * Vector3(0, 0, 1)), 0.0f, 1e-5f);
+        leaf.transform().SetPosition(spot);
+        EXPECT_NEAR(glm::distance(leaf.transform().position(), spot), 0.0f, 1e-4f);
     }
 }
 

@@ -156,6 +156,102 @@ TEST_F(PhysicsTest, RaysPickTheCollidersOfTheirLayersOutOfOneBody) {
     }
 }
 
+// The motor's face probes ask for one collider alone: the answer must be the world's ray with only
+// that collider let through, to the bit, in front of, behind and beside whatever else is there.
+TEST_F(PhysicsTest, ARayForOneColliderAnswersAsTheWorldsRayLettingOnlyItThrough) {
+    GameObject& body = GameObject::Create("body");
+    body.transform().SetPosition({0, 0, 5});
+    body.Add<Rigidbody>({._isKinematic = true});
+    GameObject& front = GameObject::Create("front", &body.transform());
+    front.Add<BoxCollider>({._size = Vector3(1)});
+    GameObject& back = GameObject::Create("back", &body.transform());
+    back.transform().SetLocalPosition({0, 0.2f, 2});
+    back.transform().SetLocalRotation(Euler(0, 30, 10));
+    back.Add<BoxCollider>({._size = Vector3(1)});
+    GameObject& wall = Box("wall", {0, 0, 3}, {4, 4, 0.2f});
+    GameObject& zone = Box("zone", {0, 0, 9}, Vector3(2), true);
+    GameObject& ball = Ball("ball", {0.3f, 0, 12});
+    Collider& frontCollider = *front.Get<Collider>();
+    Collider& backCollider = *back.Get<Collider>();
+    struct Case {
+        Collider* target;
+        Vector3 origin, direction;
+        float reach;
+        bool triggers;
+    };
+    const Case cases[] = {
+        {&frontCollider, {0, 0, 0}, {0, 0, 1}, 100, true},       // behind the wall
+        {&backCollider, {0, 0, 0}, {0, 0, 1}, 100, true},        // behind another child of its body
+        {&backCollider, {0.4f, 0.6f, 0}, {0, 0, 1}, 100, true},  // a glancing hit on a turned face
+        {&frontCollider, {0, 0, 0}, {0, 0, 1}, 4.4f, true},      // out of reach
+        {&frontCollider, {0, 0, 5}, {0, 0, 1}, 100, true},       // from inside it
+        {&frontCollider, {0, 3, 5}, {0, -1, 0}, 100, true},      // from above
+        {&frontCollider, {2, 3, 5}, {0, -1, 0}, 100, true},      // beside it: a miss
+        {zone.Get<Collider>(), {0, 0, 0}, {0, 0, 1}, 100, true},
+        {zone.Get<Collider>(), {0, 0, 0}, {0, 0, 1}, 100, false},
+        {ball.Get<Collider>(), {0, 0, 0}, {0, 0, 1}, 100, true},
+        {wall.Get<Collider>(), {0, 0, 10}, {0, 0, -1}, 100, true},  // from its back
+    };
+    PhysicsWorld& world = AppStore<PhysicsWorld>();
+    auto only = [](void* target, const Collider& c) { return &c == target; };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "pass " << pass << ", " << c.target->gameObject().name() << " from "
+                                            << c.origin.x << " " << c.origin.y << " " << c.origin.z);
+            QueryFilter filter;
+            filter.hitTriggers = c.triggers;
+            RaycastHit alone, seen;
+            const bool found = world.RaycastCollider(*c.target, c.origin, c.direction, c.reach, filter, alone);
+            filter.accept = only;
+            filter.context = c.target;
+            ASSERT_EQ(found, world.Raycast(c.origin, c.direction, c.reach, filter, seen));
+            if (!found) continue;
+            EXPECT_EQ(alone.collider, seen.collider);
+            EXPECT_EQ(alone.distance, seen.distance);
+            EXPECT_EQ(alone.normal, seen.normal);
+            EXPECT_EQ(alone.point, seen.point);
+        }
+        // Moved since the last query: both must see the new poses.
+        body.transform().SetPositionAndRotation({0.2f, -0.1f, 5.5f}, Euler(5, 20, 0));
+        ball.transform().SetPosition({0, 0.2f, 11});
+    }
+    front.Get<Collider>()->SetEnabled(false);
+    RaycastHit none;
+    EXPECT_FALSE(world.RaycastCollider(frontCollider, {0, 0, 0}, {0, 0, 1}, 100, {}, none)) << "a disabled collider";
+}
+
+// Overlap probes skip boxes they surely clear: a capsule a hair into a turned box must still be
+// pushed out by what it is in, and one a hair clear of it must find nothing, however it lies.
+TEST_F(PhysicsTest, CapsulesFindTheBoxTheyPressIntoByAMillimetreAndNotOneTheyJustClear) {
+    GameObject& box = Box("slab", {1, 2, 3}, {2, 1, 3});
+    box.transform().SetRotation(Euler(20, 30, 10));
+    const Vector3 up = box.transform().up();
+    const Vector3 across = box.transform().right();
+    const Vector3 face = box.transform().position() + up * 0.5f;
+    const float radius = 0.4f;
+    struct Lie {
+        const char* name;
+        Vector3 other;  // the far end of the axis from the end nearest the face
+    };
+    const Lie lies[] = {{"upright", up * 1.0f}, {"lying", across * 0.6f}, {"leaning", (up + across) * 0.5f}};
+    for (const Lie& lie : lies) {
+        for (const float gap : {0.005f, 0.002f, 0.0005f, -0.001f, -0.004f, -0.02f}) {
+            SCOPED_TRACE(testing::Message() << lie.name << ", " << gap * 1000.0f << " mm clear");
+            const Vector3 near = face + up * (radius + gap) - across * 0.2f;
+            Penetration found[4];
+            const int count =
+                AppStore<PhysicsWorld>().CapsulePenetrations({near, near + lie.other, radius}, 0.0f, {}, found, 4);
+            if (gap > 0.0f) {
+                EXPECT_EQ(count, 0);
+                continue;
+            }
+            ASSERT_EQ(count, 1);
+            EXPECT_EQ(found[0].collider, box.Get<Collider>());
+            EXPECT_NEAR(found[0].depth, -gap, 2e-4f);
+        }
+    }
+}
+
 // A query for layers that nothing is on finds nothing at once; an object that takes such a layer
 // after its collider joined, or leaves it, is seen by the next query of every kind.
 TEST_F(PhysicsTest, QueriesFollowObjectsThatChangeLayerOrLeave) {

@@ -2,6 +2,7 @@
 
 #include "RecordingCanvasRenderer.h"
 #include "UiTestSupport.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiSystem.h"
@@ -119,6 +120,29 @@ TEST_F(LayoutTest, MaskClipsDrawingAndHitsAndCullsWhatIsOutside) {
     EXPECT_EQ(UiSystem::Get().Raycast(above), nullptr);
     EXPECT_EQ(UiSystem::Get().Raycast({640, 360 + 120}), nullptr);
     EXPECT_EQ(UiSystem::Get().Raycast({640, 360 + 90}), &straddling.gameObject());
+}
+
+// A rectangle keeps what it found among its object's components from hit to hit: a component
+// gained or lost, there or on another object, is seen by the next hit.
+TEST_F(LayoutTest, HitsSeeComponentsAddedAndRemovedSinceTheLast) {
+    Canvas& canvas = MakeCanvas();
+    GameObject& plain = GameObject::CreateUI("plain", &canvas.transform());
+    static_cast<RectTransform&>(plain.transform()).SetSizeDelta({100, 100});
+    const Vector2 centre{640, 360};
+    auto hit = [&] { return UiSystem::Get().Raycast(centre); };
+    EXPECT_EQ(hit(), nullptr) << "nothing there to hit";
+    plain.Add<Image>();
+    EXPECT_EQ(hit(), &plain);
+    CanvasGroup& group = plain.Add<CanvasGroup>({._blocksRaycasts = false});
+    EXPECT_EQ(hit(), nullptr) << "a group that lets fingers through";
+    Destroy(group);
+    Frames(1);
+    EXPECT_EQ(hit(), &plain) << "the group is gone";
+    RectTransform& cover = Box(canvas.transform(), "cover", {300, 0}, {100, 100});
+    cover.gameObject().Add<RectMask2D>();
+    cover.SetParent(&plain.transform(), false);
+    cover.SetAnchoredPosition({0, 0});
+    EXPECT_EQ(hit(), &cover.gameObject()) << "a rectangle made and moved on top since";
 }
 
 TEST_F(LayoutTest, ZeroScaleCannotBeHit) {
