@@ -106,7 +106,6 @@ private:
     void EndStep(float dt);
     void ReportContacts();
     void SyncFromTransform();
-    void RecordPose(bool teleport);
 
     // CharacterMovement.cpp: the solver.
     void ResolveOverlaps();

@@ -31,8 +31,6 @@ public:
     [[nodiscard]] Vector3 velocity() const noexcept { return _velocity; }
     [[nodiscard]] Vector3 angularVelocity() const noexcept { return _angularVelocity; }
     /// The pose at the start and at the end of the last step.
-    [[nodiscard]] const Vector3& initialPosition() const noexcept { return _initialPosition; }
-    [[nodiscard]] const Quaternion& initialRotation() const noexcept { return _initialRotation; }
     [[nodiscard]] const Vector3& transientPosition() const noexcept { return _transientPosition; }
     [[nodiscard]] const Quaternion& transientRotation() const noexcept { return _transientRotation; }
     /// Where a point carried by the mover during the last step ended.

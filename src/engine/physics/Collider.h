@@ -81,10 +81,6 @@ public:
         : Collider(fields._isTrigger, fields._center), SphereColliderFields(std::move(fields)) {}
 
     [[nodiscard]] float radius() const noexcept { return _radius; }
-    void SetRadius(float radius) {
-        _radius = radius;
-        ShapeChanged();
-    }
     [[nodiscard]] Kind kind() const noexcept override { return Kind::Sphere; }
 };
 
@@ -104,10 +100,6 @@ public:
 
     [[nodiscard]] float radius() const noexcept { return _radius; }
     [[nodiscard]] float height() const noexcept { return _height; }
-    void SetRadius(float radius) {
-        _radius = radius;
-        ShapeChanged();
-    }
     void SetHeight(float height) {
         _height = height;
         ShapeChanged();
@@ -134,11 +126,6 @@ public:
         : Collider(fields._isTrigger, Vector3(0.0f)), MeshColliderFields(std::move(fields)) {}
 
     [[nodiscard]] const std::vector<Vector3>& points() const noexcept { return _points; }
-    void SetPoints(std::vector<Vector3> points) {
-        _points = std::move(points);
-        ShapeChanged();
-    }
-    [[nodiscard]] bool convex() const noexcept { return true; }
     [[nodiscard]] Kind kind() const noexcept override { return Kind::Convex; }
 };
 

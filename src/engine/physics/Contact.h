@@ -15,7 +15,6 @@ class Rigidbody;
 struct ContactPoint {
     Vector3 point{0.0f};
     Vector3 normal{0.0f, 1.0f, 0.0f};
-    float separation = 0.0f;  // metres, negative when they overlap
 };
 
 /// What a component hears when a solid contact begins: told once per pair, until the two part.
@@ -30,7 +29,6 @@ struct Contact {
     Vector3 impulse{0.0f};           // N·s the solver applied to the listener during the step
     Vector3 relativeVelocity{0.0f};  // m/s, the other's velocity minus the listener's
 
-    [[nodiscard]] const ContactPoint& GetContact(int index) const { return points.at(static_cast<std::size_t>(index)); }
     [[nodiscard]] Vector3 normal() const { return pointCount > 0 ? points[0].normal : Vector3(0, 1, 0); }
 };
 

@@ -654,8 +654,8 @@ struct PhysicsWorld::Impl {
             }
             impulse += point.m_normalWorldOnB * point.getAppliedImpulse();
             if (contact.pointCount < Contact::kMaxPoints)
-                contact.points[static_cast<std::size_t>(contact.pointCount++)] = {
-                    Glm(point.getPositionWorldOnA()), Glm(point.m_normalWorldOnB), point.getDistance()};
+                contact.points[static_cast<std::size_t>(contact.pointCount++)] = {Glm(point.getPositionWorldOnA()),
+                                                                                  Glm(point.m_normalWorldOnB)};
         }
         if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) return;
         const bool trigger = a->isTrigger() || b->isTrigger();
@@ -956,7 +956,7 @@ void PhysicsWorld::ReportKinematicContact(Collider& self, Collider& other, const
                                           const Vector3& relativeVelocity) {
     if (!self.entry || !other.entry || other.isTrigger()) return;
     Contact contact = Impl::Heard(self, other);
-    contact.points[0] = {point, normal, 0.0f};
+    contact.points[0] = {point, normal};
     contact.pointCount = 1;
     contact.relativeVelocity = relativeVelocity;
     _impl->Touch(self, other, false, &contact);

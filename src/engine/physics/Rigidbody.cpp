@@ -32,20 +32,10 @@ static btRigidBody* BodyOf(const Rigidbody& body) {
 
 static void Rebuild(Rigidbody& body) { AppStore<PhysicsWorld>().MarkBodyDirty(body); }
 
-void Rigidbody::SetMass(float mass) {
-    _mass = mass;
-    Rebuild(*this);
-}
-
 void Rigidbody::SetKinematic(bool kinematic) {
     if (_isKinematic == kinematic) return;
     // A body let go starts at rest; the solver gives it speed from here on.
     _isKinematic = kinematic;
-    Rebuild(*this);
-}
-
-void Rigidbody::SetUseGravity(bool use) {
-    _useGravity = use;
     Rebuild(*this);
 }
 
@@ -90,13 +80,6 @@ void Rigidbody::SetVelocity(const Vector3& v) {
 Vector3 Rigidbody::angularVelocity() const {
     const btRigidBody* rb = BodyOf(*this);
     return rb && !_isKinematic ? Glm(rb->getAngularVelocity()) : Vector3(0.0f);
-}
-
-void Rigidbody::SetAngularVelocity(const Vector3& v) {
-    if (btRigidBody* rb = EnsureBody(*this); rb && !_isKinematic) {
-        rb->setAngularVelocity(Bt(v));
-        rb->activate(true);
-    }
 }
 
 Vector3 Rigidbody::position() const { return transform().position(); }
@@ -198,23 +181,6 @@ void Rigidbody::MoveRotation(const Quaternion& rotation) {
     }
     entry->rotateQueued = true;
     entry->moveRotation = rotation;
-}
-
-void Rigidbody::Sleep() {
-    if (btRigidBody* rb = EnsureBody(*this); rb && !_isKinematic) {
-        rb->setLinearVelocity(btVector3(0, 0, 0));
-        rb->setAngularVelocity(btVector3(0, 0, 0));
-        rb->setActivationState(ISLAND_SLEEPING);
-    }
-}
-
-void Rigidbody::WakeUp() {
-    if (btRigidBody* rb = EnsureBody(*this)) rb->activate(true);
-}
-
-bool Rigidbody::IsSleeping() const {
-    const btRigidBody* rb = BodyOf(*this);
-    return rb && !_isKinematic && rb->getActivationState() == ISLAND_SLEEPING;
 }
 
 }  // namespace engine

@@ -27,7 +27,6 @@ enum RigidbodyConstraints : std::uint32_t {
     kFreezeRotationX = 1u << 4,
     kFreezeRotationY = 1u << 5,
     kFreezeRotationZ = 1u << 6,
-    kFreezePosition = kFreezePositionX | kFreezePositionY | kFreezePositionZ,
     kFreezeRotation = kFreezeRotationX | kFreezeRotationY | kFreezeRotationZ,
 };
 
@@ -51,14 +50,11 @@ public:
     ~Rigidbody() override;
 
     [[nodiscard]] float mass() const noexcept { return _mass; }
-    void SetMass(float mass);
     [[nodiscard]] bool isKinematic() const noexcept { return _isKinematic; }
     void SetKinematic(bool kinematic);
     [[nodiscard]] bool useGravity() const noexcept { return _useGravity; }
-    void SetUseGravity(bool use);
     [[nodiscard]] std::uint32_t constraints() const noexcept { return _constraints; }
     void SetConstraints(std::uint32_t constraints);
-    [[nodiscard]] bool freezeRotation() const noexcept { return (_constraints & kFreezeRotation) == kFreezeRotation; }
     void SetFreezeRotation(bool freeze);
     [[nodiscard]] bool interpolate() const noexcept { return _interpolate; }
     [[nodiscard]] float drag() const noexcept { return _drag; }
@@ -68,7 +64,6 @@ public:
     void SetVelocity(const Vector3& velocity);
     /// Radians per second about each world axis.
     [[nodiscard]] Vector3 angularVelocity() const;
-    void SetAngularVelocity(const Vector3& velocity);
     [[nodiscard]] Vector3 position() const;
     [[nodiscard]] Quaternion rotation() const;
 
@@ -87,10 +82,6 @@ public:
     /// Bodies of characters pass through each other (queries still see them). Set by the motor.
     [[nodiscard]] bool characterBody() const noexcept { return _characterBody; }
     void SetCharacterBody(bool character);
-
-    void Sleep();
-    void WakeUp();
-    [[nodiscard]] bool IsSleeping() const;
 
     void OnEnable() override;
     void OnDisable() override;

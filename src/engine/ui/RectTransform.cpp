@@ -95,14 +95,6 @@ void RectTransform::Changed() {
     }
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) {
-    _anchorMin = v;
-    Changed();
-}
-void RectTransform::SetAnchorMax(Vector2 v) {
-    _anchorMax = v;
-    Changed();
-}
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     _anchorMin = min;
     _anchorMax = max;

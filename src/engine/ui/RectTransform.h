@@ -33,8 +33,6 @@ public:
     [[nodiscard]] Rect rect() const;
     [[nodiscard]] Vector2 size() const;
 
-    void SetAnchorMin(Vector2 v);
-    void SetAnchorMax(Vector2 v);
     void SetAnchors(Vector2 min, Vector2 max);
     void SetPivot(Vector2 v);
     void SetAnchoredPosition(Vector2 v);

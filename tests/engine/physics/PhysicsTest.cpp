@@ -117,7 +117,6 @@ TEST_F(PhysicsTest, QueriesSeeEveryKindOfMoveSinceTheLastQuery) {
     child.Get<BoxCollider>()->SetSize(Vector3(3));  // a shape resized, nothing moved
     EXPECT_NEAR(distanceTo(0), 5.5f, 1e-3f);
     body.Get<Rigidbody>()->SetKinematic(false);  // a body rebuilt in place
-    body.Get<Rigidbody>()->SetUseGravity(false);
     EXPECT_NEAR(distanceTo(3), 8.5f, 1e-3f);
     Run(0.1);
     body.transform().SetPosition({3, 0, 12});
@@ -429,7 +428,6 @@ TEST_F(PhysicsTest, WhatIsMadeWhereADestroyedBodyWasIsDrawnWhereItStands) {
 TEST_F(PhysicsTest, ForcesAndFreezesActOnDynamicBodies) {
     GameObject& ball = Ball("ball", {0, 0, 0});
     auto& body = *ball.Get<Rigidbody>();
-    body.SetUseGravity(false);
     Frames(1, 0.02);
     body.AddForce({0, 0, 2}, ForceMode::VelocityChange);
     EXPECT_NEAR(body.velocity().z, 2.0f, 1e-4f);
@@ -439,8 +437,6 @@ TEST_F(PhysicsTest, ForcesAndFreezesActOnDynamicBodies) {
     body.AddTorque({0, 5, 0}, ForceMode::Impulse);
     Frames(1, 0.02);
     EXPECT_NEAR(glm::length(body.angularVelocity()), 0.0f, 1e-4f);
-    body.Sleep();
-    EXPECT_TRUE(body.IsSleeping());
 }
 
 }  // namespace
