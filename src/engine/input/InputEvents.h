@@ -9,23 +9,7 @@ namespace engine {
 
 /// The keys the game reads. The window layer maps its own key codes onto these, so nothing above it
 /// sees the windowing library.
-enum class Key : std::uint8_t {
-    None,
-    W,
-    A,
-    S,
-    D,
-    E,
-    F,
-    Up,
-    Down,
-    Left,
-    Right,
-    Space,
-    Escape,
-    F1,
-    Count
-};
+enum class Key : std::uint8_t { None, W, A, S, D, E, F, Up, Down, Left, Right, Space, Escape, F1, Count };
 
 /// The finger id the window layer gives the mouse: the mouse is one more finger.
 inline constexpr int kMouseFinger = -1;
