@@ -10,6 +10,7 @@
 #include "sdk/ads/AdsLoading.h"
 #include "sdk/ads/AdsMax.h"
 #include "sdk/ads/QuorilAdsSdk.h"
+#include "sdk/log/QuorilLog.h"
 #include "sdk/remote/RemoteConfig.h"
 #include "services/AdMediation.h"
 #include "services/Analytics.h"
@@ -40,8 +41,18 @@ protected:
         return true;
     }
     int closed = 0;
-    std::function<void()> CountClose() {
-        return [this] { ++closed; };
+    std::vector<bool> seen;  // what each interstitial's caller heard
+    QuorilAdsSdk::Closed CountClose() {
+        return [this](bool shown) {
+            ++closed;
+            seen.push_back(shown);
+        };
+    }
+    static int QueuedAdsLogs(const std::string& type, const std::string& state) {
+        int n = 0;
+        for (const auto& entry : QuorilLog::Instance()->pendingRequests())
+            n += entry.url.find("type=" + type + "&state=" + state) != std::string::npos;
+        return n;
     }
 };
 
@@ -62,7 +73,7 @@ TEST_F(AdsTest, InterstitialPacingOnAFreshInstall) {
     Run(0.6);
     TapClose();
     EXPECT_FALSE(network().showing());
-    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
     EXPECT_EQ(engine::GetTime().timeScale(), 1.0f);
     Run(1);
     EXPECT_FALSE(QuorilAdsSdk::CheckShowInterstitialAble("Level_End")) << "30 s of game time since the close";
@@ -205,14 +216,19 @@ TEST_F(AdsTest, NoFillBacksOffAndAnswersCallersAtOnce) {
 
 TEST_F(AdsTest, AnAdThatFailsToDisplayAnswersItsCallerOnceWithNotShown) {
     Start(AdsMode::FailDisplay);
+    BuildAdsLoading();  // the break keeps the show's log and the failure apart, past the throttle
     Run(60);
     ASSERT_TRUE(QuorilAdsSdk::ShowInterstitial(std::nullopt, CountClose(), {}));
+    Run(2.5);
     int rewards = 0;
     QuorilAdsSdk::ShowRewarded([&](bool earned) { rewards += earned ? 100 : 1; }, "x", {});
     Run(5);
-    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(seen, std::vector<bool>{false}) << "once, not shown";
     EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(QueuedAdsLogs("INTERSTITIAL", "SHOW"), 1);
+    EXPECT_EQ(QueuedAdsLogs("INTERSTITIAL", "COMPLETE"), 0);
     EXPECT_FALSE(network().showing());
+    EXPECT_EQ(engine::GetTime().timeScale(), 1.0f);
     EXPECT_TRUE(QuorilAdsSdk::IsInterstitialReady()) << "loaded again";
 }
 

@@ -68,9 +68,9 @@ void AdsMax::RetryLoad(int& attempt, engine::Tween& pending, const std::string& 
         BackOffSeconds(attempt), [unit] { Mediation().Load(unit); }, true);
 }
 
-void AdsMax::CallInterstitialClosed() {
+void AdsMax::CallInterstitialClosed(bool shown) {
     // Taken out first: a caller told once is not told again by a later event.
-    if (auto closed = std::exchange(_eventInterstitialClosed, nullptr)) closed();
+    if (auto closed = std::exchange(_eventInterstitialClosed, nullptr)) closed(shown);
 }
 
 void AdsMax::CallRewarded(bool earned) {
@@ -84,13 +84,13 @@ void AdsMax::SetUpInterstitial() {
          .loadFailed = [this] { RetryLoad(_interstitialRetryAttempt, _tweenInterstitial, _interstitial); },
          .displayFailed =
              [this] {
-                 CallInterstitialClosed();
+                 CallInterstitialClosed(false);
                  Mediation().Load(_interstitial);
              },
          .displayed = {},
          .hidden =
              [this] {
-                 CallInterstitialClosed();
+                 CallInterstitialClosed(true);
                  Mediation().Load(_interstitial);
              },
          .rewarded = {}});
@@ -148,7 +148,7 @@ void AdsMax::SetUpMrec() {
     Mediation().HideMrec(_mrec);
 }
 
-void AdsMax::ShowInterstitial(std::function<void()> onClosed) {
+void AdsMax::ShowInterstitial(std::function<void(bool)> onClosed) {
     _eventInterstitialClosed = std::move(onClosed);
     Mediation().Show(_interstitial, QuorilAdsSdk::placementTemp().value_or(""));
 }

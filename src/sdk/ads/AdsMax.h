@@ -23,7 +23,7 @@ public:
     AdsMax(const AdsMax&) = delete;
     AdsMax& operator=(const AdsMax&) = delete;
 
-    void ShowInterstitial(std::function<void()> onClosed) override;
+    void ShowInterstitial(std::function<void(bool)> onClosed) override;
     [[nodiscard]] bool IsInterstitialReady() override;
     void ShowRewarded(std::function<void(bool)> onRewarded) override;
     [[nodiscard]] bool IsRewardedReady() override;
@@ -53,7 +53,7 @@ private:
     void SetUpAppOpen();
     void SetUpMrec();
     void RetryLoad(int& attempt, engine::Tween& pending, const std::string& unit);
-    void CallInterstitialClosed();
+    void CallInterstitialClosed(bool shown);
     void CallRewarded(bool earned);
 
     int _interstitialRetryAttempt = 0;
@@ -62,7 +62,7 @@ private:
     bool _isBannerLoaded = false;
     engine::Tween _tweenInterstitial;
     engine::Tween _tweenRewardedVideo;
-    std::function<void()> _eventInterstitialClosed;
+    std::function<void(bool)> _eventInterstitialClosed;
     std::function<void(bool)> _eventRewarded;
     std::function<void()> _eventAppOpenClosed;
     engine::Event<> _eventBannerLoaded;
