@@ -249,6 +249,65 @@ TEST_F(AdsTest, AppOpenOnResumeRespectsTheGapAfterAFullScreenAd) {
     EXPECT_FALSE(network().showing()) << "20 s after an app-open that closed past 15 s";
 }
 
+TEST_F(AdsTest, TheMrecStandsWhereItsPositionSays) {
+    Start(AdsMode::Normal);
+    auto& ui = engine::UiSystem::Get();
+    auto mrecAt = [&](engine::Vector2 fraction) {
+        for (const engine::GameObject* hit = ui.Raycast(ui.ToWindowPixels(fraction)); hit;) {
+            if (hit->name() == "MREC") return true;
+            const engine::Transform* parent = hit->transform().parent();
+            hit = parent ? &parent->gameObject() : nullptr;
+        }
+        return false;
+    };
+    const struct {
+        AdsViewPosition position;
+        engine::Vector2 at;  // a point inside the panel, from the top left
+    } cases[] = {
+        {AdsViewPosition::TopLeft, {0.1f, 0.1f}},     {AdsViewPosition::TopCenter, {0.5f, 0.1f}},
+        {AdsViewPosition::TopRight, {0.9f, 0.1f}},    {AdsViewPosition::Centered, {0.5f, 0.5f}},
+        {AdsViewPosition::CenterLeft, {0.1f, 0.5f}},  {AdsViewPosition::CenterRight, {0.9f, 0.5f}},
+        {AdsViewPosition::BottomLeft, {0.1f, 0.9f}},  {AdsViewPosition::BottomCenter, {0.5f, 0.9f}},
+        {AdsViewPosition::BottomRight, {0.9f, 0.9f}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(QuorilAdsSdk::ShowMREC("Test", c.position));
+        Frames(1);
+        EXPECT_TRUE(mrecAt(c.at)) << static_cast<int>(c.position);
+        QuorilAdsSdk::HideMREC();
+        Frames(1);
+        EXPECT_FALSE(mrecAt(c.at));
+    }
+}
+
+TEST_F(AdsTest, EveryShowRequestHearsOnceEvenWhenTheAdCannotShowByThen) {
+    // Placement "Break" waits for the ad break, "Now" does not: "Now" takes the one loaded ad while
+    // "Break" still waits, so "Break" finds none when its break ends.
+    Start(AdsMode::Normal, {{"adsConfigStr", R"({"adsBreakEnable":false,"showAppOpenFirst":false,
+                "timeStartToShowInter":0,"timeBetweenShowInter":0,"listInterConfig":[
+                {"placement":"Break","adsBreakEnable":true,"timeStartShow":0,"timeBetween":0}]})"}});
+    BuildAdsLoading();
+    Run(1);
+    std::vector<std::string> heard;
+    auto hear = [&](std::string who) {
+        return [&heard, who](bool shown) { heard.push_back(who + (shown ? "+" : "-")); };
+    };
+    ASSERT_TRUE(QuorilAdsSdk::ShowInterstitial("Break", hear("break"), {}));
+    Run(1.9);
+    ASSERT_TRUE(QuorilAdsSdk::ShowInterstitial("Now", hear("now"), {}));
+    ASSERT_TRUE(network().showing());
+    // A rewarded ad asked for while the card is up cannot show: it hears false at once.
+    QuorilAdsSdk::ShowRewarded([&](bool earned) { heard.push_back(earned ? "reward+" : "reward-"); }, "x", {});
+    Frames(2);
+    EXPECT_EQ(heard, std::vector<std::string>{"reward-"});
+    Run(1.1);
+    TapClose();
+    Run(3);  // the break ends 0.1 s later, before the next ad has loaded
+    EXPECT_EQ(heard, (std::vector<std::string>{"reward-", "now+", "break-"}));
+    EXPECT_FALSE(network().showing());
+    EXPECT_EQ(engine::GetTime().timeScale(), 1.0f);
+}
+
 TEST_F(AdsTest, PaidImpressionsReachAnalyticsAttributionAndTheLogWithTheirPlacement) {
     Start(AdsMode::Normal);
     QuorilAdsSdk::ShowRewarded(nullptr, "revive", {});
