@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::size_t kMaxSettingsBytes = 1 << 20;
 constexpr int kMaxDepth = 16;
+constexpr const char* kRemoteConfig = "remoteConfig";  // merged value by value
 
 nlohmann::json ReadObject(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -77,7 +78,12 @@ nlohmann::json LoadSettings(const std::filesystem::path& defaults, const std::fi
         if (!settings.contains(key))
             throw SettingsError(fmt::format("settings: {}: unknown key '{}'", overrides.string(), key));
         CheckValue(overrides, key, settings[key], value);
-        settings[key] = value;
+        if (key == kRemoteConfig) {
+            // A file that sets one remote value keeps the shipped others.
+            for (const auto& [name, item] : value.items()) settings[key][name] = item;
+        } else {
+            settings[key] = value;
+        }
     }
     return settings;
 }

@@ -24,13 +24,18 @@ protected:
     std::filesystem::path _dir;
 };
 
-TEST_F(SettingsTest, OverrideReplacesTopLevelKeys) {
-    const auto file = Write("o.json", R"({"ads": "no-fill", "caFile": "/tmp/ca.pem", "remoteConfig": {"x": "1"}})");
+TEST_F(SettingsTest, OverrideReplacesTopLevelKeysAndRemoteValuesOneByOne) {
+    const auto file = Write("o.json", R"({"ads": "no-fill", "remoteConfig": {"miniGameEnable": "EasyObby"}})");
     const auto settings = app::LoadSettings(defaults(), file);
     EXPECT_EQ(settings["ads"], "no-fill");
-    EXPECT_EQ(settings["caFile"], "/tmp/ca.pem");
-    EXPECT_EQ(settings["remoteConfig"], nlohmann::json({{"x", "1"}}));
+    EXPECT_EQ(settings["remoteConfig"], nlohmann::json({{"adsBreakEnable", "false"}, {"miniGameEnable", "EasyObby"}}));
     EXPECT_EQ(settings["logServerUrl"], "https://localhost:8181/log/v2");
+
+    // One remote value over the shipped settings keeps the shipped others: no app-open ad over the splash.
+    const auto shipped = app::LoadSettings(std::filesystem::path(HOPYARD_ASSET_DIR) / "settings.json",
+                                           Write("one.json", R"({"remoteConfig": {"adsBreakEnable": "true"}})"));
+    EXPECT_EQ(shipped["remoteConfig"]["adsBreakEnable"], "true");
+    EXPECT_EQ(shipped["remoteConfig"]["adsConfigStr"], R"({"showAppOpenFirst":false})");
 }
 
 TEST_F(SettingsTest, RefusesWhatItCannotUseInOneLineNamingTheFault) {
