@@ -4,6 +4,9 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+
+#include "sdk/core/SdkSettings.h"
 
 namespace app {
 namespace {
@@ -68,10 +71,21 @@ void CheckValue(const std::filesystem::path& file, const std::string& key, const
     }
 }
 
+/// Every value is checked as the file is read, so a fault is told with its file and key before the
+/// game starts, not found out half-way through the start-up.
+void CheckUsable(const std::filesystem::path& file, const nlohmann::json& settings) {
+    try {
+        (void)Quoril::ReadSdkSettings(settings);
+    } catch (const std::invalid_argument& error) {
+        throw SettingsError(fmt::format("settings: {}: {}", file.string(), error.what()));
+    }
+}
+
 }  // namespace
 
 nlohmann::json LoadSettings(const std::filesystem::path& defaults, const std::filesystem::path& overrides) {
     nlohmann::json settings = ReadObject(defaults);
+    CheckUsable(defaults, settings);
     if (overrides.empty()) return settings;
     const nlohmann::json given = ReadObject(overrides);
     for (const auto& [key, value] : given.items()) {
@@ -85,6 +99,8 @@ nlohmann::json LoadSettings(const std::filesystem::path& defaults, const std::fi
             settings[key] = value;
         }
     }
+    // The defaults passed, so what fails now came with the override.
+    CheckUsable(overrides, settings);
     return settings;
 }
 

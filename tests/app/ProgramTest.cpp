@@ -42,6 +42,7 @@ TEST(ProgramTest, BadInputGivesOneClearLineAndAFailingStatus) {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "broken.json") << "{\"ads\": ";
     std::ofstream(dir / "file") << "not a folder";
+    std::ofstream(dir / "nofill.json") << R"({"ads": "NoFill"})";
     const struct {
         std::string arguments, environment, says;
         int status;
@@ -49,6 +50,7 @@ TEST(ProgramTest, BadInputGivesOneClearLineAndAFailingStatus) {
         {"--no-such-option", "", "--no-such-option", 2},
         {"--size big", "", "--size", 2},
         {"--settings " + (dir / "broken.json").string(), "", "not valid JSON", 2},
+        {"--settings " + (dir / "nofill.json").string(), "", "nofill.json: 'ads' must be", 2},
         {"--data-dir " + (dir / "file" / "inside").string(), "", "data folder", 1},
         {"--data-dir " + dir.string(), "SDL_VIDEODRIVER=no-such-driver", "video system", 1},
     };
