@@ -308,6 +308,17 @@ TEST_F(AdsTest, EveryShowRequestHearsOnceEvenWhenTheAdCannotShowByThen) {
     EXPECT_EQ(engine::GetTime().timeScale(), 1.0f);
 }
 
+TEST_F(AdsTest, AReplacedAdapterHearsNothingMoreFromTheNetwork) {
+    Start(AdsMode::Normal);
+    ASSERT_TRUE(network().IsReady("unit-inter"));
+    QuorilAdsSdk::SetAdsManager(nullptr);  // the adapter is gone; the network's handlers outlive it
+    network().Show("unit-inter");
+    Run(1.1);
+    TapClose();
+    Run(1);
+    EXPECT_FALSE(network().IsReady("unit-inter")) << "no adapter is left to load the next one";
+}
+
 TEST_F(AdsTest, PaidImpressionsReachAnalyticsAttributionAndTheLogWithTheirPlacement) {
     Start(AdsMode::Normal);
     QuorilAdsSdk::ShowRewarded(nullptr, "revive", {});

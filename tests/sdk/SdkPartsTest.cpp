@@ -55,6 +55,18 @@ TEST_F(SdkPartsTest, FanOutLoggerReachesEachAdapterOnItsObject) {
     EXPECT_EQ(attribution[0], "attribution: event tok42 level=3 time=1.5 name=Obby");
 }
 
+TEST_F(SdkPartsTest, FanOutLoggerSkipsALoggerThatIsGone) {
+    QuorilLogger& fanOut = engine::GameObject::Create("Loggers").Add<QuorilLogger>();
+    engine::GameObject& elsewhere = engine::GameObject::Create("Elsewhere");
+    fanOut.AddLogger(&elsewhere.Add<AdjustLogger>(AdjustLoggerFields{.eventToTokens = {{"level_won", "tok42"}}}));
+    fanOut.Log("level_won", {});
+    engine::Destroy(elsewhere);
+    Frames(1);
+    fanOut.Log("level_won", {});
+    fanOut.LogAdRevenue("source", 0.5, "USD", {});
+    EXPECT_EQ(engine::AppStore<services::Attribution>().lines().size(), 1u) << "only the first, while it lived";
+}
+
 TEST_F(SdkPartsTest, UserQueriesWithoutASessionClientAnswerAtOnce) {
     int answers = 0;
     QuorilSdk::GetMyUserInfo({"name"}, [&](const SCUserInfo* info) { answers += info == nullptr; });

@@ -42,7 +42,7 @@ AdsMax::AdsMax() {
         _mrec = config->maxMREC;
         Mediation().SetFill(FillOf(config->ads));
     }
-    Mediation().Initialize([this] { OnInitialized(); });
+    Mediation().Initialize(Bound([](AdsMax& self) { self.OnInitialized(); }));
 }
 
 AdsMax::~AdsMax() {
@@ -78,41 +78,41 @@ void AdsMax::CallRewarded(bool earned) {
 }
 
 void AdsMax::SetUpInterstitial() {
-    Mediation().SetEvents(
-        _interstitial, services::AdFormat::Interstitial,
-        {.loaded = [this] { _interstitialRetryAttempt = 0; },
-         .loadFailed = [this] { RetryLoad(_interstitialRetryAttempt, _tweenInterstitial, _interstitial); },
-         .displayFailed =
-             [this] {
-                 CallInterstitialClosed(false);
-                 Mediation().Load(_interstitial);
-             },
-         .displayed = {},
-         .hidden =
-             [this] {
-                 CallInterstitialClosed(true);
-                 Mediation().Load(_interstitial);
-             },
-         .rewarded = {}});
+    Mediation().SetEvents(_interstitial, services::AdFormat::Interstitial,
+                          {.loaded = Bound([](AdsMax& self) { self._interstitialRetryAttempt = 0; }),
+                           .loadFailed = Bound([](AdsMax& self) {
+                               self.RetryLoad(self._interstitialRetryAttempt, self._tweenInterstitial,
+                                              self._interstitial);
+                           }),
+                           .displayFailed = Bound([](AdsMax& self) {
+                               self.CallInterstitialClosed(false);
+                               Mediation().Load(self._interstitial);
+                           }),
+                           .displayed = {},
+                           .hidden = Bound([](AdsMax& self) {
+                               self.CallInterstitialClosed(true);
+                               Mediation().Load(self._interstitial);
+                           }),
+                           .rewarded = {}});
     Mediation().Load(_interstitial);
 }
 
 void AdsMax::SetUpRewarded() {
     Mediation().SetEvents(_rewarded, services::AdFormat::Rewarded,
-                          {.loaded = [this] { _rewardedRetryAttempt = 0; },
-                           .loadFailed = [this] { RetryLoad(_rewardedRetryAttempt, _tweenRewardedVideo, _rewarded); },
-                           .displayFailed =
-                               [this] {
-                                   CallRewarded(false);
-                                   Mediation().Load(_rewarded);
-                               },
+                          {.loaded = Bound([](AdsMax& self) { self._rewardedRetryAttempt = 0; }),
+                           .loadFailed = Bound([](AdsMax& self) {
+                               self.RetryLoad(self._rewardedRetryAttempt, self._tweenRewardedVideo, self._rewarded);
+                           }),
+                           .displayFailed = Bound([](AdsMax& self) {
+                               self.CallRewarded(false);
+                               Mediation().Load(self._rewarded);
+                           }),
                            .displayed = {},
-                           .hidden =
-                               [this] {
-                                   CallRewarded(_isRewarded);
-                                   Mediation().Load(_rewarded);
-                               },
-                           .rewarded = [this] { _isRewarded = true; }});
+                           .hidden = Bound([](AdsMax& self) {
+                               self.CallRewarded(self._isRewarded);
+                               Mediation().Load(self._rewarded);
+                           }),
+                           .rewarded = Bound([](AdsMax& self) { self._isRewarded = true; })});
     Mediation().Load(_rewarded);
 }
 
@@ -134,11 +134,10 @@ void AdsMax::SetUpAppOpen() {
                            .loadFailed = {},
                            .displayFailed = {},
                            .displayed = {},
-                           .hidden =
-                               [this] {
-                                   if (auto closed = std::exchange(_eventAppOpenClosed, nullptr)) closed();
-                                   Mediation().Load(_appOpen);
-                               },
+                           .hidden = Bound([](AdsMax& self) {
+                               if (auto closed = std::exchange(self._eventAppOpenClosed, nullptr)) closed();
+                               Mediation().Load(self._appOpen);
+                           }),
                            .rewarded = {}});
     Mediation().Load(_appOpen);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -55,6 +56,14 @@ private:
     void RetryLoad(int& attempt, engine::Tween& pending, const std::string& unit);
     void CallInterstitialClosed(bool shown);
     void CallRewarded(bool earned);
+    /// A handler for the mediation service, which outlives this adapter: it reaches the adapter
+    /// while it lives and does nothing once it is gone.
+    template <class F>
+    [[nodiscard]] std::function<void()> Bound(F handler) {
+        return [alive = std::weak_ptr<AdsMax*>(_self), handler] {
+            if (const auto self = alive.lock()) handler(**self);
+        };
+    }
 
     int _interstitialRetryAttempt = 0;
     int _rewardedRetryAttempt = 0;
@@ -67,6 +76,7 @@ private:
     std::function<void()> _eventAppOpenClosed;
     engine::Event<> _eventBannerLoaded;
     std::string _interstitial, _rewarded, _banner, _appOpen, _mrec;
+    std::shared_ptr<AdsMax*> _self = std::make_shared<AdsMax*>(this);
 };
 
 }  // namespace Quoril
