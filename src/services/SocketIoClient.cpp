@@ -53,8 +53,22 @@ void SocketIoClient::Close() {
     _connected = false;
 }
 
-void SocketIoClient::On(const std::string& event, Handler handler) { _handlers[event] = std::move(handler); }
-void SocketIoClient::Off(const std::string& event) { _handlers.erase(event); }
+SocketIoClient::HandlerId SocketIoClient::On(const std::string& event, Handler handler) {
+    const HandlerId id = _nextHandler++;
+    _handlers[event].push_back({id, std::move(handler)});
+    return id;
+}
+
+void SocketIoClient::Off(HandlerId id) {
+    for (auto it = _handlers.begin(); it != _handlers.end(); ++it) {
+        auto& list = it->second;
+        const auto found = std::find_if(list.begin(), list.end(), [id](const Subscription& s) { return s.id == id; });
+        if (found == list.end()) continue;
+        list.erase(found);
+        if (list.empty()) _handlers.erase(it);
+        return;
+    }
+}
 
 void SocketIoClient::Emit(const std::string& event, const nlohmann::json& payload) {
     std::string packet = "42" + nlohmann::json::array({event, payload}).dump();
@@ -161,7 +175,11 @@ bool SocketIoClient::Handle(const std::string& packet) {
         return true;
     }
     const auto found = _handlers.find(event[0].get<std::string>());
-    if (found != _handlers.end()) found->second(event.size() > 1 ? event[1] : nlohmann::json());
+    if (found == _handlers.end()) return true;
+    // The list as it stood: a handler may add or take out handlers.
+    const std::vector<Subscription> handlers = found->second;
+    const nlohmann::json argument = event.size() > 1 ? event[1] : nlohmann::json();
+    for (const Subscription& subscription : handlers) subscription.handler(argument);
     return true;
 }
 

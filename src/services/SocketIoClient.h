@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,9 +33,12 @@ public:
     void Close();
     void SetQuery(const std::string& key, const std::string& value) { _query[key] = value; }
 
-    /// Handlers of named events (the first argument of each event is handed on).
-    void On(const std::string& event, Handler handler);
-    void Off(const std::string& event);
+    /// Handlers of named events (the first argument of each event is handed on). An event may have
+    /// any number of handlers, called in the order they were added; `Off` takes out the one that
+    /// `On` answered for.
+    using HandlerId = std::uint64_t;
+    HandlerId On(const std::string& event, Handler handler);
+    void Off(HandlerId id);
     std::function<void()> onConnect, onDisconnect, onReconnect;
     std::function<void(const std::string&)> onError;
 
@@ -61,7 +65,12 @@ private:
 
     std::string _address;
     std::map<std::string, std::string> _query;
-    std::map<std::string, Handler> _handlers;
+    struct Subscription {
+        HandlerId id;
+        Handler handler;
+    };
+    std::map<std::string, std::vector<Subscription>> _handlers;
+    HandlerId _nextHandler = 1;
     std::unique_ptr<engine::CancellationSource> _cancel;
     std::string _sid;       // the engine session
     std::string _socketId;  // the socket in the default namespace

@@ -59,4 +59,16 @@ TEST_F(SocketIoPayloadTest, PacketsOfAnyShapeAreHandledWithoutThrowing) {
     EXPECT_FALSE(client.Receive("6" + sep + "1"));  // the server closed the session
 }
 
+TEST_F(SocketIoPayloadTest, EveryHandlerOfAnEventHearsItInOrderUntilItIsTakenOut) {
+    SocketIoClient client;
+    std::vector<std::string> heard;
+    const auto first = client.On("note", [&](const nlohmann::json&) { heard.emplace_back("first"); });
+    client.On("note", [&](const nlohmann::json&) { heard.emplace_back("second"); });
+    client.Receive(R"(42["note",1])");
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
+    client.Off(first);
+    client.Receive(R"(42["note",2])");
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "second"}));
+}
+
 }  // namespace

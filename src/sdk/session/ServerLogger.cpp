@@ -87,20 +87,20 @@ void SocketConnection::Disconnect() {
 
 void SocketConnection::AddCallback(const void* obj, const std::string& eventName,
                                    std::function<void(const nlohmann::json&)> fn) {
-    socketManager->On(eventName, [eventName, fn = std::move(fn)](const nlohmann::json& json) {
+    const auto id = socketManager->On(eventName, [eventName, fn = std::move(fn)](const nlohmann::json& json) {
         try {
             fn(json);
         } catch (const std::exception& error) {
             engine::Log::Warning("socket handler of '{}' failed: {}", eventName, error.what());
         }
     });
-    callbacks[obj].push_back(eventName);
+    callbacks[obj].push_back(id);
 }
 
 void SocketConnection::UnRegister(const void* obj) {
     const auto found = callbacks.find(obj);
     if (found == callbacks.end()) return;
-    for (const std::string& name : found->second) socketManager->Off(name);
+    for (const std::uint64_t id : found->second) socketManager->Off(id);
     callbacks.erase(found);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -80,7 +81,7 @@ protected:
 
 private:
     std::unique_ptr<services::SocketIoClient> socketManager;
-    std::map<const void*, std::vector<std::string>> callbacks;
+    std::map<const void*, std::vector<std::uint64_t>> callbacks;  // each object's socket handlers
     bool _connect = false;
     bool _quitting = false;
     bool isConnected = false;
