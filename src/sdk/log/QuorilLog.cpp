@@ -147,20 +147,19 @@ void QuorilLog::OnSessionReply(const std::optional<SessionStartResponse>& reply)
     if (status == SessionStartResponse::STATUS_REDIRECT) return FollowRedirect(reply->baseUrl);
     _redirectsInARow = 0;
     if (status == SessionStartResponse::STATUS_OK) {
-        GrantSession(*reply);
+        GrantSession(*reply, false);
         ProcessPending();
     } else if (status == SessionStartResponse::STATUS_DISABLE_LOG) {
         _disableLog = true;
         engine::Log::Info("Quoril log disabled");
     } else if (status == SessionStartResponse::STATUS_DISABLE_LOG_WITH_DATA) {
-        GrantSession(*reply);
-        _disableLog = true;
+        GrantSession(*reply, true);
     } else {
         RetrySessionLater();
     }
 }
 
-void QuorilLog::GrantSession(const SessionStartResponse& reply) {
+void QuorilLog::GrantSession(const SessionStartResponse& reply, bool disableLog) {
     _sessionId = reply.sessionId;
     _configId = reply.configId;
     _data = reply.data;
@@ -168,6 +167,8 @@ void QuorilLog::GrantSession(const SessionStartResponse& reply) {
     Prefs().SetString(CONFIG_ID, _configId);
     Prefs().SetString(DATE_INSTALL, reply.dateInstall);
     Prefs().SetString(DATA, _data);
+    // Set before the configuration is announced, so that its listeners find logging as it will be.
+    if (disableLog) _disableLog = true;
     if (demoMode()) engine::Log::Info("sessionId: {}", *_sessionId);
     LoadServerConfigComplete();
 }
@@ -200,18 +201,9 @@ void QuorilLog::Log(const std::string& eventName, const std::vector<LogValue>& k
     QuorilLog* self = Instance();
     if (!self || self->_disableLog) return;
     try {
-        if (keyValues.size() % 2 != 0) throw std::invalid_argument("the key/value list has an odd length");
-        Params params;
-        for (std::size_t i = 0; i < keyValues.size(); i += 2) {
-            std::string key = ConvertToString(keyValues[i]);
-            auto same = std::find_if(params.begin(), params.end(), [&](const auto& p) { return p.first == key; });
-            if (same != params.end())
-                same->second = keyValues[i + 1];
-            else
-                params.emplace_back(std::move(key), keyValues[i + 1]);
-        }
         const std::string url =
-            BuildUrl(self->_baseUrl, fmt::format("log/{}/{}/{}", self->_appToken, self->_clientId, eventName), params);
+            BuildUrl(self->_baseUrl, fmt::format("log/{}/{}/{}", self->_appToken, self->_clientId, eventName),
+                     ParamsOf(keyValues));
         if (self->_sessionId) return self->SendLog(url);
         if (self->demoMode()) engine::Log::Info("add queue: {}", url);
         self->_pendingRequests.push_back({url, 0});
@@ -224,12 +216,8 @@ void QuorilLog::SetProperties(const std::vector<LogValue>& keyValues) {
     QuorilLog* self = Instance();
     if (!self || self->_disableLog) return;
     try {
-        if (keyValues.size() % 2 != 0) throw std::invalid_argument("the key/value list has an odd length");
-        Params params;
-        for (std::size_t i = 0; i < keyValues.size(); i += 2)
-            params.emplace_back(ConvertToString(keyValues[i]), keyValues[i + 1]);
         const std::string url =
-            BuildUrl(self->_baseUrl, fmt::format("set/{}/{}", self->_appToken, self->_clientId), params);
+            BuildUrl(self->_baseUrl, fmt::format("set/{}/{}", self->_appToken, self->_clientId), ParamsOf(keyValues));
         if (self->_sessionId) {
             self->DoRequest(url, [self, url](std::optional<SessionStartResponse> reply) {
                 if (reply) return;
@@ -304,6 +292,21 @@ void QuorilLog::ProcessPending() {
         }
         ProcessPending();
     });
+}
+
+QuorilLog::Params QuorilLog::ParamsOf(const std::vector<LogValue>& keyValues) {
+    if (keyValues.size() % 2 != 0) throw std::invalid_argument("the key/value list has an odd length");
+    Params params;
+    for (std::size_t i = 0; i < keyValues.size(); i += 2) {
+        std::string key = ConvertToString(keyValues[i]);
+        // A repeated key keeps its first place and takes the later value.
+        auto same = std::find_if(params.begin(), params.end(), [&](const auto& p) { return p.first == key; });
+        if (same != params.end())
+            same->second = keyValues[i + 1];
+        else
+            params.emplace_back(std::move(key), keyValues[i + 1]);
+    }
+    return params;
 }
 
 std::string QuorilLog::BuildUrl(const std::string& base, const std::string& path, const Params& params) {

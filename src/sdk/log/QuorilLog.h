@@ -108,12 +108,14 @@ public:
     [[nodiscard]] static std::string BuildUrl(const std::string& base, const std::string& path, const Params& params);
     /// The query text of `params` in their order, or none for no pairs.
     [[nodiscard]] static std::string BuildParams(const Params& params);
+    /// The pairs of an alternating key/value list; throws for an odd length.
+    [[nodiscard]] static Params ParamsOf(const std::vector<LogValue>& keyValues);
 
 private:
     using Done = std::function<void(std::optional<SessionStartResponse>)>;
     void SendLog(const std::string& url);
     void OnSessionReply(const std::optional<SessionStartResponse>& reply);
-    void GrantSession(const SessionStartResponse& reply);
+    void GrantSession(const SessionStartResponse& reply, bool disableLog);
     void FollowRedirect(const std::string& target);
     void RetrySessionLater();
     [[nodiscard]] std::string SessionStartUrl() const;
