@@ -111,7 +111,11 @@ TEST_F(QuorilLogTest, QueuesBeforeTheSessionThenSendsExactTypedRequestLines) {
                      "&text=x+y%2Fz"));
     EXPECT_EQ(log().sessionId(), "s-1");
     EXPECT_TRUE(log().pendingRequests().empty());
-    EXPECT_EQ(QuorilLog::serverConfig().testInt, 5);
+    EXPECT_EQ(ServerConfig::CONFIG().testInt, 5);
+    // The configuration text as the caller's own type, or its default when it is not one.
+    using Counts = std::map<std::string, int>;
+    EXPECT_EQ(QuorilSdk::GetData<Counts>({}), (Counts{{"testInt", 5}}));
+    EXPECT_EQ(QuorilSdk::GetData<std::string>("none"), "none");
     EXPECT_EQ(configLoads, 1) << "the granted session brought the configuration";
     auto& prefs = engine::AppStore<engine::Preferences>();
     EXPECT_EQ(prefs.GetString(QuorilLog::DATE_INSTALL), "2026-01-02");

@@ -9,6 +9,8 @@
 #include "sdk/analytics/Loggers.h"
 #include "sdk/core/AppUtils.h"
 #include "sdk/core/SdkSettings.h"
+#include "sdk/log/QuorilLog.h"
+#include "sdk/session/ServerLogger.h"
 #include "services/Analytics.h"
 
 using namespace Quoril;
@@ -38,6 +40,17 @@ TEST_F(SdkPartsTest, AbTestVariantFoldsIntoTheVersionCode) {
     Configure(BaseSettings());
     QuorilSdk::SetAbTestId(2);
     EXPECT_EQ(AppUtils::GetAppVersion(), 25002);
+}
+
+TEST_F(SdkPartsTest, TheClientsVersionCodeIsWorkedOutAfreshOnEveryCall) {
+    Quoril::SdkSettings settings = BaseSettings();
+    settings.appVersion = "3.1.4";  // malformed: 1, and not kept
+    Configure(settings);
+    EXPECT_EQ(QuorilLog::GetAppVersion(), 1);
+    EXPECT_EQ(ServerLogger::GetAppVersion(), 1);
+    QuorilConfig::CONFIG()->appVersion = "1.7";
+    EXPECT_EQ(QuorilLog::GetAppVersion(), 7);
+    EXPECT_EQ(ServerLogger::GetAppVersion(), 7);
 }
 
 TEST_F(SdkPartsTest, FanOutLoggerReachesEachAdapterOnItsObject) {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "sdk/core/AppUtils.h"
 #include "sdk/core/QuorilConfig.h"
+#include "sdk/log/QuorilLog.h"
 #include "sdk/pref/RemotePref.h"
 #include "services/Analytics.h"
 #include "services/SocketIoClient.h"
@@ -111,12 +112,13 @@ void SocketConnection::Send(const std::string& eventName, const nlohmann::json& 
 // --- session client ---
 
 ServerLogger* ServerLogger::Instance() { return engine::AppStore<LoggerSlot>().instance; }
+int ServerLogger::GetAppVersion() { return QuorilLog::GetAppVersion(); }
 
 void ServerLogger::Init() {
     engine::Log::Info("Init ServerLogger");
     if (ServerLogger* self = Instance()) {
         self->appId = -1;
-        self->appVersion = AppUtils::GetAppVersion();
+        self->appVersion = GetAppVersion();
     }
 }
 

@@ -95,6 +95,8 @@ public:
     explicit ServerLogger(Fields fields) : SocketConnection(std::move(fields)) {}
     [[nodiscard]] static ServerLogger* Instance();
     static void Init();
+    /// As the log client's: computed afresh on every call.
+    [[nodiscard]] static int GetAppVersion();
 
     void Awake() override;
     void Start() override;
