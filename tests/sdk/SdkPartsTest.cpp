@@ -10,6 +10,7 @@
 #include "sdk/core/AppUtils.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/log/QuorilLog.h"
+#include "sdk/remote/RemoteConfig.h"
 #include "sdk/session/ServerLogger.h"
 #include "services/Analytics.h"
 
@@ -78,6 +79,20 @@ TEST_F(SdkPartsTest, FanOutLoggerSkipsALoggerThatIsGone) {
     fanOut.Log("level_won", {});
     fanOut.LogAdRevenue("source", 0.5, "USD", {});
     EXPECT_EQ(engine::AppStore<services::Attribution>().lines().size(), 1u) << "only the first, while it lived";
+}
+
+TEST_F(SdkPartsTest, SingleRemoteTextsFallBackOnTheInAppDefaultsUntilTheFirstFetch) {
+    Quoril::SdkSettings settings = BaseSettings();
+    settings.remoteConfig = {{"greeting", "hello"}};
+    Configure(settings);
+    FirebaseManager::defaultConfig() = {{"greeting", "hi"}, {"level", 3}};
+    EXPECT_EQ(FirebaseManager::GetStringValueConfig("greeting", "def"), "hi");
+    EXPECT_EQ(FirebaseManager::GetStringValueConfig("level", "def"), "3");
+    EXPECT_EQ(FirebaseManager::GetStringValueConfig("missing", "def"), "def");
+    FirebaseManager::Init();
+    Frames(8);
+    EXPECT_EQ(FirebaseManager::GetStringValueConfig("greeting", "def"), "hello");
+    EXPECT_EQ(FirebaseManager::GetStringValueConfig("level", "def"), "def") << "once fetched, the remote values rule";
 }
 
 TEST_F(SdkPartsTest, UserQueriesWithoutASessionClientAnswerAtOnce) {
