@@ -215,6 +215,10 @@ TEST_F(AdsTest, NoFillBacksOffAndAnswersCallersAtOnce) {
 }
 
 TEST_F(AdsTest, AnAdThatFailsToDisplayAnswersItsCallerOnceWithNotShown) {
+    std::vector<std::string> lines;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
+        if (level != engine::LogLevel::Debug) lines.emplace_back(line);
+    });
     Start(AdsMode::FailDisplay);
     BuildAdsLoading();  // the break keeps the show's log and the failure apart, past the throttle
     Run(60);
@@ -230,6 +234,10 @@ TEST_F(AdsTest, AnAdThatFailsToDisplayAnswersItsCallerOnceWithNotShown) {
     EXPECT_FALSE(network().showing());
     EXPECT_EQ(engine::GetTime().timeScale(), 1.0f);
     EXPECT_TRUE(QuorilAdsSdk::IsInterstitialReady()) << "loaded again";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "AdsMAX: mediation initialized"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "AdsMAX: interstitial failed to display"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "AdsMAX: rewarded ad failed to display"), 1);
+    engine::Log::RemoveSink(sink);
 }
 
 TEST_F(AdsTest, AppOpenOnResumeRespectsTheGapAfterAFullScreenAd) {

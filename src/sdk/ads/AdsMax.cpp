@@ -51,6 +51,7 @@ AdsMax::~AdsMax() {
 }
 
 void AdsMax::OnInitialized() {
+    Log("mediation initialized");
     if (!_interstitial.empty()) SetUpInterstitial();
     if (!_rewarded.empty()) SetUpRewarded();
     if (!_banner.empty()) SetUpBanner();
@@ -85,6 +86,7 @@ void AdsMax::SetUpInterstitial() {
                                               self._interstitial);
                            }),
                            .displayFailed = Bound([](AdsMax& self) {
+                               LogWarning("interstitial failed to display");
                                self.CallInterstitialClosed(false);
                                Mediation().Load(self._interstitial);
                            }),
@@ -104,6 +106,7 @@ void AdsMax::SetUpRewarded() {
                                self.RetryLoad(self._rewardedRetryAttempt, self._tweenRewardedVideo, self._rewarded);
                            }),
                            .displayFailed = Bound([](AdsMax& self) {
+                               LogWarning("rewarded ad failed to display");
                                self.CallRewarded(false);
                                Mediation().Load(self._rewarded);
                            }),
@@ -185,6 +188,9 @@ void AdsMax::ShowMREC(AdsViewPosition position) {
 void AdsMax::HideMREC() {
     if (!_mrec.empty()) Mediation().HideMrec(_mrec);
 }
+
+void AdsMax::Log(const std::string& msg) { engine::Log::Info("AdsMAX: {}", msg); }
+void AdsMax::LogWarning(const std::string& msg) { engine::Log::Warning("AdsMAX: {}", msg); }
 
 std::string AdsMax::GetAdsType(const std::string& unitId) {
     const QuorilConfig* config = QuorilConfig::CONFIG();

@@ -40,6 +40,9 @@ public:
     /// Seconds before the next load after `attempt` failures in a row: 2, 4, ... 64.
     [[nodiscard]] static float BackOffSeconds(int attempt);
     static void MaxSDK_OnAdRevenuePaidEvent(const services::PaidAd& adInfo);
+    /// The adapter's own log lines, "AdsMAX: " and the message.
+    static void Log(const std::string& msg);
+    static void LogWarning(const std::string& msg);
 
     [[nodiscard]] int interstitialRetryAttempt() const noexcept { return _interstitialRetryAttempt; }
     [[nodiscard]] int rewardedRetryAttempt() const noexcept { return _rewardedRetryAttempt; }
