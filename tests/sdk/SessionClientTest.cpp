@@ -149,6 +149,24 @@ TEST_F(SessionClientTest, EverySubscriberOfAnEventHearsItUntilItsOwnRegistration
     client.SocketManager().Receive(board);
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "second"}));
     EXPECT_EQ(boards, 2) << "another's registration going leaves the client's own";
+
+    // The client's own events and an object's receivers, registered once however often asked.
+    struct Listener {
+        int boards = 0;
+        void OnBoard(const SCLeaderBoard&) { ++boards; }
+    } listener;
+    client.Register(listener, &Listener::OnBoard);
+    client.Register(listener, &Listener::OnBoard);
+    int connects = 0;
+    client.AddCallback(&second, EventType::Connect, [&](const nlohmann::json&) { ++connects; });
+    client.SocketManager().Receive(R"(40{"sid":"x"})");
+    client.SocketManager().Receive(board);
+    EXPECT_EQ(connects, 1);
+    EXPECT_TRUE(client.IsConnected()) << "the connection's own handler of the connect";
+    EXPECT_EQ(listener.boards, 1);
+    client.UnRegister(&listener);
+    client.SocketManager().Receive(board);
+    EXPECT_EQ(listener.boards, 1);
 }
 
 TEST_F(SessionClientTest, TheRecordIsStoredEncipheredAndADamagedOneReadsEmpty) {
