@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
+#include <random>
 #include <stdexcept>
 #include <string_view>
 
@@ -24,6 +25,11 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return width >= 160 && height >= 120 && width <= 16384 && height <= 16384;
 }
 
+std::uint64_t EntropySeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32U) ^ device();
+}
+
 }  // namespace
 
 std::optional<int> ParseOptions(Program program, int argc, const char* const* argv, Options& out) {
@@ -32,10 +38,10 @@ std::optional<int> ParseOptions(Program program, int argc, const char* const* ar
     cli.add_option("--data-dir", dataDir, "folder for saves and preferences");
     cli.add_option("--settings", settings, "settings file overriding the defaults")->check(CLI::ExistingFile);
     cli.add_option("--size", size, "window size, WxH");
+    CLI::Option* seed = cli.add_option("--seed", out.seed, "seed of every random source, to repeat a run");
     if (program == Program::Game) {
         cli.add_flag("--fullscreen", out.fullscreen, "fill the screen");
     } else {
-        cli.add_option("--seed", out.seed, "seed of every random source");
         cli.add_option("--fps", out.fps, "frames per virtual second")->check(CLI::Range(1, 1000));
         cli.add_flag("--window", out.window, "draw every frame in a real window");
     }
@@ -52,6 +58,7 @@ std::optional<int> ParseOptions(Program program, int argc, const char* const* ar
         std::cerr << (argc > 0 ? argv[0] : "hopyard") << ": --size wants WxH, as in 1280x720, not '" << size << "'\n";
         return 2;
     }
+    if (program == Program::Game && seed->count() == 0) out.seed = EntropySeed();
     out.dataDir = dataDir;
     out.settings = settings;
     return std::nullopt;

@@ -15,8 +15,10 @@ struct Options {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
-    // Playtest driver only.
+    // Seed of every random source: the driver's fixed default, or for the game the system's
+    // entropy, so that every install draws ids of its own; --seed repeats a run in either.
     std::uint64_t seed = 1;
+    // Playtest driver only.
     int fps = 60;
     bool window = false;
 };

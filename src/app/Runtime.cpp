@@ -97,6 +97,7 @@ int RunGame(const Options& options, const GameSetup& setup) {
         runtime.height = options.height;
         runtime.window = true;
         runtime.fullscreen = options.fullscreen;
+        runtime.seed = options.seed;
         InstallStopSignals();
         Runtime game(runtime, setup);
         engine::FrameLimiter limiter;

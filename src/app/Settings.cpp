@@ -4,12 +4,16 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+
+#include "sdk/core/SdkSettings.h"
 
 namespace app {
 namespace {
 
 constexpr std::size_t kMaxSettingsBytes = 1 << 20;
 constexpr int kMaxDepth = 16;
+constexpr const char* kRemoteConfig = "remoteConfig";  // merged value by value
 
 nlohmann::json ReadObject(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -67,18 +71,36 @@ void CheckValue(const std::filesystem::path& file, const std::string& key, const
     }
 }
 
+/// Every value is checked as the file is read, so a fault is told with its file and key before the
+/// game starts, not found out half-way through the start-up.
+void CheckUsable(const std::filesystem::path& file, const nlohmann::json& settings) {
+    try {
+        (void)Quoril::ReadSdkSettings(settings);
+    } catch (const std::invalid_argument& error) {
+        throw SettingsError(fmt::format("settings: {}: {}", file.string(), error.what()));
+    }
+}
+
 }  // namespace
 
 nlohmann::json LoadSettings(const std::filesystem::path& defaults, const std::filesystem::path& overrides) {
     nlohmann::json settings = ReadObject(defaults);
+    CheckUsable(defaults, settings);
     if (overrides.empty()) return settings;
     const nlohmann::json given = ReadObject(overrides);
     for (const auto& [key, value] : given.items()) {
         if (!settings.contains(key))
             throw SettingsError(fmt::format("settings: {}: unknown key '{}'", overrides.string(), key));
         CheckValue(overrides, key, settings[key], value);
-        settings[key] = value;
+        if (key == kRemoteConfig) {
+            // A file that sets one remote value keeps the shipped others.
+            for (const auto& [name, item] : value.items()) settings[key][name] = item;
+        } else {
+            settings[key] = value;
+        }
     }
+    // The defaults passed, so what fails now came with the override.
+    CheckUsable(overrides, settings);
     return settings;
 }
 

@@ -13,7 +13,8 @@ public:
 };
 
 /// The deployment settings: the defaults file, with any top-level key replaced by the same key of
-/// the override file. An unreadable file, an unknown key or a value of the wrong type is refused.
+/// the override file, and the values of `remoteConfig` replaced one by one. An unreadable file, an
+/// unknown key or a value of the wrong type is refused.
 [[nodiscard]] nlohmann::json LoadSettings(const std::filesystem::path& defaults,
                                           const std::filesystem::path& overrides = {});
 

@@ -8,6 +8,7 @@
 #include "sdk/core/LaunchState.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/log/LogValue.h"
+#include "sdk/log/QuorilLog.h"
 #include "sdk/messages/Messages.h"
 
 #include <functional>
@@ -42,6 +43,11 @@ public:
     static void Log(const std::string& logName, std::vector<LogValue> keyValues);
     static void SetAbTestId(int abTestId) { state().abTestId = abTestId; }
     static void ShowRating();
+    /// The log server's configuration text read as a T, or `defaultValue` (no callers in the game).
+    template <class T>
+    [[nodiscard]] static T GetData(T defaultValue) {
+        return QuorilLog::GetData<T>(std::move(defaultValue));
+    }
 
     // User and leaderboard queries over the session client; without a client they answer at once.
     static void UpdateUserInfo(const std::vector<LogValue>& keyValues);

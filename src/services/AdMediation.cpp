@@ -1,5 +1,7 @@
 #include "services/AdMediation.h"
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -98,15 +100,20 @@ bool AdMediation::IsReady(const std::string& unit) const {
 
 void AdMediation::Show(const std::string& unit, const std::string& placement) {
     const auto found = _units.find(unit);
-    if (found == _units.end() || !found->second.ready || showing()) return;
+    if (found == _units.end()) return;
     Unit& entry = found->second;
-    entry.ready = false;
-    if (_fill == AdFill::FailDisplay) {
-        _nextFrame.push_back([&entry] {
-            if (entry.events.displayFailed) entry.events.displayFailed();
+    // An ad that is not loaded by now, or asked for over another one, fails as it opens: whoever
+    // asked still hears, in the next frame, as a real network would answer.
+    const bool fails = !entry.ready || showing() || _fill == AdFill::FailDisplay;
+    if (_fill == AdFill::FailDisplay) entry.ready = false;
+    if (fails) {
+        _nextFrame.push_back([this, unit] {
+            if (auto it = _units.find(unit); it != _units.end() && it->second.events.displayFailed)
+                it->second.events.displayFailed();
         });
         return;
     }
+    entry.ready = false;
     _showingUnit = unit;
     _shownAt = Now();
     _rewardPaid = false;
@@ -237,8 +244,10 @@ void AdMediation::ShowMrec(const std::string& unit, int position) {
     const auto it = _panels.find(unit);
     if (it == _panels.end() || !it->second.Get()) return;
     engine::GameObject& panel = *it->second.Get();
-    const engine::Vector2 anchor{0.5f * static_cast<float>(position % 3),
-                                 1.0f - 0.5f * static_cast<float>(position / 3)};
+    // The middle row runs centre, left, right; the others left to right.
+    constexpr int kColumn[9] = {0, 1, 2, 1, 0, 2, 0, 1, 2};
+    const int slot = std::clamp(position, 0, 8);
+    const engine::Vector2 anchor{0.5f * static_cast<float>(kColumn[slot]), 1.0f - 0.5f * static_cast<float>(slot / 3)};
     auto& rect = *panel.Get<engine::RectTransform>();
     rect.SetAnchors(anchor, anchor);
     rect.SetAnchoredPosition({(0.5f - anchor.x) * 300.0f, (0.5f - anchor.y) * 250.0f});

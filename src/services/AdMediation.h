@@ -65,6 +65,8 @@ public:
     void SetEvents(const std::string& unit, AdFormat format, FullScreenAdEvents events);
     void Load(const std::string& unit);
     [[nodiscard]] bool IsReady(const std::string& unit) const;
+    /// Shows a loaded ad. One that cannot show (not loaded, another ad up, or the fail-display
+    /// mode) raises its display failure in the next frame instead.
     void Show(const std::string& unit, const std::string& placement = {});
     void OnPaid(std::function<void(const PaidAd&)> handler) { _paid = std::move(handler); }
 
@@ -72,7 +74,8 @@ public:
     void ShowBanner(const std::string& unit);
     void HideBanner(const std::string& unit);
     void CreateMrec(const std::string& unit);
-    /// Positions are 0..8: top left to bottom right, row by row.
+    /// Positions are 0..8 in the mediation service's order: top left, top centre, top right, centre,
+    /// centre left, centre right, bottom left, bottom centre, bottom right.
     void ShowMrec(const std::string& unit, int position);
     void HideMrec(const std::string& unit);
     [[nodiscard]] bool bannerVisible() const;

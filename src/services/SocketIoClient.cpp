@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Url.h"
+#include "services/JsonEncoder.h"
 
 namespace services {
 namespace {
@@ -53,11 +54,39 @@ void SocketIoClient::Close() {
     _connected = false;
 }
 
-void SocketIoClient::On(const std::string& event, Handler handler) { _handlers[event] = std::move(handler); }
-void SocketIoClient::Off(const std::string& event) { _handlers.erase(event); }
+SocketIoClient::HandlerId SocketIoClient::On(const std::string& event, Handler handler) {
+    const HandlerId id = _nextHandler++;
+    _handlers[event].push_back({id, std::move(handler)});
+    return id;
+}
+
+SocketIoClient::HandlerId SocketIoClient::On(EventType type, Handler handler) {
+    const HandlerId id = _nextHandler++;
+    _builtIn[type].push_back({id, std::move(handler)});
+    return id;
+}
+
+void SocketIoClient::Off(HandlerId id) {
+    const auto takeOut = [id](auto& lists) {
+        for (auto& [key, list] : lists)
+            if (std::erase_if(list, [id](const Subscription& s) { return s.id == id; }) > 0) return true;
+        return false;
+    };
+    if (!takeOut(_handlers)) takeOut(_builtIn);
+}
+
+void SocketIoClient::Raise(std::vector<Subscription> handlers, const nlohmann::json& argument) {
+    for (const Subscription& subscription : handlers) subscription.handler(argument);
+}
+
+void SocketIoClient::RaiseNamed(const std::string& event, const nlohmann::json& argument) {
+    if (const auto found = _handlers.find(event); found != _handlers.end()) Raise(found->second, argument);
+}
+
+void SocketIoClient::RaiseError(const std::string& error) { Raise(_builtIn[EventType::Error], error); }
 
 void SocketIoClient::Emit(const std::string& event, const nlohmann::json& payload) {
-    std::string packet = "42" + nlohmann::json::array({event, payload}).dump();
+    std::string packet = "42" + JsonEncoder::Encode({event, payload});
     if (_connected)
         Queue(std::move(packet));
     else
@@ -87,7 +116,7 @@ engine::Task<> SocketIoClient::Flush(engine::CancellationToken /*token*/) {
         _outbox.clear();
         const engine::HttpResponse reply = co_await Http().Post(Url(), payload, kContentType, _pollTimeout, 4096);
         if (!reply.ok()) {
-            if (onError) onError("send failed: " + (reply.error.empty() ? std::to_string(reply.status) : reply.error));
+            RaiseError("send failed: " + (reply.error.empty() ? std::to_string(reply.status) : reply.error));
             break;
         }
     }
@@ -144,24 +173,24 @@ bool SocketIoClient::Handle(const std::string& packet) {
         _connected = true;
         for (std::string& unsent : _unsent) Queue(std::move(unsent));
         _unsent.clear();
-        const bool again = std::exchange(_everConnected, true);
-        if (again && onReconnect) onReconnect();
-        if (!again && onConnect) onConnect();
+        if (std::exchange(_everConnected, true))
+            RaiseNamed(kReconnect, nullptr);
+        else
+            Raise(_builtIn[EventType::Connect], nullptr);
         return true;
     }
     if (kind == '1') return false;  // the server left us
     if (kind == '4') {
-        if (onError) onError("connect refused: " + data);
+        RaiseError("connect refused: " + data);
         return true;
     }
     if (kind != '2') return true;
-    const auto event = nlohmann::json::parse(data, nullptr, false);
-    if (!event.is_array() || event.empty() || !event[0].is_string()) {
-        if (onError) onError("unreadable event: " + data);
+    const auto event = JsonEncoder::Decode(data);
+    if (!event || event->empty() || !(*event)[0].is_string()) {
+        RaiseError("unreadable event: " + data);
         return true;
     }
-    const auto found = _handlers.find(event[0].get<std::string>());
-    if (found != _handlers.end()) found->second(event.size() > 1 ? event[1] : nlohmann::json());
+    RaiseNamed((*event)[0].get<std::string>(), event->size() > 1 ? (*event)[1] : nlohmann::json());
     return true;
 }
 
@@ -179,10 +208,10 @@ engine::Task<> SocketIoClient::Run(engine::CancellationToken token) {
                 if (!poll.ok()) break;
                 open_ = Receive(poll.body);
             }
-        } else if (onError) {
-            onError("handshake failed: " + (open.error.empty() ? std::to_string(open.status) : open.error));
+        } else {
+            RaiseError("handshake failed: " + (open.error.empty() ? std::to_string(open.status) : open.error));
         }
-        if (std::exchange(_connected, false) && onDisconnect) onDisconnect();
+        if (std::exchange(_connected, false)) Raise(_builtIn[EventType::Disconnect], nullptr);
         _outbox.clear();
         co_await engine::Delay(kReconnectDelaySeconds, engine::TimeKind::Realtime);
         if (token.IsCancelled()) co_return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +21,10 @@ class SocketIoClient {
 public:
     using Handler = std::function<void(const nlohmann::json& argument)>;
     static constexpr float kReconnectDelaySeconds = 1.0f;  // real time
+    /// The client's own events, beside the server's named ones. An error hands on its text.
+    enum class EventType : std::uint8_t { Connect, Disconnect, Error };
+    /// The named event raised, without an argument, on every connection after the first.
+    static constexpr const char* kReconnect = "reconnect";
 
     SocketIoClient();
     ~SocketIoClient();
@@ -32,11 +37,13 @@ public:
     void Close();
     void SetQuery(const std::string& key, const std::string& value) { _query[key] = value; }
 
-    /// Handlers of named events (the first argument of each event is handed on).
-    void On(const std::string& event, Handler handler);
-    void Off(const std::string& event);
-    std::function<void()> onConnect, onDisconnect, onReconnect;
-    std::function<void(const std::string&)> onError;
+    /// Handlers of named events (the first argument of each event is handed on). An event may have
+    /// any number of handlers, called in the order they were added; `Off` takes out the one that
+    /// `On` answered for.
+    using HandlerId = std::uint64_t;
+    HandlerId On(const std::string& event, Handler handler);
+    HandlerId On(EventType type, Handler handler);
+    void Off(HandlerId id);
 
     void Emit(const std::string& event, const nlohmann::json& payload);
     [[nodiscard]] bool connected() const noexcept { return _connected; }
@@ -58,10 +65,20 @@ private:
     /// False when the connection ended.
     bool Handle(const std::string& packet);
     void Queue(std::string packet);
+    struct Subscription {
+        HandlerId id;
+        Handler handler;
+    };
+    /// Calls each handler of the list as it stood.
+    static void Raise(std::vector<Subscription> handlers, const nlohmann::json& argument);
+    void RaiseNamed(const std::string& event, const nlohmann::json& argument);
+    void RaiseError(const std::string& error);
 
     std::string _address;
     std::map<std::string, std::string> _query;
-    std::map<std::string, Handler> _handlers;
+    std::map<std::string, std::vector<Subscription>> _handlers;
+    std::map<EventType, std::vector<Subscription>> _builtIn;
+    HandlerId _nextHandler = 1;
     std::unique_ptr<engine::CancellationSource> _cancel;
     std::string _sid;       // the engine session
     std::string _socketId;  // the socket in the default namespace

@@ -10,6 +10,7 @@
 #include "sdk/ads/AdsLoading.h"
 #include "sdk/ads/AdsMax.h"
 #include "sdk/ads/QuorilAdsSdk.h"
+#include "sdk/log/QuorilLog.h"
 #include "sdk/remote/RemoteConfig.h"
 #include "services/AdMediation.h"
 #include "services/Analytics.h"
@@ -40,8 +41,18 @@ protected:
         return true;
     }
     int closed = 0;
-    std::function<void()> CountClose() {
-        return [this] { ++closed; };
+    std::vector<bool> seen;  // what each interstitial's caller heard
+    QuorilAdsSdk::Closed CountClose() {
+        return [this](bool shown) {
+            ++closed;
+            seen.push_back(shown);
+        };
+    }
+    static int QueuedAdsLogs(const std::string& type, const std::string& state) {
+        int n = 0;
+        for (const auto& entry : QuorilLog::Instance()->pendingRequests())
+            n += entry.url.find("type=" + type + "&state=" + state) != std::string::npos;
+        return n;
     }
 };
 
@@ -62,7 +73,7 @@ TEST_F(AdsTest, InterstitialPacingOnAFreshInstall) {
     Run(0.6);
     TapClose();
     EXPECT_FALSE(network().showing());
-    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
     EXPECT_EQ(engine::GetTime().timeScale(), 1.0f);
     Run(1);
     EXPECT_FALSE(QuorilAdsSdk::CheckShowInterstitialAble("Level_End")) << "30 s of game time since the close";
@@ -204,16 +215,29 @@ TEST_F(AdsTest, NoFillBacksOffAndAnswersCallersAtOnce) {
 }
 
 TEST_F(AdsTest, AnAdThatFailsToDisplayAnswersItsCallerOnceWithNotShown) {
+    std::vector<std::string> lines;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
+        if (level != engine::LogLevel::Debug) lines.emplace_back(line);
+    });
     Start(AdsMode::FailDisplay);
+    BuildAdsLoading();  // the break keeps the show's log and the failure apart, past the throttle
     Run(60);
     ASSERT_TRUE(QuorilAdsSdk::ShowInterstitial(std::nullopt, CountClose(), {}));
+    Run(2.5);
     int rewards = 0;
     QuorilAdsSdk::ShowRewarded([&](bool earned) { rewards += earned ? 100 : 1; }, "x", {});
     Run(5);
-    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(seen, std::vector<bool>{false}) << "once, not shown";
     EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(QueuedAdsLogs("INTERSTITIAL", "SHOW"), 1);
+    EXPECT_EQ(QueuedAdsLogs("INTERSTITIAL", "COMPLETE"), 0);
     EXPECT_FALSE(network().showing());
+    EXPECT_EQ(engine::GetTime().timeScale(), 1.0f);
     EXPECT_TRUE(QuorilAdsSdk::IsInterstitialReady()) << "loaded again";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "AdsMAX: mediation initialized"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "AdsMAX: interstitial failed to display"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "AdsMAX: rewarded ad failed to display"), 1);
+    engine::Log::RemoveSink(sink);
 }
 
 TEST_F(AdsTest, AppOpenOnResumeRespectsTheGapAfterAFullScreenAd) {
@@ -231,6 +255,76 @@ TEST_F(AdsTest, AppOpenOnResumeRespectsTheGapAfterAFullScreenAd) {
     app().SetPaused(true);
     app().SetPaused(false);
     EXPECT_FALSE(network().showing()) << "20 s after an app-open that closed past 15 s";
+}
+
+TEST_F(AdsTest, TheMrecStandsWhereItsPositionSays) {
+    Start(AdsMode::Normal);
+    auto& ui = engine::UiSystem::Get();
+    auto mrecAt = [&](engine::Vector2 fraction) {
+        for (const engine::GameObject* hit = ui.Raycast(ui.ToWindowPixels(fraction)); hit;) {
+            if (hit->name() == "MREC") return true;
+            const engine::Transform* parent = hit->transform().parent();
+            hit = parent ? &parent->gameObject() : nullptr;
+        }
+        return false;
+    };
+    const struct {
+        AdsViewPosition position;
+        engine::Vector2 at;  // a point inside the panel, from the top left
+    } cases[] = {
+        {AdsViewPosition::TopLeft, {0.1f, 0.1f}},     {AdsViewPosition::TopCenter, {0.5f, 0.1f}},
+        {AdsViewPosition::TopRight, {0.9f, 0.1f}},    {AdsViewPosition::Centered, {0.5f, 0.5f}},
+        {AdsViewPosition::CenterLeft, {0.1f, 0.5f}},  {AdsViewPosition::CenterRight, {0.9f, 0.5f}},
+        {AdsViewPosition::BottomLeft, {0.1f, 0.9f}},  {AdsViewPosition::BottomCenter, {0.5f, 0.9f}},
+        {AdsViewPosition::BottomRight, {0.9f, 0.9f}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(QuorilAdsSdk::ShowMREC("Test", c.position));
+        Frames(1);
+        EXPECT_TRUE(mrecAt(c.at)) << static_cast<int>(c.position);
+        QuorilAdsSdk::HideMREC();
+        Frames(1);
+        EXPECT_FALSE(mrecAt(c.at));
+    }
+}
+
+TEST_F(AdsTest, EveryShowRequestHearsOnceEvenWhenTheAdCannotShowByThen) {
+    // Placement "Break" waits for the ad break, "Now" does not: "Now" takes the one loaded ad while
+    // "Break" still waits, so "Break" finds none when its break ends.
+    Start(AdsMode::Normal, {{"adsConfigStr", R"({"adsBreakEnable":false,"showAppOpenFirst":false,
+                "timeStartToShowInter":0,"timeBetweenShowInter":0,"listInterConfig":[
+                {"placement":"Break","adsBreakEnable":true,"timeStartShow":0,"timeBetween":0}]})"}});
+    BuildAdsLoading();
+    Run(1);
+    std::vector<std::string> heard;
+    auto hear = [&](std::string who) {
+        return [&heard, who](bool shown) { heard.push_back(who + (shown ? "+" : "-")); };
+    };
+    ASSERT_TRUE(QuorilAdsSdk::ShowInterstitial("Break", hear("break"), {}));
+    Run(1.9);
+    ASSERT_TRUE(QuorilAdsSdk::ShowInterstitial("Now", hear("now"), {}));
+    ASSERT_TRUE(network().showing());
+    // A rewarded ad asked for while the card is up cannot show: it hears false at once.
+    QuorilAdsSdk::ShowRewarded([&](bool earned) { heard.push_back(earned ? "reward+" : "reward-"); }, "x", {});
+    Frames(2);
+    EXPECT_EQ(heard, std::vector<std::string>{"reward-"});
+    Run(1.1);
+    TapClose();
+    Run(3);  // the break ends 0.1 s later, before the next ad has loaded
+    EXPECT_EQ(heard, (std::vector<std::string>{"reward-", "now+", "break-"}));
+    EXPECT_FALSE(network().showing());
+    EXPECT_EQ(engine::GetTime().timeScale(), 1.0f);
+}
+
+TEST_F(AdsTest, AReplacedAdapterHearsNothingMoreFromTheNetwork) {
+    Start(AdsMode::Normal);
+    ASSERT_TRUE(network().IsReady("unit-inter"));
+    QuorilAdsSdk::SetAdsManager(nullptr);  // the adapter is gone; the network's handlers outlive it
+    network().Show("unit-inter");
+    Run(1.1);
+    TapClose();
+    Run(1);
+    EXPECT_FALSE(network().IsReady("unit-inter")) << "no adapter is left to load the next one";
 }
 
 TEST_F(AdsTest, PaidImpressionsReachAnalyticsAttributionAndTheLogWithTheirPlacement) {

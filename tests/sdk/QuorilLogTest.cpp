@@ -111,7 +111,11 @@ TEST_F(QuorilLogTest, QueuesBeforeTheSessionThenSendsExactTypedRequestLines) {
                      "&text=x+y%2Fz"));
     EXPECT_EQ(log().sessionId(), "s-1");
     EXPECT_TRUE(log().pendingRequests().empty());
-    EXPECT_EQ(QuorilLog::serverConfig().testInt, 5);
+    EXPECT_EQ(ServerConfig::CONFIG().testInt, 5);
+    // The configuration text as the caller's own type, or its default when it is not one.
+    using Counts = std::map<std::string, int>;
+    EXPECT_EQ(QuorilSdk::GetData<Counts>({}), (Counts{{"testInt", 5}}));
+    EXPECT_EQ(QuorilSdk::GetData<std::string>("none"), "none");
     EXPECT_EQ(configLoads, 1) << "the granted session brought the configuration";
     auto& prefs = engine::AppStore<engine::Preferences>();
     EXPECT_EQ(prefs.GetString(QuorilLog::DATE_INSTALL), "2026-01-02");
@@ -145,9 +149,16 @@ TEST_F(QuorilLogTest, StatusesOfTheSessionReply) {
                          Case{7, false, false, false}}) {
         SCOPED_TRACE(c.status);
         LogServer server(identity, Granting(c.status));
+        // A listener of the configuration finds logging as the reply left it.
+        std::vector<bool> disabledWhenLoaded;
+        ServerConfig::eventLoadConfigComplete().Add(
+            [&] { disabledWhenLoaded.push_back(QuorilLog::Instance()->disableLog()); });
         StartAgainst(server);
         QuorilLog::Log("log_evt", {"eventName", "queued"});
         Settle();
+        if (c.session) {
+            EXPECT_EQ(disabledWhenLoaded, std::vector<bool>{c.disabled});
+        }
         EXPECT_EQ(log().sessionId().has_value(), c.session);
         EXPECT_EQ(log().disableLog(), c.disabled);
         EXPECT_EQ(server.Count("queued"), c.flushed ? 1 : 0);
@@ -294,7 +305,9 @@ TEST_F(QuorilLogTest, PropertyUpdatesAndQueries) {
     QuorilLog::GetProperties([&](const GetPropertiesResponse<nlohmann::json>& reply) { data = reply.clientData; },
                              {"coins", "a b"});
     QuorilLog::SetProperties({"coins", 5});
+    QuorilLog::SetProperties({"coins", 1, "gems", 2, "coins", 3});  // as a log: one key, its last value
     Settle();
+    EXPECT_EQ(server.Count("?coins=_i3&gems=_i2"), 1);
     EXPECT_EQ(data, (nlohmann::json{{"coins", 12}}));
     const std::string client = log().clientId();
     EXPECT_EQ(server.Count("/log/v2/get/hpyd/" + client + "?keys=_Scoins;a+b"), 1);

@@ -9,6 +9,9 @@
 #include "sdk/analytics/Loggers.h"
 #include "sdk/core/AppUtils.h"
 #include "sdk/core/SdkSettings.h"
+#include "sdk/log/QuorilLog.h"
+#include "sdk/remote/RemoteConfig.h"
+#include "sdk/session/ServerLogger.h"
 #include "services/Analytics.h"
 
 using namespace Quoril;
@@ -40,6 +43,17 @@ TEST_F(SdkPartsTest, AbTestVariantFoldsIntoTheVersionCode) {
     EXPECT_EQ(AppUtils::GetAppVersion(), 25002);
 }
 
+TEST_F(SdkPartsTest, TheClientsVersionCodeIsWorkedOutAfreshOnEveryCall) {
+    Quoril::SdkSettings settings = BaseSettings();
+    settings.appVersion = "3.1.4";  // malformed: 1, and not kept
+    Configure(settings);
+    EXPECT_EQ(QuorilLog::GetAppVersion(), 1);
+    EXPECT_EQ(ServerLogger::GetAppVersion(), 1);
+    QuorilConfig::CONFIG()->appVersion = "1.7";
+    EXPECT_EQ(QuorilLog::GetAppVersion(), 7);
+    EXPECT_EQ(ServerLogger::GetAppVersion(), 7);
+}
+
 TEST_F(SdkPartsTest, FanOutLoggerReachesEachAdapterOnItsObject) {
     engine::GameObject& object = engine::GameObject::Create("Loggers");
     object.Add<FirebaseLogger>();
@@ -53,6 +67,32 @@ TEST_F(SdkPartsTest, FanOutLoggerReachesEachAdapterOnItsObject) {
     const auto& attribution = engine::AppStore<services::Attribution>().lines();
     ASSERT_EQ(attribution.size(), 1u) << "only mapped names reach attribution";
     EXPECT_EQ(attribution[0], "attribution: event tok42 level=3 time=1.5 name=Obby");
+}
+
+TEST_F(SdkPartsTest, FanOutLoggerSkipsALoggerThatIsGone) {
+    QuorilLogger& fanOut = engine::GameObject::Create("Loggers").Add<QuorilLogger>();
+    engine::GameObject& elsewhere = engine::GameObject::Create("Elsewhere");
+    fanOut.AddLogger(&elsewhere.Add<AdjustLogger>(AdjustLoggerFields{.eventToTokens = {{"level_won", "tok42"}}}));
+    fanOut.Log("level_won", {});
+    engine::Destroy(elsewhere);
+    Frames(1);
+    fanOut.Log("level_won", {});
+    fanOut.LogAdRevenue("source", 0.5, "USD", {});
+    EXPECT_EQ(engine::AppStore<services::Attribution>().lines().size(), 1u) << "only the first, while it lived";
+}
+
+TEST_F(SdkPartsTest, SingleRemoteTextsFallBackOnTheInAppDefaultsUntilTheFirstFetch) {
+    Quoril::SdkSettings settings = BaseSettings();
+    settings.remoteConfig = {{"greeting", "hello"}};
+    Configure(settings);
+    FirebaseManager::defaultConfig() = {{"greeting", "hi"}, {"level", 3}};
+    EXPECT_EQ(FirebaseManager::GetStringValueConfig("greeting", "def"), "hi");
+    EXPECT_EQ(FirebaseManager::GetStringValueConfig("level", "def"), "3");
+    EXPECT_EQ(FirebaseManager::GetStringValueConfig("missing", "def"), "def");
+    FirebaseManager::Init();
+    Frames(8);
+    EXPECT_EQ(FirebaseManager::GetStringValueConfig("greeting", "def"), "hello");
+    EXPECT_EQ(FirebaseManager::GetStringValueConfig("level", "def"), "def") << "once fetched, the remote values rule";
 }
 
 TEST_F(SdkPartsTest, UserQueriesWithoutASessionClientAnswerAtOnce) {

@@ -15,6 +15,7 @@
 #include "sdk/SdkFixture.h"
 #include "sdk/pref/RemotePref.h"
 #include "sdk/session/ServerLogger.h"
+#include "services/SocketIoClient.h"
 
 using namespace Quoril;
 
@@ -127,6 +128,45 @@ TEST_F(SessionClientTest, HandshakeMessagesPingsAndReconnectAgainstTheRealServer
     ASSERT_TRUE(Until([&] { return client.IsConnected() && initSessions() == 2; }, 5))
         << "reconnects and announces again";
     engine::Log::RemoveSink(sink);
+}
+
+TEST_F(SessionClientTest, EverySubscriberOfAnEventHearsItUntilItsOwnRegistrationGoes) {
+    Configure(BaseSettings());
+    ServerLogger& client =
+        engine::GameObject::Create("ServerLogger")
+            .Add<ServerLogger>(SocketConnectionFields{.headers = {}, .serverAddress = {}, .autoConnect = false});
+    std::vector<std::string> heard;
+    int first = 0, second = 0;
+    client.AddCallback(&first, "leader_board", [&](const nlohmann::json&) { heard.emplace_back("first"); });
+    client.AddCallback(&second, "leader_board", [&](const nlohmann::json&) { heard.emplace_back("second"); });
+    int boards = 0;
+    client.OnLeaderBoard.Add([&](const SCLeaderBoard&) { ++boards; });  // the client's own subscription
+    const std::string board = R"(42["leader_board",{"userInfos":[],"leaderBoardId":5}])";
+    client.SocketManager().Receive(board);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(boards, 1);
+    client.UnRegister(&first);
+    client.SocketManager().Receive(board);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "second"}));
+    EXPECT_EQ(boards, 2) << "another's registration going leaves the client's own";
+
+    // The client's own events and an object's receivers, registered once however often asked.
+    struct Listener {
+        int boards = 0;
+        void OnBoard(const SCLeaderBoard&) { ++boards; }
+    } listener;
+    client.Register(listener, &Listener::OnBoard);
+    client.Register(listener, &Listener::OnBoard);
+    int connects = 0;
+    client.AddCallback(&second, EventType::Connect, [&](const nlohmann::json&) { ++connects; });
+    client.SocketManager().Receive(R"(40{"sid":"x"})");
+    client.SocketManager().Receive(board);
+    EXPECT_EQ(connects, 1);
+    EXPECT_TRUE(client.IsConnected()) << "the connection's own handler of the connect";
+    EXPECT_EQ(listener.boards, 1);
+    client.UnRegister(&listener);
+    client.SocketManager().Receive(board);
+    EXPECT_EQ(listener.boards, 1);
 }
 
 TEST_F(SessionClientTest, TheRecordIsStoredEncipheredAndADamagedOneReadsEmpty) {

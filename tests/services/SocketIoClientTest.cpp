@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "services/JsonEncoder.h"
 #include "services/SocketIoClient.h"
 #include "support/EngineFixture.h"
 
@@ -47,7 +48,7 @@ TEST_F(SocketIoPayloadTest, PacketsOfAnyShapeAreHandledWithoutThrowing) {
     std::vector<nlohmann::json> heard;
     client.On("note", [&](const nlohmann::json& argument) { heard.push_back(argument); });
     std::vector<std::string> errors;
-    client.onError = [&](const std::string& error) { errors.push_back(error); };
+    client.On(SocketIoClient::EventType::Error, [&](const nlohmann::json& error) { errors.push_back(error); });
     const std::string sep(1, '\x1e');
     EXPECT_TRUE(client.Receive(R"(40{"sid":7})"));  // a socket id of the wrong kind is none
     EXPECT_TRUE(client.connected());
@@ -57,6 +58,35 @@ TEST_F(SocketIoPayloadTest, PacketsOfAnyShapeAreHandledWithoutThrowing) {
     EXPECT_EQ(heard[0], nlohmann::json::parse(R"({"a":1})"));
     EXPECT_EQ(errors.size(), 2u);
     EXPECT_FALSE(client.Receive("6" + sep + "1"));  // the server closed the session
+}
+
+TEST_F(SocketIoPayloadTest, EveryHandlerOfAnEventHearsItInOrderUntilItIsTakenOut) {
+    SocketIoClient client;
+    std::vector<std::string> heard;
+    const auto first = client.On("note", [&](const nlohmann::json&) { heard.emplace_back("first"); });
+    client.On("note", [&](const nlohmann::json&) { heard.emplace_back("second"); });
+    client.Receive(R"(42["note",1])");
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
+    client.Off(first);
+    client.Receive(R"(42["note",2])");
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "second"}));
+
+    // The client's own events have lists of their own; a connection after the first is "reconnect".
+    heard.clear();
+    client.On(SocketIoClient::EventType::Connect, [&](const nlohmann::json&) { heard.emplace_back("connect"); });
+    client.On(SocketIoClient::EventType::Connect, [&](const nlohmann::json&) { heard.emplace_back("connect too"); });
+    client.On(SocketIoClient::kReconnect, [&](const nlohmann::json&) { heard.emplace_back("reconnect"); });
+    client.Receive(R"(40{"sid":"a"})");
+    client.Receive(R"(40{"sid":"b"})");
+    EXPECT_EQ(heard, (std::vector<std::string>{"connect", "connect too", "reconnect"}));
+}
+
+TEST(SocketIoClientTest, TheJsonEncoderReadsOnlyArraysAndWritesThemBack) {
+    EXPECT_EQ(services::JsonEncoder::Encode({"note", nlohmann::json{{"a", 1}}}), R"(["note",{"a":1}])");
+    const auto decoded = services::JsonEncoder::Decode(R"(["note",{"a":1}])");
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->size(), 2u);
+    for (const char* text : {R"({"a":1})", "[1,", "", "7"}) EXPECT_FALSE(services::JsonEncoder::Decode(text)) << text;
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ public:
     explicit ScriptedAds(std::shared_ptr<AdsScript> script = std::make_shared<AdsScript>())
         : _script(std::move(script)) {}
 
-    void ShowInterstitial(std::function<void()> onClosed) override {
+    void ShowInterstitial(std::function<void(bool)> onClosed) override {
         ++_script->interstitials;
-        if (onClosed) onClosed();
+        if (onClosed) onClosed(true);
     }
     bool IsInterstitialReady() override { return _script->interstitialReady; }
     void ShowRewarded(std::function<void(bool)> onRewarded) override {

@@ -51,7 +51,12 @@ void AdsHelper::ShowInterstitial(AdsPlacement placement) { ShowInterstitial(Inte
 
 void AdsHelper::ShowInterstitial(const std::string& placement) {
     if (!Quoril::QuorilAdsSdk::CheckShowInterstitialAble(placement)) return;
-    Quoril::QuorilAdsSdk::ShowInterstitial(placement, &LogHelper::ViewFirstInter, {"minigame_title", CurrentTitle()});
+    // Only an ad that was seen is the first view.
+    Quoril::QuorilAdsSdk::ShowInterstitial(placement,
+                                           [](bool shown) {
+                                               if (shown) LogHelper::ViewFirstInter();
+                                           },
+                                           {"minigame_title", CurrentTitle()});
 }
 
 bool AdsHelper::IsInterstitialOKToShow(AdsPlacement placement) {

@@ -42,7 +42,7 @@ AdsMax::AdsMax() {
         _mrec = config->maxMREC;
         Mediation().SetFill(FillOf(config->ads));
     }
-    Mediation().Initialize([this] { OnInitialized(); });
+    Mediation().Initialize(Bound([](AdsMax& self) { self.OnInitialized(); }));
 }
 
 AdsMax::~AdsMax() {
@@ -51,6 +51,7 @@ AdsMax::~AdsMax() {
 }
 
 void AdsMax::OnInitialized() {
+    Log("mediation initialized");
     if (!_interstitial.empty()) SetUpInterstitial();
     if (!_rewarded.empty()) SetUpRewarded();
     if (!_banner.empty()) SetUpBanner();
@@ -68,9 +69,9 @@ void AdsMax::RetryLoad(int& attempt, engine::Tween& pending, const std::string& 
         BackOffSeconds(attempt), [unit] { Mediation().Load(unit); }, true);
 }
 
-void AdsMax::CallInterstitialClosed() {
+void AdsMax::CallInterstitialClosed(bool shown) {
     // Taken out first: a caller told once is not told again by a later event.
-    if (auto closed = std::exchange(_eventInterstitialClosed, nullptr)) closed();
+    if (auto closed = std::exchange(_eventInterstitialClosed, nullptr)) closed(shown);
 }
 
 void AdsMax::CallRewarded(bool earned) {
@@ -78,41 +79,43 @@ void AdsMax::CallRewarded(bool earned) {
 }
 
 void AdsMax::SetUpInterstitial() {
-    Mediation().SetEvents(
-        _interstitial, services::AdFormat::Interstitial,
-        {.loaded = [this] { _interstitialRetryAttempt = 0; },
-         .loadFailed = [this] { RetryLoad(_interstitialRetryAttempt, _tweenInterstitial, _interstitial); },
-         .displayFailed =
-             [this] {
-                 CallInterstitialClosed();
-                 Mediation().Load(_interstitial);
-             },
-         .displayed = {},
-         .hidden =
-             [this] {
-                 CallInterstitialClosed();
-                 Mediation().Load(_interstitial);
-             },
-         .rewarded = {}});
+    Mediation().SetEvents(_interstitial, services::AdFormat::Interstitial,
+                          {.loaded = Bound([](AdsMax& self) { self._interstitialRetryAttempt = 0; }),
+                           .loadFailed = Bound([](AdsMax& self) {
+                               self.RetryLoad(self._interstitialRetryAttempt, self._tweenInterstitial,
+                                              self._interstitial);
+                           }),
+                           .displayFailed = Bound([](AdsMax& self) {
+                               LogWarning("interstitial failed to display");
+                               self.CallInterstitialClosed(false);
+                               Mediation().Load(self._interstitial);
+                           }),
+                           .displayed = {},
+                           .hidden = Bound([](AdsMax& self) {
+                               self.CallInterstitialClosed(true);
+                               Mediation().Load(self._interstitial);
+                           }),
+                           .rewarded = {}});
     Mediation().Load(_interstitial);
 }
 
 void AdsMax::SetUpRewarded() {
     Mediation().SetEvents(_rewarded, services::AdFormat::Rewarded,
-                          {.loaded = [this] { _rewardedRetryAttempt = 0; },
-                           .loadFailed = [this] { RetryLoad(_rewardedRetryAttempt, _tweenRewardedVideo, _rewarded); },
-                           .displayFailed =
-                               [this] {
-                                   CallRewarded(false);
-                                   Mediation().Load(_rewarded);
-                               },
+                          {.loaded = Bound([](AdsMax& self) { self._rewardedRetryAttempt = 0; }),
+                           .loadFailed = Bound([](AdsMax& self) {
+                               self.RetryLoad(self._rewardedRetryAttempt, self._tweenRewardedVideo, self._rewarded);
+                           }),
+                           .displayFailed = Bound([](AdsMax& self) {
+                               LogWarning("rewarded ad failed to display");
+                               self.CallRewarded(false);
+                               Mediation().Load(self._rewarded);
+                           }),
                            .displayed = {},
-                           .hidden =
-                               [this] {
-                                   CallRewarded(_isRewarded);
-                                   Mediation().Load(_rewarded);
-                               },
-                           .rewarded = [this] { _isRewarded = true; }});
+                           .hidden = Bound([](AdsMax& self) {
+                               self.CallRewarded(self._isRewarded);
+                               Mediation().Load(self._rewarded);
+                           }),
+                           .rewarded = Bound([](AdsMax& self) { self._isRewarded = true; })});
     Mediation().Load(_rewarded);
 }
 
@@ -134,11 +137,10 @@ void AdsMax::SetUpAppOpen() {
                            .loadFailed = {},
                            .displayFailed = {},
                            .displayed = {},
-                           .hidden =
-                               [this] {
-                                   if (auto closed = std::exchange(_eventAppOpenClosed, nullptr)) closed();
-                                   Mediation().Load(_appOpen);
-                               },
+                           .hidden = Bound([](AdsMax& self) {
+                               if (auto closed = std::exchange(self._eventAppOpenClosed, nullptr)) closed();
+                               Mediation().Load(self._appOpen);
+                           }),
                            .rewarded = {}});
     Mediation().Load(_appOpen);
 }
@@ -148,7 +150,7 @@ void AdsMax::SetUpMrec() {
     Mediation().HideMrec(_mrec);
 }
 
-void AdsMax::ShowInterstitial(std::function<void()> onClosed) {
+void AdsMax::ShowInterstitial(std::function<void(bool)> onClosed) {
     _eventInterstitialClosed = std::move(onClosed);
     Mediation().Show(_interstitial, QuorilAdsSdk::placementTemp().value_or(""));
 }
@@ -186,6 +188,9 @@ void AdsMax::ShowMREC(AdsViewPosition position) {
 void AdsMax::HideMREC() {
     if (!_mrec.empty()) Mediation().HideMrec(_mrec);
 }
+
+void AdsMax::Log(const std::string& msg) { engine::Log::Info("AdsMAX: {}", msg); }
+void AdsMax::LogWarning(const std::string& msg) { engine::Log::Warning("AdsMAX: {}", msg); }
 
 std::string AdsMax::GetAdsType(const std::string& unitId) {
     const QuorilConfig* config = QuorilConfig::CONFIG();

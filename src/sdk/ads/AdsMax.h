@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -23,7 +24,7 @@ public:
     AdsMax(const AdsMax&) = delete;
     AdsMax& operator=(const AdsMax&) = delete;
 
-    void ShowInterstitial(std::function<void()> onClosed) override;
+    void ShowInterstitial(std::function<void(bool)> onClosed) override;
     [[nodiscard]] bool IsInterstitialReady() override;
     void ShowRewarded(std::function<void(bool)> onRewarded) override;
     [[nodiscard]] bool IsRewardedReady() override;
@@ -39,6 +40,9 @@ public:
     /// Seconds before the next load after `attempt` failures in a row: 2, 4, ... 64.
     [[nodiscard]] static float BackOffSeconds(int attempt);
     static void MaxSDK_OnAdRevenuePaidEvent(const services::PaidAd& adInfo);
+    /// The adapter's own log lines, "AdsMAX: " and the message.
+    static void Log(const std::string& msg);
+    static void LogWarning(const std::string& msg);
 
     [[nodiscard]] int interstitialRetryAttempt() const noexcept { return _interstitialRetryAttempt; }
     [[nodiscard]] int rewardedRetryAttempt() const noexcept { return _rewardedRetryAttempt; }
@@ -53,8 +57,16 @@ private:
     void SetUpAppOpen();
     void SetUpMrec();
     void RetryLoad(int& attempt, engine::Tween& pending, const std::string& unit);
-    void CallInterstitialClosed();
+    void CallInterstitialClosed(bool shown);
     void CallRewarded(bool earned);
+    /// A handler for the mediation service, which outlives this adapter: it reaches the adapter
+    /// while it lives and does nothing once it is gone.
+    template <class F>
+    [[nodiscard]] std::function<void()> Bound(F handler) {
+        return [alive = std::weak_ptr<AdsMax*>(_self), handler] {
+            if (const auto self = alive.lock()) handler(**self);
+        };
+    }
 
     int _interstitialRetryAttempt = 0;
     int _rewardedRetryAttempt = 0;
@@ -62,11 +74,12 @@ private:
     bool _isBannerLoaded = false;
     engine::Tween _tweenInterstitial;
     engine::Tween _tweenRewardedVideo;
-    std::function<void()> _eventInterstitialClosed;
+    std::function<void(bool)> _eventInterstitialClosed;
     std::function<void(bool)> _eventRewarded;
     std::function<void()> _eventAppOpenClosed;
     engine::Event<> _eventBannerLoaded;
     std::string _interstitial, _rewarded, _banner, _appOpen, _mrec;
+    std::shared_ptr<AdsMax*> _self = std::make_shared<AdsMax*>(this);
 };
 
 }  // namespace Quoril

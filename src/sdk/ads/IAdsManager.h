@@ -20,7 +20,8 @@ enum class AdsViewPosition : int {
 class IAdsManager {
 public:
     virtual ~IAdsManager() = default;
-    virtual void ShowInterstitial(std::function<void()> onClosed) = 0;
+    /// `onClosed(shown)` once the ad has closed, or with false when it failed as it opened.
+    virtual void ShowInterstitial(std::function<void(bool)> onClosed) = 0;
     [[nodiscard]] virtual bool IsInterstitialReady() = 0;
     virtual void ShowRewarded(std::function<void(bool)> onRewarded) = 0;
     [[nodiscard]] virtual bool IsRewardedReady() = 0;

@@ -93,17 +93,17 @@ bool QuorilAdsSdk::CheckShowInterstitialAble(const Placement& placement) {
 bool QuorilAdsSdk::IsInterstitialReady() { return adsManager() && adsManager()->IsInterstitialReady(); }
 bool QuorilAdsSdk::IsRewardedReady() { return adsManager() && adsManager()->IsRewardedReady(); }
 
-bool QuorilAdsSdk::ShowInterstitial(const Placement& placement, std::function<void()> onClosed, Params parameters) {
+bool QuorilAdsSdk::ShowInterstitial(const Placement& placement, Closed onClosed, Params parameters) {
     return ShowInterstitial(std::move(onClosed), placement, std::move(parameters));
 }
 
-bool QuorilAdsSdk::ShowInterstitial(std::function<void()> onClosed, const Placement& placement, Params parameters) {
+bool QuorilAdsSdk::ShowInterstitial(Closed onClosed, const Placement& placement, Params parameters) {
     if (FreeAds()) {
-        if (onClosed) onClosed();
+        if (onClosed) onClosed(false);
         return true;
     }
     if (!IsInterstitialOKToShow(placement) || !IsInterstitialReady()) {
-        if (onClosed) onClosed();
+        if (onClosed) onClosed(false);
         return false;
     }
     AnalyticsReports::LogAds(GameLoggerAdsType::INTERSTITIAL, GameLoggerAdsState::SHOW, PlacementText(placement),
@@ -122,11 +122,15 @@ bool QuorilAdsSdk::ShowInterstitial(std::function<void()> onClosed, const Placem
     return true;
 }
 
-void QuorilAdsSdk::StartShowInterstitial(std::function<void()> onClosed, const Placement& placement,
-                                         Params parameters) {
-    if (!adsManager()) return;
-    adsManager()->ShowInterstitial([onClosed, placement, parameters] {
-        if (onClosed) onClosed();
+void QuorilAdsSdk::StartShowInterstitial(Closed onClosed, const Placement& placement, Params parameters) {
+    if (!adsManager()) {
+        if (onClosed) onClosed(false);
+        return;
+    }
+    adsManager()->ShowInterstitial([onClosed, placement, parameters](bool shown) {
+        if (onClosed) onClosed(shown);
+        // An ad that failed as it opened was not seen: no completion, and the show's stamp stands.
+        if (!shown) return;
         AnalyticsReports::LogAds(GameLoggerAdsType::INTERSTITIAL, GameLoggerAdsState::COMPLETE,
                                  PlacementText(placement), parameters);
         StampGameTime();

@@ -18,6 +18,9 @@ class QuorilAdsSdk {
 public:
     using Params = std::vector<LogValue>;
     using Placement = std::optional<std::string>;
+    /// An interstitial's caller hears once whether the ad was seen: false when it was refused,
+    /// skipped by the ad-free switch or failed as it opened.
+    using Closed = std::function<void(bool shown)>;
 
     static void InitAds();
     /// Puts in an adapter of the caller's (tests); `InitAds` makes the mediation one.
@@ -30,9 +33,9 @@ public:
     [[nodiscard]] static std::optional<std::string>& placementTemp();
 
     [[nodiscard]] static bool CheckShowInterstitialAble(const Placement& placement);
-    static bool ShowInterstitial(const Placement& placement, std::function<void()> onClosed, Params parameters);
-    static bool ShowInterstitial(std::function<void()> onClosed, const Placement& placement, Params parameters);
-    static void StartShowInterstitial(std::function<void()> onClosed, const Placement& placement, Params parameters);
+    static bool ShowInterstitial(const Placement& placement, Closed onClosed, Params parameters);
+    static bool ShowInterstitial(Closed onClosed, const Placement& placement, Params parameters);
+    static void StartShowInterstitial(Closed onClosed, const Placement& placement, Params parameters);
     [[nodiscard]] static bool IsInterstitialOKToShow(const Placement& placement);
     [[nodiscard]] static bool IsBlockInterstitial(const Placement& placement);
     [[nodiscard]] static bool IsInterstitialReady();

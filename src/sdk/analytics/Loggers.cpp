@@ -71,7 +71,7 @@ void QuorilLogger::Awake() {
     Slots().fanOut = this;
     engine::DontDestroyOnLoad(gameObject());
     for (const auto& component : gameObject().components())
-        if (auto* logger = dynamic_cast<ILogger*>(component.get())) _loggers.push_back(logger);
+        if (auto* logger = dynamic_cast<ILogger*>(component.get())) _loggers.emplace_back(logger);
 }
 
 void QuorilLogger::OnDestroy() {
@@ -80,12 +80,14 @@ void QuorilLogger::OnDestroy() {
 
 void QuorilLogger::Log(const std::string& eventName, const std::vector<LogValue>& parameters) {
     engine::Log::Info("QuorilLogger: eventName={}, params={}", eventName, AsJson(parameters).dump());
-    for (ILogger* logger : _loggers) logger->Log(eventName, parameters);
+    for (const engine::Ref<ILogger>& logger : _loggers)
+        if (ILogger* live = logger.Get()) live->Log(eventName, parameters);
 }
 
 void QuorilLogger::LogAdRevenue(const std::string& source, double revenue, const std::string& currencyCode,
                                 const std::vector<LogValue>& otherParameters) {
-    for (ILogger* logger : _loggers) logger->LogAdRevenue(source, revenue, currencyCode, otherParameters);
+    for (const engine::Ref<ILogger>& logger : _loggers)
+        if (ILogger* live = logger.Get()) live->LogAdRevenue(source, revenue, currencyCode, otherParameters);
 }
 
 }  // namespace Quoril

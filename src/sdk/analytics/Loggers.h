@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "sdk/log/LogValue.h"
 
 namespace Quoril {
@@ -53,11 +54,12 @@ public:
     void Log(const std::string& eventName, const std::vector<LogValue>& parameters);
     void LogAdRevenue(const std::string& source, double revenue, const std::string& currencyCode,
                       const std::vector<LogValue>& otherParameters);
-    void AddLogger(ILogger* logger) { _loggers.push_back(logger); }
-    [[nodiscard]] const std::vector<ILogger*>& loggers() const noexcept { return _loggers; }
+    /// A logger is a component; one whose object is gone is skipped.
+    void AddLogger(engine::Ref<ILogger> logger) { _loggers.push_back(logger); }
+    [[nodiscard]] const std::vector<engine::Ref<ILogger>>& loggers() const noexcept { return _loggers; }
 
 private:
-    std::vector<ILogger*> _loggers;
+    std::vector<engine::Ref<ILogger>> _loggers;
 };
 
 }  // namespace Quoril

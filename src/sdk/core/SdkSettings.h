@@ -29,8 +29,10 @@ struct SdkSettings {
     std::string packageId;
 };
 
-/// Takes the values from the settings object; keys it does not know are left alone (they belong to
-/// other parts of the game), and a key of the wrong kind throws `std::invalid_argument`.
+/// Takes the values from the settings object; top-level keys it does not know are left alone (they
+/// belong to other parts of the game). A value the SDK cannot use (a wrong kind, an ads mode or
+/// studio it does not know, a log server that is not http or https, a certificate file that does
+/// not exist, an unknown ad unit) throws `std::invalid_argument` whose text names the key.
 [[nodiscard]] SdkSettings ReadSdkSettings(const nlohmann::json& settings);
 
 }  // namespace Quoril

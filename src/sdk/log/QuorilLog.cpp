@@ -64,7 +64,7 @@ void QuorilLog::Init() {
 
 QuorilLog* QuorilLog::Instance() { return engine::AppStore<LogSlot>().instance; }
 engine::Event<>& ServerConfig::eventLoadConfigComplete() { return engine::AppStore<LogSlot>().eventLoadConfigComplete; }
-ServerConfig QuorilLog::serverConfig() { return engine::AppStore<LogSlot>().serverConfig; }
+ServerConfig& ServerConfig::CONFIG() { return engine::AppStore<LogSlot>().serverConfig; }
 std::string QuorilLog::GetConfigId() { return Instance() ? Instance()->_configId : std::string(); }
 std::string QuorilLog::GetData() { return Instance() ? Instance()->_data : std::string(); }
 
@@ -87,10 +87,15 @@ void QuorilLog::Awake() {
     LoadServerConfigCache();
     if (config) _appToken = config->appToken;
     if (config) _timeoutSeconds = config->logTimeoutSeconds;
+    _appVersion = GetAppVersion();
+    if (_autoStart) SessionStart();
+}
+
+int QuorilLog::GetAppVersion() {
+    const QuorilConfig* config = QuorilConfig::CONFIG();
     const int code =
         AppUtils::ComputeAppVersion(config ? config->appVersion : std::string(), LaunchState::Current().abTestId);
-    _appVersion = code < 0 ? 1 : code;
-    if (_autoStart) SessionStart();
+    return code < 0 ? 1 : code;
 }
 
 void QuorilLog::OnDestroy() {
@@ -117,12 +122,12 @@ void QuorilLog::DecodeServerConfig() {
         engine::Log::Warning("Parse Server Config Fail {}", error.what());
         config = ServerConfig{};
     }
-    engine::AppStore<LogSlot>().serverConfig = config;
+    ServerConfig::CONFIG() = config;
 }
 
 void QuorilLog::LoadServerConfigCache() {
     DecodeServerConfig();
-    engine::Log::Info("Load ServerConfig Default: configId={}, data={}", _configId, ConfigJson(serverConfig()));
+    engine::Log::Info("Load ServerConfig Default: configId={}, data={}", _configId, ConfigJson(ServerConfig::CONFIG()));
 }
 
 std::string QuorilLog::SessionStartUrl() const {
@@ -139,7 +144,7 @@ std::string QuorilLog::SessionStartUrl() const {
 
 void QuorilLog::SessionStart() {
     if (_sessionId) return;
-    DoRequest(SessionStartUrl(), [this](std::optional<SessionStartResponse> reply) { OnSessionReply(reply); });
+    Request(SessionStartUrl(), [this](std::optional<SessionStartResponse> reply) { OnSessionReply(reply); });
 }
 
 void QuorilLog::OnSessionReply(const std::optional<SessionStartResponse>& reply) {
@@ -147,20 +152,19 @@ void QuorilLog::OnSessionReply(const std::optional<SessionStartResponse>& reply)
     if (status == SessionStartResponse::STATUS_REDIRECT) return FollowRedirect(reply->baseUrl);
     _redirectsInARow = 0;
     if (status == SessionStartResponse::STATUS_OK) {
-        GrantSession(*reply);
+        GrantSession(*reply, false);
         ProcessPending();
     } else if (status == SessionStartResponse::STATUS_DISABLE_LOG) {
         _disableLog = true;
         engine::Log::Info("Quoril log disabled");
     } else if (status == SessionStartResponse::STATUS_DISABLE_LOG_WITH_DATA) {
-        GrantSession(*reply);
-        _disableLog = true;
+        GrantSession(*reply, true);
     } else {
         RetrySessionLater();
     }
 }
 
-void QuorilLog::GrantSession(const SessionStartResponse& reply) {
+void QuorilLog::GrantSession(const SessionStartResponse& reply, bool disableLog) {
     _sessionId = reply.sessionId;
     _configId = reply.configId;
     _data = reply.data;
@@ -168,13 +172,16 @@ void QuorilLog::GrantSession(const SessionStartResponse& reply) {
     Prefs().SetString(CONFIG_ID, _configId);
     Prefs().SetString(DATE_INSTALL, reply.dateInstall);
     Prefs().SetString(DATA, _data);
+    // Set before the configuration is announced, so that its listeners find logging as it will be.
+    if (disableLog) _disableLog = true;
     if (demoMode()) engine::Log::Info("sessionId: {}", *_sessionId);
     LoadServerConfigComplete();
 }
 
 void QuorilLog::LoadServerConfigComplete() {
     DecodeServerConfig();
-    engine::Log::Info("Load ServerConfig Complete: configId={}, data={}", _configId, ConfigJson(serverConfig()));
+    engine::Log::Info("Load ServerConfig Complete: configId={}, data={}", _configId,
+                      ConfigJson(ServerConfig::CONFIG()));
     ServerConfig::eventLoadConfigComplete().Raise();
 }
 
@@ -200,18 +207,9 @@ void QuorilLog::Log(const std::string& eventName, const std::vector<LogValue>& k
     QuorilLog* self = Instance();
     if (!self || self->_disableLog) return;
     try {
-        if (keyValues.size() % 2 != 0) throw std::invalid_argument("the key/value list has an odd length");
-        Params params;
-        for (std::size_t i = 0; i < keyValues.size(); i += 2) {
-            std::string key = ConvertToString(keyValues[i]);
-            auto same = std::find_if(params.begin(), params.end(), [&](const auto& p) { return p.first == key; });
-            if (same != params.end())
-                same->second = keyValues[i + 1];
-            else
-                params.emplace_back(std::move(key), keyValues[i + 1]);
-        }
         const std::string url =
-            BuildUrl(self->_baseUrl, fmt::format("log/{}/{}/{}", self->_appToken, self->_clientId, eventName), params);
+            BuildUrl(self->_baseUrl, fmt::format("log/{}/{}/{}", self->_appToken, self->_clientId, eventName),
+                     ParamsOf(keyValues));
         if (self->_sessionId) return self->SendLog(url);
         if (self->demoMode()) engine::Log::Info("add queue: {}", url);
         self->_pendingRequests.push_back({url, 0});
@@ -224,14 +222,10 @@ void QuorilLog::SetProperties(const std::vector<LogValue>& keyValues) {
     QuorilLog* self = Instance();
     if (!self || self->_disableLog) return;
     try {
-        if (keyValues.size() % 2 != 0) throw std::invalid_argument("the key/value list has an odd length");
-        Params params;
-        for (std::size_t i = 0; i < keyValues.size(); i += 2)
-            params.emplace_back(ConvertToString(keyValues[i]), keyValues[i + 1]);
         const std::string url =
-            BuildUrl(self->_baseUrl, fmt::format("set/{}/{}", self->_appToken, self->_clientId), params);
+            BuildUrl(self->_baseUrl, fmt::format("set/{}/{}", self->_appToken, self->_clientId), ParamsOf(keyValues));
         if (self->_sessionId) {
-            self->DoRequest(url, [self, url](std::optional<SessionStartResponse> reply) {
+            self->Request(url, [self, url](std::optional<SessionStartResponse> reply) {
                 if (reply) return;
                 self->_pendingRequests.push_back({url, 1});
                 self->ProcessPending();
@@ -256,25 +250,17 @@ void QuorilLog::GetProperties(std::function<void(const GetPropertiesResponse<nlo
         if (self->demoMode()) engine::Log::Info("Empty keys. Ignore request!");
         return;
     }
-    const std::string url = BuildUrl(self->_baseUrl, fmt::format("get/{}/{}", self->_appToken, self->_clientId),
-                                     {{"keys", LogValue(keys)}});
-    self->DoRequest(url, [done](std::optional<SessionStartResponse> reply) {
-        if (!done) return;
-        GetPropertiesResponse<nlohmann::json> answer{{.status = -1, .message = {}}, nullptr};
-        if (reply) answer = {{reply->status, reply->message}, reply->clientData};
-        done(answer);
-    });
-}
-
-nlohmann::json QuorilLog::GetData(const nlohmann::json& fallback) {
-    const std::string data = GetData();
-    if (data.empty()) return fallback;
-    const auto json = nlohmann::json::parse(data, nullptr, false);
-    return json.is_discarded() ? fallback : json;
+    self->Request(fmt::format("get/{}/{}", self->_appToken, self->_clientId), {{"keys", LogValue(keys)}},
+                  [done](std::optional<SessionStartResponse> reply) {
+                      if (!done) return;
+                      GetPropertiesResponse<nlohmann::json> answer{{.status = -1, .message = {}}, nullptr};
+                      if (reply) answer = {{reply->status, reply->message}, reply->clientData};
+                      done(answer);
+                  });
 }
 
 void QuorilLog::SendLog(const std::string& url) {
-    DoRequest(url, [this, url](std::optional<SessionStartResponse> reply) {
+    Request(url, [this, url](std::optional<SessionStartResponse> reply) {
         if (!reply) {
             _pendingRequests.push_back({url, 1});
             ProcessPending();
@@ -292,7 +278,7 @@ void QuorilLog::ProcessPending() {
     UrlEntry entry = _pendingRequests.front();
     _pendingRequests.pop_front();
     _processPending = true;
-    DoRequest(entry.url, [this, entry](std::optional<SessionStartResponse> reply) mutable {
+    Request(entry.url, [this, entry](std::optional<SessionStartResponse> reply) mutable {
         _processPending = false;
         if (!reply) {
             if (++entry.retryCount <= MAX_LOG_RETRIES) {
@@ -304,6 +290,21 @@ void QuorilLog::ProcessPending() {
         }
         ProcessPending();
     });
+}
+
+QuorilLog::Params QuorilLog::ParamsOf(const std::vector<LogValue>& keyValues) {
+    if (keyValues.size() % 2 != 0) throw std::invalid_argument("the key/value list has an odd length");
+    Params params;
+    for (std::size_t i = 0; i < keyValues.size(); i += 2) {
+        std::string key = ConvertToString(keyValues[i]);
+        // A repeated key keeps its first place and takes the later value.
+        auto same = std::find_if(params.begin(), params.end(), [&](const auto& p) { return p.first == key; });
+        if (same != params.end())
+            same->second = keyValues[i + 1];
+        else
+            params.emplace_back(std::move(key), keyValues[i + 1]);
+    }
+    return params;
 }
 
 std::string QuorilLog::BuildUrl(const std::string& base, const std::string& path, const Params& params) {
@@ -319,6 +320,12 @@ std::string QuorilLog::BuildParams(const Params& params) {
     }
     return query;
 }
+
+void QuorilLog::Request(const std::string& path, const Params& params, Done done) {
+    Request(BuildUrl(_baseUrl, path, params), std::move(done));
+}
+
+void QuorilLog::Request(const std::string& url, Done done) { DoRequest(url, std::move(done)); }
 
 engine::Task<> QuorilLog::DoRequest(std::string url, Done done) {
     if (demoMode()) engine::Log::Info("{}", url);

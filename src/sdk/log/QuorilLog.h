@@ -45,6 +45,8 @@ struct ServerConfig {
     int testInt = 34;
     std::string testStr = "hello34";
 
+    /// The configuration of this launch: the defaults until the cache or a session reply brings one.
+    [[nodiscard]] static ServerConfig& CONFIG();
     /// Raised each time a session reply has brought a configuration in.
     [[nodiscard]] static engine::Event<>& eventLoadConfigComplete();
 };
@@ -82,11 +84,21 @@ public:
     /// `done` gets the reply (status -1 when none came); without a session, status 1 at once.
     static void GetProperties(std::function<void(const GetPropertiesResponse<nlohmann::json>&)> done,
                               const std::vector<std::string>& keys);
-    /// The server configuration text read as JSON, or `fallback` when empty or unreadable.
-    [[nodiscard]] static nlohmann::json GetData(const nlohmann::json& fallback);
+    /// The server configuration text read as a T, or `defaultValue` when it is empty or is no T.
+    template <class T>
+    [[nodiscard]] static T GetData(T defaultValue) {
+        const std::string data = GetData();
+        if (data.empty()) return defaultValue;
+        try {
+            return nlohmann::json::parse(data).get<T>();
+        } catch (const std::exception&) {
+            return defaultValue;
+        }
+    }
     [[nodiscard]] static std::string GetConfigId();
     [[nodiscard]] static std::string GetData();
-    [[nodiscard]] static ServerConfig serverConfig();
+    /// The version code as `AppUtils::GetAppVersion` computes it, but afresh on every call.
+    [[nodiscard]] static int GetAppVersion();
 
     void Awake() override;
     void OnDestroy() override;
@@ -108,18 +120,24 @@ public:
     [[nodiscard]] static std::string BuildUrl(const std::string& base, const std::string& path, const Params& params);
     /// The query text of `params` in their order, or none for no pairs.
     [[nodiscard]] static std::string BuildParams(const Params& params);
+    /// The pairs of an alternating key/value list; throws for an odd length.
+    [[nodiscard]] static Params ParamsOf(const std::vector<LogValue>& keyValues);
 
 private:
     using Done = std::function<void(std::optional<SessionStartResponse>)>;
     void SendLog(const std::string& url);
     void OnSessionReply(const std::optional<SessionStartResponse>& reply);
-    void GrantSession(const SessionStartResponse& reply);
+    void GrantSession(const SessionStartResponse& reply, bool disableLog);
     void FollowRedirect(const std::string& target);
     void RetrySessionLater();
     [[nodiscard]] std::string SessionStartUrl() const;
     [[nodiscard]] std::string NewClientId() const;
     void LoadServerConfigCache();
     void DecodeServerConfig();
+    /// A GET of `path` under the base address with `params` as its query.
+    void Request(const std::string& path, const Params& params, Done done);
+    /// A GET of a complete address.
+    void Request(const std::string& url, Done done);
     engine::Task<> DoRequest(std::string url, Done done);
     engine::Task<> DelayCall(int seconds, std::function<void()> action);
 

@@ -47,9 +47,18 @@ struct UserInfo {
     }
 };
 
+/// The event a message travels under, as the message's `EventIO` tag.
+struct EventIO {
+    const char* Name;
+};
+/// The name a preference record is stored under, as the record's `Pref` tag.
+struct Pref {
+    const char* Name;
+};
+
 // Each message carries its event name as `EventIO`.
 struct CSInitSession {
-    static constexpr const char* EventIO = Events::INIT_SESSION;
+    static constexpr Quoril::EventIO EventIO{Events::INIT_SESSION};
     std::string accessToken;
     int platform = 0;
     int version = 0;
@@ -62,34 +71,34 @@ struct CSInitSession {
     std::vector<std::string> properties;
 };
 struct CSGameSession {
-    static constexpr const char* EventIO = Events::GAME_SESSION;
+    static constexpr Quoril::EventIO EventIO{Events::GAME_SESSION};
     float sessionTime = 0;
     int launchCount = 0;
     std::string sessionId;
     std::vector<int> actions;
 };
 struct CSUpdateProperty {
-    static constexpr const char* EventIO = Events::UPDATE_PROPERTY;
+    static constexpr Quoril::EventIO EventIO{Events::UPDATE_PROPERTY};
     std::map<std::string, std::string> keyValues;
     std::vector<std::string> properties;
 };
 struct CSLeaderBoard {
-    static constexpr const char* EventIO = Events::LEADER_BOARD;
+    static constexpr Quoril::EventIO EventIO{Events::LEADER_BOARD};
     int leaderBoardId = 0, from = 0, to = 0;
     std::vector<std::string> properties;
 };
 struct CSMyRank {
-    static constexpr const char* EventIO = Events::MY_RANK;
+    static constexpr Quoril::EventIO EventIO{Events::MY_RANK};
     int leaderBoardId = 0, above = 0, below = 0;
     std::vector<std::string> properties;
 };
 struct CSFetchRank {
-    static constexpr const char* EventIO = Events::FETCH_RANK;
+    static constexpr Quoril::EventIO EventIO{Events::FETCH_RANK};
     int leaderBoardId = 0;
     std::string userId;
 };
 struct CSRangeBoard {
-    static constexpr const char* EventIO = Events::RANGE_BOARD;
+    static constexpr Quoril::EventIO EventIO{Events::RANGE_BOARD};
     int leaderBoardId = 0;
     double startScore = 0;
     bool startScoreInclusive = false;
@@ -99,49 +108,49 @@ struct CSRangeBoard {
     std::vector<std::string> properties;
 };
 struct CSUserInfo {
-    static constexpr const char* EventIO = Events::USER_INFO;
+    static constexpr Quoril::EventIO EventIO{Events::USER_INFO};
     std::string userId;
     std::vector<std::string> properties;
 };
 struct SCInitSession {
-    static constexpr const char* EventIO = Events::INIT_SESSION;
+    static constexpr Quoril::EventIO EventIO{Events::INIT_SESSION};
     std::string accessToken;
     UserInfo userInfo;
 };
 struct SCGameSession {
-    static constexpr const char* EventIO = Events::GAME_SESSION;
+    static constexpr Quoril::EventIO EventIO{Events::GAME_SESSION};
     std::string id;
 };
 struct SCLeaderBoard {
-    static constexpr const char* EventIO = Events::LEADER_BOARD;
+    static constexpr Quoril::EventIO EventIO{Events::LEADER_BOARD};
     std::vector<UserInfo> userInfos;
     int leaderBoardId = 0;
 };
 struct SCMyRank {
-    static constexpr const char* EventIO = Events::MY_RANK;
+    static constexpr Quoril::EventIO EventIO{Events::MY_RANK};
     std::vector<UserInfo> userInfos;
     int leaderBoardId = 0;
 };
 struct SCRangeBoard {
-    static constexpr const char* EventIO = Events::RANGE_BOARD;
+    static constexpr Quoril::EventIO EventIO{Events::RANGE_BOARD};
     std::vector<UserInfo> userInfos;
     int leaderBoardId = 0, offset = 0, count = 0;
 };
 struct SCRankNotify {
-    static constexpr const char* EventIO = Events::RANK_NOTIFY;
+    static constexpr Quoril::EventIO EventIO{Events::RANK_NOTIFY};
     std::int64_t rankBelowFrom = 0, rankBelowTo = 0;
     UserInfo below, above;
     std::int64_t rankAboveFrom = 0, rankAboveTo = 0;
     int leaderBoardId = 0;
 };
 struct SCUpdateRank {
-    static constexpr const char* EventIO = Events::UPDATE_RANK;
+    static constexpr Quoril::EventIO EventIO{Events::UPDATE_RANK};
     std::string id;
     std::int64_t rank = 0, total = 0;
     int leaderBoardId = 0;
 };
 struct SCUserInfo {
-    static constexpr const char* EventIO = Events::USER_INFO;
+    static constexpr Quoril::EventIO EventIO{Events::USER_INFO};
     UserInfo userInfo;
     std::string userId;
 };

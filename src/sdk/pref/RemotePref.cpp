@@ -23,7 +23,7 @@ std::string RecordPassphrase() {
 
 template <class T>
 std::string BasePref<T>::prefName() {
-    return EncryptUtils::Encrypt(T::Pref, RecordPassphrase());
+    return EncryptUtils::Encrypt(T::Pref.Name, RecordPassphrase());
 }
 
 template <class T>
@@ -39,9 +39,9 @@ T& BasePref<T>::Instance() {
                 if (json.is_object())
                     *record = json.get<T>();
                 else
-                    engine::Log::Warning("{}: the stored record cannot be read; starting empty", T::Pref);
+                    engine::Log::Warning("{}: the stored record cannot be read; starting empty", T::Pref.Name);
             } catch (const nlohmann::json::exception& error) {
-                engine::Log::Warning("{}: the stored record cannot be read ({}); starting empty", T::Pref,
+                engine::Log::Warning("{}: the stored record cannot be read ({}); starting empty", T::Pref.Name,
                                      error.what());
             }
         }

@@ -25,7 +25,7 @@ public:
 /// The session client's identity.
 class RemotePref final : public BasePref<RemotePref> {
 public:
-    static constexpr const char* Pref = "remote_pref";
+    static constexpr Quoril::Pref Pref{"remote_pref"};
     std::string AccessToken;
     int LaunchCount = 0;
     UserInfo userInfo;

@@ -1,4 +1,6 @@
+#include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -12,11 +14,15 @@ namespace {
 
 struct FirebaseSlot {
     bool initialized = false;
+    std::map<std::string, nlohmann::json> defaultConfig;
 };
 
 }  // namespace
 
 bool FirebaseManager::firebaseInitialized() { return engine::AppStore<FirebaseSlot>().initialized; }
+std::map<std::string, nlohmann::json>& FirebaseManager::defaultConfig() {
+    return engine::AppStore<FirebaseSlot>().defaultConfig;
+}
 
 void FirebaseManager::Init() {
     engine::Log::Info("FirebaseManager Init");
@@ -64,8 +70,20 @@ std::string RemoteText(const std::string& key) {
 }  // namespace
 
 std::string FirebaseManager::GetStringValueConfig(const std::string& key, const std::string& def) {
-    const std::string text = RemoteText(key);
-    return text.empty() ? def : text;
+    if (engine::AppStore<services::RemoteConfigService>().fetched()) {
+        const std::string text = RemoteText(key);
+        return text.empty() ? def : text;
+    }
+    // Before the first fetch no remote value can be read: the in-app defaults stand in.
+    const auto& defaults = defaultConfig();
+    const auto found = defaults.find(key);
+    if (found == defaults.end()) return def;
+    try {
+        return found->second.is_string() ? found->second.get<std::string>() : found->second.dump();
+    } catch (const std::exception& error) {
+        engine::Log::Error("{}", error.what());
+        return def;
+    }
 }
 
 int FirebaseManager::GetIntValueConfig(const std::string& key, int def) {

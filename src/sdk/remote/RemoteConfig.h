@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,6 +93,8 @@ public:
     static void Log(const std::string& key);
     static void EventLogin();
     [[nodiscard]] static bool firebaseInitialized();
+    /// In-app defaults, read by `GetStringValueConfig` while no remote value can be read yet.
+    [[nodiscard]] static std::map<std::string, nlohmann::json>& defaultConfig();
     /// Single remote values, with the given fallback (no callers in the game).
     [[nodiscard]] static std::string GetStringValueConfig(const std::string& key, const std::string& def);
     [[nodiscard]] static int GetIntValueConfig(const std::string& key, int def);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "sdk/core/AppUtils.h"
 #include "sdk/core/QuorilConfig.h"
+#include "sdk/log/QuorilLog.h"
 #include "sdk/pref/RemotePref.h"
 #include "services/Analytics.h"
 #include "services/SocketIoClient.h"
@@ -58,21 +59,22 @@ void SocketConnection::Start() {
 void SocketConnection::OnDestroy() { Disconnect(); }
 
 void SocketConnection::InitConnection() {
-    socketManager->onConnect = [this] {
+    AddCallback(this, EventType::Connect, [this](const nlohmann::json&) {
         socketManager->SetQuery("session", socketManager->socketId());
         headers["session"] = socketManager->socketId();
         isConnected = true;
         OnServerConnect();
-    };
-    socketManager->onReconnect = [this] {
-        isConnected = true;
-        OnReconnect();
-    };
-    socketManager->onDisconnect = [this] {
+    });
+    AddCallback(this, EventType::Disconnect, [this](const nlohmann::json&) {
         isConnected = false;
         OnServerDisconnect();
-    };
-    socketManager->onError = [this](const std::string& error) { OnError(error); };
+    });
+    AddCallback(this, EventType::Error,
+                [this](const nlohmann::json& error) { OnError(error.is_string() ? error.get<std::string>() : ""); });
+    AddCallback(this, services::SocketIoClient::kReconnect, [this](const nlohmann::json&) {
+        isConnected = true;
+        OnReconnect();
+    });
 }
 
 void SocketConnection::Connect() {
@@ -87,21 +89,27 @@ void SocketConnection::Disconnect() {
 
 void SocketConnection::AddCallback(const void* obj, const std::string& eventName,
                                    std::function<void(const nlohmann::json&)> fn) {
-    socketManager->On(eventName, [eventName, fn = std::move(fn)](const nlohmann::json& json) {
+    const auto id = socketManager->On(eventName, [eventName, fn = std::move(fn)](const nlohmann::json& json) {
         try {
             fn(json);
         } catch (const std::exception& error) {
             engine::Log::Warning("socket handler of '{}' failed: {}", eventName, error.what());
         }
     });
-    callbacks[obj].push_back(eventName);
+    callbacks[obj].emplace_back(eventName, id);
+}
+
+void SocketConnection::AddCallback(const void* obj, EventType eventType,
+                                   std::function<void(const nlohmann::json&)> fn) {
+    callbacks[obj].emplace_back(eventType, socketManager->On(eventType, std::move(fn)));
 }
 
 void SocketConnection::UnRegister(const void* obj) {
     const auto found = callbacks.find(obj);
     if (found == callbacks.end()) return;
-    for (const std::string& name : found->second) socketManager->Off(name);
+    for (const CallbackInfo& info : found->second) socketManager->Off(info.Callback);
     callbacks.erase(found);
+    _registered.erase(obj);
 }
 
 void SocketConnection::Send(const std::string& eventName, const nlohmann::json& payload) {
@@ -111,33 +119,42 @@ void SocketConnection::Send(const std::string& eventName, const nlohmann::json& 
 // --- session client ---
 
 ServerLogger* ServerLogger::Instance() { return engine::AppStore<LoggerSlot>().instance; }
+int ServerLogger::GetAppVersion() { return QuorilLog::GetAppVersion(); }
 
 void ServerLogger::Init() {
     engine::Log::Info("Init ServerLogger");
     if (ServerLogger* self = Instance()) {
         self->appId = -1;
-        self->appVersion = AppUtils::GetAppVersion();
+        self->appVersion = GetAppVersion();
     }
 }
 
 void ServerLogger::Awake() {
     SocketConnection::Awake();
     engine::AppStore<LoggerSlot>().instance = this;
-    AddCallback<SCInitSession>(this, [this](const SCInitSession& m) { OnInitSession(m); });
-    AddCallback<SCGameSession>(this, [this](const SCGameSession& m) { OnGameSession(m); });
-    auto forward = [this]<class T>(engine::Event<const T&>& event, const char* label) {
-        AddCallback<T>(this, [&event, label](const T& m) {
-            engine::Log::Info("{}{}", label, nlohmann::json(m).dump());
-            event.Raise(m);
-        });
-    };
-    forward(OnLeaderBoard, "ReceiveLeaderBoard: ");
-    forward(OnMyRank, "ReceiveMyRank: ");
-    forward(OnRankNotify, "ReceiveRankNotify: ");
-    forward(OnUpdateRank, "ReceiveUpdateRank: ");
-    forward(OnRangeBoard, "ReceiveRangeBoard: ");
-    forward(OnUserInfo, "ReceiveUserInfo: ");
+    Register(*this, &ServerLogger::OnInitSession, &ServerLogger::OnGameSession, &ServerLogger::ReceiveLeaderBoard,
+             &ServerLogger::ReceiveMyRank, &ServerLogger::ReceiveRankNotify, &ServerLogger::ReceiveUpdateRank,
+             &ServerLogger::ReceiveRangeBoard, &ServerLogger::ReceiveUserInfo);
 }
+
+namespace {
+
+template <class T>
+void Forward(engine::Event<const T&>& event, const char* label, const T& reply) {
+    engine::Log::Info("{}{}", label, nlohmann::json(reply).dump());
+    event.Raise(reply);
+}
+
+}  // namespace
+
+void ServerLogger::ReceiveLeaderBoard(const SCLeaderBoard& reply) {
+    Forward(OnLeaderBoard, "ReceiveLeaderBoard: ", reply);
+}
+void ServerLogger::ReceiveMyRank(const SCMyRank& reply) { Forward(OnMyRank, "ReceiveMyRank: ", reply); }
+void ServerLogger::ReceiveRankNotify(const SCRankNotify& reply) { Forward(OnRankNotify, "ReceiveRankNotify: ", reply); }
+void ServerLogger::ReceiveUpdateRank(const SCUpdateRank& reply) { Forward(OnUpdateRank, "ReceiveUpdateRank: ", reply); }
+void ServerLogger::ReceiveRangeBoard(const SCRangeBoard& reply) { Forward(OnRangeBoard, "ReceiveRangeBoard: ", reply); }
+void ServerLogger::ReceiveUserInfo(const SCUserInfo& reply) { Forward(OnUserInfo, "ReceiveUserInfo: ", reply); }
 
 void ServerLogger::Start() {
     SocketConnection::Start();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -12,10 +14,7 @@
 #include "engine/core/Log.h"
 #include "sdk/log/LogValue.h"
 #include "sdk/messages/Messages.h"
-
-namespace services {
-class SocketIoClient;
-}
+#include "sdk/session/CallbackInfo.h"
 
 namespace Quoril {
 
@@ -57,16 +56,25 @@ public:
     /// Hands each message of T's event to `handler`; a reply that cannot be read is logged.
     template <class T>
     void AddCallback(const void* obj, std::function<void(const T&)> handler) {
-        AddCallback(obj, T::EventIO,
+        AddCallback(obj, T::EventIO.Name,
                     [handler = std::move(handler)](const nlohmann::json& json) { handler(json.get<T>()); });
     }
     void AddCallback(const void* obj, const std::string& eventName, std::function<void(const nlohmann::json&)> fn);
+    /// A handler of one of the client's own events (an error hands on its text).
+    void AddCallback(const void* obj, EventType eventType, std::function<void(const nlohmann::json&)> fn);
+    /// Gives each receiver of `obj` a handler for its message's event, once per object.
+    template <class Obj, class... Messages>
+    void Register(Obj& obj, void (Obj::*... receivers)(const Messages&)) {
+        if (!_registered.insert(&obj).second) return;
+        (AddCallback<Messages>(&obj, [&obj, receivers](const Messages& m) { (obj.*receivers)(m); }), ...);
+    }
+    /// Takes out every handler added for `obj`.
     void UnRegister(const void* obj);
 
     template <class T>
     void Send(const T& message) {
         if constexpr (HasEventName<T>)
-            Send(T::EventIO, nlohmann::json(message));
+            Send(T::EventIO.Name, nlohmann::json(message));
         else
             engine::Log::Warning("Emit unknown event: {}", typeid(T).name());
     }
@@ -80,7 +88,8 @@ protected:
 
 private:
     std::unique_ptr<services::SocketIoClient> socketManager;
-    std::map<const void*, std::vector<std::string>> callbacks;
+    std::map<const void*, std::vector<CallbackInfo>> callbacks;  // each object's socket handlers
+    std::set<const void*> _registered;
     bool _connect = false;
     bool _quitting = false;
     bool isConnected = false;
@@ -94,6 +103,8 @@ public:
     explicit ServerLogger(Fields fields) : SocketConnection(std::move(fields)) {}
     [[nodiscard]] static ServerLogger* Instance();
     static void Init();
+    /// As the log client's: computed afresh on every call.
+    [[nodiscard]] static int GetAppVersion();
 
     void Awake() override;
     void Start() override;
@@ -140,6 +151,12 @@ private:
     void SendInitSession();
     void OnInitSession(const SCInitSession& reply);
     void OnGameSession(const SCGameSession& reply);
+    void ReceiveLeaderBoard(const SCLeaderBoard& reply);
+    void ReceiveMyRank(const SCMyRank& reply);
+    void ReceiveRankNotify(const SCRankNotify& reply);
+    void ReceiveUpdateRank(const SCUpdateRank& reply);
+    void ReceiveRangeBoard(const SCRangeBoard& reply);
+    void ReceiveUserInfo(const SCUserInfo& reply);
 
     std::vector<int> _sessionActions;
     float _sessionTime = 0.0f;

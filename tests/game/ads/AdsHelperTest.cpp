@@ -6,13 +6,20 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "framework/view/View.h"
 #include "framework/view/ViewContainer.h"
 #include "game/ads/AdsHelper.h"
 #include "game/data/FactoryPrefab.h"
+#include "game/log/LogDataBlock.h"
+#include "sdk/QuorilSdk.h"
+#include "sdk/ads/AdsLoading.h"
 #include "sdk/ads/QuorilAdsSdk.h"
+#include "sdk/core/QuorilConfig.h"
+#include "sdk/log/QuorilLog.h"
 #include "sdk/remote/RemoteConfig.h"
+#include "services/AdMediation.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptedAds.h"
 
@@ -108,6 +115,56 @@ TEST_F(AdsHelperNoRewardTest, NoRewardedAdReadyAnswersFalseAtOnceAndShowsNothing
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(earned);
     EXPECT_EQ(counts->rewarded, 0);
+}
+
+/// The SDK started as the splash starts it, over the stand-in network in the given mode; nothing
+/// listens at the log server's address, so every log waits in the client's queue.
+class AdsHelperNetworkTest : public testing_support::EngineTest {
+protected:
+    void Start(Quoril::AdsMode mode) {
+        Quoril::SdkSettings settings;
+        settings.appToken = "hpyd";
+        settings.attributionToken = "attr";
+        settings.logServerUrl = "http://127.0.0.1:9/log/v2";
+        settings.interstitialUnit = "unit-inter";
+        settings.ads = mode;
+        settings.remoteConfig = {{"adsConfigStr", R"({"showAppOpenFirst":false})"}};
+        Quoril::QuorilConfig::Install(settings);
+        Quoril::QuorilSdk::InitOnStartup();
+        Quoril::BuildAdsLoading();
+        Quoril::RemoteConfig::SetTestMode();  // no pacing waits; the ad break always on
+        Run(1);
+    }
+    static int QueuedAdsLogs(const std::string& state) {
+        int n = 0;
+        for (const auto& entry : Quoril::QuorilLog::Instance()->pendingRequests())
+            n += entry.url.find("/log_ads?") != std::string::npos &&
+                 entry.url.find("state=" + state) != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(AdsHelperNetworkTest, AnInterstitialThatFailsToOpenIsNoFirstViewAndNoCompletedAd) {
+    Start(Quoril::AdsMode::FailDisplay);
+    ASSERT_TRUE(Quoril::QuorilAdsSdk::CheckShowInterstitialAble("Home"));
+    Game::AdsHelper::ShowInterstitial(Game::AdsPlacement::Home);
+    Run(3);  // the break, then the ad that fails as it opens
+    EXPECT_FALSE(engine::AppStore<services::AdMediation>().showing());
+    EXPECT_EQ(engine::GetTime().timeScale(), 1.0f) << "the game goes on";
+    EXPECT_EQ(QueuedAdsLogs("SHOW"), 1);
+    EXPECT_EQ(QueuedAdsLogs("COMPLETE"), 0);
+    EXPECT_FALSE(Game::LogDataBlock::ViewFirstInter());
+
+    // The same road with an ad that opens and is closed is the first view.
+    Relaunch();
+    Start(Quoril::AdsMode::Normal);
+    Game::AdsHelper::ShowInterstitial(Game::AdsPlacement::Home);
+    Run(3.5);
+    auto& network = engine::AppStore<services::AdMediation>();
+    ASSERT_TRUE(network.showing());
+    network.closeButton()->OnPointerClick({});
+    EXPECT_EQ(QueuedAdsLogs("COMPLETE"), 1);
+    EXPECT_TRUE(Game::LogDataBlock::ViewFirstInter());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/data/MiniGameConfig.h"
 #include "game/log/LogDataBlock.h"
 #include "game/log/LogHelper.h"
+#include "game/log/LogPlayTime.h"
 #include "sdk/QuorilSdk.h"
 #include "sdk/core/QuorilConfig.h"
 #include "sdk/log/QuorilLog.h"
@@ -103,6 +104,46 @@ TEST_F(AnalyticsTest, EachMilestoneIsSentOncePerInstallAndItsFlagIsSavedFirst) {
     EXPECT_EQ(Lines("Play_reach_checkpoint3"), 0);
     EXPECT_EQ(Lines("View_first_inter"), 0);
     EXPECT_TRUE(Game::LogDataBlock::PlayReachCheckpoint3());
+}
+
+class PlayTimeTest : public testing_support::EngineTest {
+protected:
+    void StartAnalytics() {
+        Quoril::FirebaseManager::Init();
+        Frames(3);
+        ASSERT_TRUE(Quoril::FirebaseManager::firebaseInitialized());
+    }
+};
+
+TEST_F(PlayTimeTest, FiveMinutesOfRealTimeSendTheMilestoneOncePerInstall) {
+    StartAnalytics();
+    Game::LogPlayTime::Init();
+    Game::LogPlayTime::Init();  // a second hook in the same launch changes nothing
+    Run(299);
+    EXPECT_EQ(Lines("Play_more_3min"), 0);
+    EXPECT_FALSE(Game::LogDataBlock::PlayMore3Min());
+    engine::GetTime().SetTimeScale(0.0f);  // a stopped game: real time goes on counting
+    Run(1.5);
+    EXPECT_EQ(Lines("Play_more_3min"), 1);
+    EXPECT_TRUE(Game::LogDataBlock::PlayMore3Min());
+    Run(10);
+    EXPECT_EQ(Lines("Play_more_3min"), 1);
+
+    Relaunch();  // the flag was saved when it was set
+    StartAnalytics();
+    Game::LogPlayTime::Init();
+    Run(301);
+    EXPECT_EQ(Lines("Play_more_3min"), 0);
+}
+
+TEST_F(PlayTimeTest, TheClockStartsAtTheHookNotAtTheProcess) {
+    StartAnalytics();
+    Run(200);  // the splash and home before the hook ran
+    Game::LogPlayTime::Init();
+    Run(299);
+    EXPECT_EQ(Lines("Play_more_3min"), 0);
+    Run(1.5);
+    EXPECT_EQ(Lines("Play_more_3min"), 1);
 }
 
 }  // namespace
