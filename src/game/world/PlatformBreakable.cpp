@@ -70,8 +70,10 @@ std::vector<engine::GameObject*> PlatformBreakable::breakWindow() {
             GenerateVertices();
             GenerateSplinters();
         }
-        engine::Physics::IgnoreLayerCollision(layer, layer, true);
         engine::GameObject& pane = gameObject();
+        engine::Physics::IgnoreLayerCollision(layer, layer, true);
+        // A splinter entering a pane, whole or next in a row, would break it as an avatar does.
+        engine::Physics::IgnoreLayerCollision(layer, pane.layer(), true);
         if (auto* collider = pane.Get<engine::Collider>()) engine::Destroy(*collider);
         if (auto* renderer = pane.Get<engine::MeshRenderer>()) engine::Destroy(*renderer);
         if (auto* filter = pane.Get<engine::MeshFilter>()) engine::Destroy(*filter);
@@ -140,7 +142,7 @@ void PlatformBreakable::GenerateSplinter(int t0, int t1, int t2, engine::Transfo
     std::shared_ptr<engine::Mesh> mesh = TriangleMesh(b, c);
     splinter.Add<engine::MeshFilter>({._mesh = mesh});
     // A shape is what gives a body its mass and inertia; as a trigger it passes through the
-    // avatar falling with it, as an empty body would.
+    // avatar falling with it, as an empty body would, and panes never meet its layer.
     const engine::Vector3 centroid = (b + c) / 3.0f;
     splinter.Add<engine::SphereCollider>({._isTrigger = true, ._center = centroid, ._radius = 0.05f});
     auto& body = splinter.Add<engine::Rigidbody>();

@@ -15,7 +15,7 @@ class GameObject;
 namespace Game {
 
 struct PlatformBreakableFields {
-    int layer = 0;             // the splinters' layer number; splinters on it never collide with each other
+    int layer = 0;             // the splinters' layer number; they meet neither each other nor the pane's layer
     int partsX = 4;            // grid cells across
     int partsY = 4;            // grid cells up
     bool preCalculate = true;  // build the splinters at start, hidden, so breaking costs nothing
