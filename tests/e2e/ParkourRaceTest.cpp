@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/character/Character.h"
 #include "minigames/parkour_race/DataParkourRace.h"
 #include "minigames/parkour_race/ParkourRace_Character.h"
@@ -125,6 +126,33 @@ TEST_P(ParkourRaceTest, RacersStandStillUntilGoAndAPlayerBehindARunnerLoses) {
     const nlohmann::json state = Do("play 150");
     EXPECT_EQ(state["result"], "lose") << state.dump();
     EXPECT_EQ(Game::DataParkourRace::levelIndex(), 0);
+}
+
+// Released at GO, a racer whose motor stops later (a death, the result) still falls upright
+// when something knocks it, as every stopped avatar does.
+TEST_P(ParkourRaceTest, RacersLetGoAtGoStayUprightWhenKnockedOnceStopped) {
+    Do("open ParkourRace");
+    const auto* master = engine::World::current->FindObjectOfType<Game::ParkourRace_Master>();
+    ASSERT_TRUE(driver().RunUntil(15.0, [&] { return master && master->isInitialized(); }));
+    driver().Run(0.5);
+    const auto racers = engine::World::current->FindObjectsOfType<ParkourRace_Character>();
+    ASSERT_EQ(racers.size(), 3u);
+    for (auto* racer : racers) {
+        Game::Character& character = *racer->character();
+        character.Die();  // as a kill part would
+        // A sweeper's blow at shoulder height.
+        auto* body = character.gameObject().Get<engine::Rigidbody>();
+        ASSERT_NE(body, nullptr);
+        driver().Run(0.05);
+        body->AddForceAtPosition({6, 0, 3}, character.transform().position() + engine::Vector3(0, 1.5f, 0),
+                                 engine::ForceMode::Impulse);
+    }
+    driver().Run(1.0);  // still before the respawn
+    for (std::size_t i = 0; i < racers.size(); ++i) {
+        const engine::Transform& t = racers[i]->character()->transform();
+        EXPECT_GT(glm::dot(t.rotation() * engine::Vector3(0, 1, 0), engine::Vector3(0, 1, 0)), 0.99f)
+            << "racer " << i << " tipped over";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ParkourRaceTest, ::testing::ValuesIn(e2e::Seeds({7, 1234, 3, 42, 2027})));
