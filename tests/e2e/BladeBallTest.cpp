@@ -2,8 +2,13 @@
 
 #include "BladeBallFixture.h"
 #include "engine/core/World.h"
+#include "framework/patterns/StaticBus.h"
+#include "game/character/Character.h"
+#include "minigames/blade_ball/BladeBallEvents.h"
 #include "minigames/blade_ball/BladeBallLevels.h"
+#include "minigames/blade_ball/BladeBall_AI_Character.h"
 #include "minigames/blade_ball/BladeBall_Ball.h"
+#include "minigames/blade_ball/BladeBall_Manager.h"
 #include "minigames/blade_ball/BladeBall_Player.h"
 #include "minigames/blade_ball/DataBladeBall.h"
 
@@ -95,6 +100,41 @@ TEST_F(ArenaTest, LossPaidReviveAndRefusalWorkByTaps) {
     ASSERT_TRUE(WaitForArena());
     EXPECT_EQ(DataBladeBall::levelIndex(), 2);
     EXPECT_TRUE(Result(Do("wait 1")).empty());
+}
+
+// The last opponents fall while the player lies dead (as a ball re-aimed in the middle may do):
+// the paid revive then ends the match in a win, with the ball at rest.
+TEST_F(ArenaTest, APaidReviveWithNoOpponentLeftEndsInAWin) {
+    Launch(8);
+    DataBladeBall::SetTutorialCompleted(true);
+    LFramework::SceneLoaderHelper::Reload();
+    ASSERT_TRUE(WaitForArena());
+    ASSERT_TRUE(driver().RunUntil(6.0, [&] { return driver().Tap("NoThanks"); }));
+    if (driver().RunUntil(3.0, [&] { return !Do("wait 0")["ad"].is_null(); })) {
+        ASSERT_TRUE(driver().RunUntil(4.0, [&] { return driver().Tap("CloseAd"); }));
+    }
+    ASSERT_TRUE(driver().RunUntil(120.0, [&] { return !Result(driver().State()).empty(); }));
+    ASSERT_EQ(Result(driver().State()), "revive");
+    const int level = DataBladeBall::levelIndex();
+    // Every opponent left dies the way the ball kills one.
+    for (auto* opponent : engine::World::current->FindObjectsOfType<Game::BladeBall_AI_Character>()) {
+        Game::Character* character = opponent->gameObject().Get<Game::Character>();
+        if (character == nullptr || character->state() == Game::CharacterState::Die) continue;
+        character->Die();
+        LFramework::StaticBus<Game::Event_BladeBall_AiDie>::Post(Game::Event_BladeBall_AiDie(character));
+    }
+    auto* manager = engine::World::current->FindObjectOfType<Game::BladeBall_Manager>();
+    ASSERT_EQ(manager->enemiesLeft(), 0);
+    EXPECT_EQ(DataBladeBall::levelIndex(), level + 1);
+    ASSERT_TRUE(driver().RunUntil(2.0, [&] { return driver().Tap("Revive"); })) << driver().State().dump();
+    driver().Run(3.2);
+    ASSERT_TRUE(driver().RunUntil(2.0, [&] { return driver().Tap("CloseAd"); })) << driver().State().dump();
+    ASSERT_TRUE(driver().RunUntil(8.0, [&] { return Result(driver().State()) == "win"; })) << driver().State().dump();
+    driver().Run(5.0);
+    EXPECT_EQ(Result(driver().State()), "win");
+    EXPECT_EQ(Fighter().gameObject().Get<Game::Character>()->state(), Game::CharacterState::Normal);
+    EXPECT_FALSE(Ball().targetsPlayer()) << "the ball goes on after the match";
+    EXPECT_EQ(DataBladeBall::levelIndex(), level + 1);
 }
 
 }  // namespace
