@@ -2,6 +2,7 @@
 
 #include "BladeBallFixture.h"
 #include "engine/core/World.h"
+#include "engine/motor/KinematicCharacterMotor.h"
 #include "framework/patterns/StaticBus.h"
 #include "game/character/Character.h"
 #include "minigames/blade_ball/BladeBallEvents.h"
@@ -100,6 +101,48 @@ TEST_F(ArenaTest, LossPaidReviveAndRefusalWorkByTaps) {
     ASSERT_TRUE(WaitForArena());
     EXPECT_EQ(DataBladeBall::levelIndex(), 2);
     EXPECT_TRUE(Result(Do("wait 1")).empty());
+}
+
+/// An arena past its tutorial, the weapon refused, the first round under way.
+class ArenaRoundTest : public ArenaTest {
+protected:
+    void SetUp() override {
+        ArenaTest::SetUp();
+        Launch(8);
+        DataBladeBall::SetTutorialCompleted(true);
+        LFramework::SceneLoaderHelper::Reload();
+        ASSERT_TRUE(WaitForArena());
+        ASSERT_TRUE(driver().RunUntil(6.0, [&] { return driver().Tap("NoThanks"); }));
+        if (driver().RunUntil(3.0, [&] { return !Do("wait 0")["ad"].is_null(); })) {
+            ASSERT_TRUE(driver().RunUntil(4.0, [&] { return driver().Tap("CloseAd"); }));
+        }
+        ASSERT_TRUE(driver().RunUntil(6.0, [] { return Fighter().gameStart(); }));
+    }
+    /// The ball at rest in the middle, the player `before` metres short of it on the floor, facing it.
+    static void StandBefore(float before) {
+        Ball().Respawn();
+        Game::Character& character = *Fighter().gameObject().Get<Game::Character>();
+        const engine::Vector3 feet = character.transform().position();
+        character.motor()->SetPositionAndRotation({0.0f, feet.y, -before}, engine::kIdentity, true);
+        Ball().transform().SetPosition({0.0f, feet.y + 1.0f, 0.0f});
+    }
+    void Frame() { driver().Run(1.0 / 60.0); }
+};
+
+// The dash strikes the ball when its centre lies within reach of where the dash ends, on the
+// floor four metres ahead: the ball at chest height 2.2 m further on is struck, 2.4 m is not.
+TEST_F(ArenaRoundTest, TheDashStrikesABallWithinReachOfWhereItEnds) {
+    const struct {
+        float beyond;
+        bool struck;
+    } cases[] = {{2.2f, true}, {2.4f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.beyond);
+        driver().RunUntil(8.0, [] { return Fighter().skillCooldownLeft() <= 0.0f; });
+        StandBefore(4.0f + c.beyond);
+        ASSERT_TRUE(Do("tap Skill")["ok"]);
+        EXPECT_EQ(Ball().critHit(), c.struck);
+    }
 }
 
 // The last opponents fall while the player lies dead (as a ball re-aimed in the middle may do):

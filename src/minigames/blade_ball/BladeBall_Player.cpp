@@ -146,8 +146,9 @@ void BladeBall_Player::Skill() {
     const engine::Vector3 forward = transform().forward();
     MoveForwardOverTime(DashEnd(start, forward), dashDuration);
     StaticBus<Event_BladeBall_Skill>::Post(Event_BladeBall_Skill(skillCooldown));
-    // The strike is judged where the full dash would end, whatever stops the avatar on the way.
-    const engine::Vector3 strikeAt = start + forward * dashDistance + kChest;
+    // The strike is judged where the full dash would end, on the floor, whatever stops the
+    // avatar on the way.
+    const engine::Vector3 strikeAt = start + forward * dashDistance;
     if (_ball && engine::Distance(_ball->transform().position(), strikeAt) <= atkRange) {
         Play(_atkSfx);
         StaticBus<Event_BladeBall_SkillTarget>::Post(Event_BladeBall_SkillTarget(Burst()));
