@@ -2,6 +2,7 @@
 
 #include "BladeBallFixture.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/motor/KinematicCharacterMotor.h"
 #include "framework/patterns/StaticBus.h"
 #include "game/character/Character.h"
@@ -143,6 +144,38 @@ TEST_F(ArenaRoundTest, TheDashStrikesABallWithinReachOfWhereItEnds) {
         ASSERT_TRUE(Do("tap Skill")["ok"]);
         EXPECT_EQ(Ball().critHit(), c.struck);
     }
+}
+
+// A desktop's mouse plays as the buttons do: a left click in the arena blocks, a right click
+// strikes; a left click on a button is that button's alone.
+TEST_F(ArenaRoundTest, AMouseBlocksWithALeftClickInTheArenaAndStrikesWithARightClick) {
+    auto click = [this](engine::MouseButton button, engine::Vector2 at) {
+        engine::Input& input = engine::Input::Get();
+        const bool left = button == engine::MouseButton::Left;
+        if (left) input.Queue(engine::FingerEvent{engine::FingerEvent::Phase::Down, engine::kMouseFinger, at});
+        input.Queue(engine::MouseButtonEvent{button, true});
+        Frame();
+        if (left) input.Queue(engine::FingerEvent{engine::FingerEvent::Phase::Up, engine::kMouseFinger, at});
+        input.Queue(engine::MouseButtonEvent{button, false});
+        Frame();
+    };
+    StandBefore(10.0f);  // the ball at rest, out of reach
+    click(engine::MouseButton::Left, {0.5f, 0.35f});
+    EXPECT_GT(Fighter().blockCooldownLeft(), 0.0f) << "a left click in the arena swings";
+    EXPECT_LE(Fighter().skillCooldownLeft(), 0.0f);
+    click(engine::MouseButton::Right, {0.5f, 0.35f});
+    EXPECT_GT(Fighter().skillCooldownLeft(), 0.0f) << "a right click strikes";
+
+    driver().RunUntil(8.0, [] { return Fighter().skillCooldownLeft() <= 0.0f; });
+    driver().Run(0.3);
+    engine::Vector2 skill{-1.0f, -1.0f};
+    const nlohmann::json state = driver().State();
+    for (const auto& button : state["buttons"])
+        if (button["name"] == "Skill") skill = {button["x"].get<float>(), button["y"].get<float>()};
+    ASSERT_GE(skill.x, 0.0f) << "no skill button on screen: " << state["buttons"].dump();
+    click(engine::MouseButton::Left, skill);
+    EXPECT_GT(Fighter().skillCooldownLeft(), 0.0f) << "the skill button still strikes";
+    EXPECT_LE(Fighter().blockCooldownLeft(), 0.0f) << "a click on a button is no block";
 }
 
 // The last opponents fall while the player lies dead (as a ball re-aimed in the middle may do):
