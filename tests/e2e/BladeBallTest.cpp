@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "BladeBallFixture.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/motor/KinematicCharacterMotor.h"
+#include "engine/physics/Collider.h"
 #include "framework/patterns/StaticBus.h"
 #include "game/character/Character.h"
 #include "minigames/blade_ball/BladeBallEvents.h"
@@ -176,6 +180,122 @@ TEST_F(ArenaRoundTest, AMouseBlocksWithALeftClickInTheArenaAndStrikesWithARightC
     click(engine::MouseButton::Left, skill);
     EXPECT_GT(Fighter().skillCooldownLeft(), 0.0f) << "the skill button still strikes";
     EXPECT_LE(Fighter().blockCooldownLeft(), 0.0f) << "a click on a button is no block";
+}
+
+/// Whether any active text on screen is `text`, or (with `prefix`) starts with it.
+bool Shows(const nlohmann::json& state, const std::string& text, bool prefix = false) {
+    for (const auto& t : state["texts"]) {
+        const std::string shown = t.get<std::string>();
+        if (prefix ? shown.rfind(text, 0) == 0 : shown == text) return true;
+    }
+    return false;
+}
+
+/// An opponent dies as the ball kills one: its avatar dies and the news goes out.
+void Kill(Game::BladeBall_AI_Character& opponent) {
+    Game::Character* character = opponent.gameObject().Get<Game::Character>();
+    character->Die();
+    LFramework::StaticBus<Game::Event_BladeBall_AiDie>::Post(Game::Event_BladeBall_AiDie(character));
+}
+
+// A fourth level after two lost matches: weaker opponents, the caption, the countdown, the counter
+// and the kill feed as they fall, SOLO for the last one, and the win booked at the end. A deflection
+// spends an opponent's budget; another's death refills it.
+TEST_F(ArenaTest, AMatchReadsOutItsCountdownCounterAndDeaths) {
+    Launch(8);
+    DataBladeBall::SetTutorialCompleted(true);
+    DataBladeBall::SetLevelIndex(3);  // Normal_2, Normal_2, Normal_1, Target_1
+    DataBladeBall::SetLoseCount(2);
+    LFramework::SceneLoaderHelper::Reload();
+    ASSERT_TRUE(WaitForArena());
+    auto opponents = engine::World::current->FindObjectsOfType<Game::BladeBall_AI_Character>();
+    ASSERT_EQ(opponents.size(), 4u);
+    std::multiset<Game::AIType> types;
+    for (auto* o : opponents) {
+        types.insert(o->type());
+        const auto t = static_cast<std::size_t>(o->type());
+        EXPECT_GE(o->hitBase(), Game::BladeBall_AI_Character::kBudgetMin[t]);
+        EXPECT_LT(o->hitBase(), Game::BladeBall_AI_Character::kBudgetEnd[t]);
+    }
+    using Game::AIType;
+    EXPECT_EQ(types, (std::multiset<AIType>{AIType::Normal_1, AIType::Normal_1, AIType::Normal_1, AIType::Target_1}));
+    nlohmann::json state = Do("wait 0");
+    EXPECT_TRUE(Shows(state, "Level  4")) << state["texts"].dump();
+    EXPECT_TRUE(Shows(state, "4/4")) << state["texts"].dump();
+
+    ASSERT_TRUE(driver().RunUntil(6.0, [&] { return driver().Tap("NoThanks"); }));
+    for (const char* text : {"Game ready in:  3", "Game ready in:  2", "Game ready in:  1", "Start !"}) {
+        EXPECT_TRUE(driver().RunUntil(1.5, [&] {
+            if (!Do("wait 0")["ad"].is_null()) driver().Tap("CloseAd");
+            return Shows(driver().State(), text);
+        })) << text;
+    }
+    EXPECT_TRUE(driver().RunUntil(1.5, [&] { return !Shows(driver().State(), "Start !"); }));
+
+    // A deflection spends a Normal_1's only one; another opponent's death gives it back.
+    Game::BladeBall_AI_Character* spender = nullptr;
+    for (auto* o : opponents)
+        if (o->type() == AIType::Normal_1 && spender == nullptr) spender = o;
+    LFramework::StaticBus<Game::Event_BladeBall_Target>::Post(
+        Game::Event_BladeBall_Target(&spender->transform(), nullptr));
+    spender->OnTriggerEntered(*Ball().gameObject().Get<engine::Collider>());
+    EXPECT_EQ(spender->hit(), 0);
+    EXPECT_NE(Ball().target(), &spender->transform()) << "the deflected ball went on";
+    std::vector<Game::BladeBall_AI_Character*> others;
+    for (auto* o : opponents)
+        if (o != spender) others.push_back(o);
+
+    Kill(*others[0]);
+    state = Do("wait 0.1");
+    EXPECT_EQ(spender->hit(), 1);
+    EXPECT_TRUE(Shows(state, "3/4")) << state["texts"].dump();
+    EXPECT_TRUE(Shows(state, "Player", true)) << "no kill feed: " << state["texts"].dump();
+    Kill(*others[1]);
+    state = Do("wait 0.1");
+    EXPECT_TRUE(Shows(state, "2/4")) << state["texts"].dump();
+    Kill(*others[2]);
+    state = Do("wait 0.1");
+    EXPECT_TRUE(Shows(state, "SOLO")) << state["texts"].dump();
+    EXPECT_FALSE(Shows(state, "1/4")) << "the counter hides for the last one";
+    state = Do("wait 3");
+    EXPECT_FALSE(Shows(state, "SOLO"));
+    Kill(*spender);
+    EXPECT_EQ(DataBladeBall::levelIndex(), 4);
+    EXPECT_EQ(DataBladeBall::loseCount(), 0);
+    EXPECT_TRUE(driver().RunUntil(3.0, [&] { return Result(driver().State()) == "win"; })) << driver().State().dump();
+}
+
+// The sword offer shows its two swords a second in and the refusal two seconds after them; a
+// choice whose ad does not come leaves the offer up and the match waiting, and no thanks starts it.
+TEST_F(ArenaTest, TheWeaponOfferWaitsOutItsRefusalAndSurvivesAMissingAd) {
+    GameTest::Launch({.seed = 8, .settings = {{"ads", "no-fill"}}});
+    Do("open BladeBall");
+    DataBladeBall::SetTutorialCompleted(true);
+    LFramework::SceneLoaderHelper::Reload();
+    ASSERT_TRUE(WaitForArena());
+    const auto reachable = [&](const char* name) {
+        const nlohmann::json state = driver().State();
+        for (const auto& button : state["buttons"])
+            if (button["name"] == name) return true;
+        return false;
+    };
+    ASSERT_TRUE(driver().RunUntil(3.0, [&] { return reachable("Option1") && reachable("Option2"); }));
+    const double swords = engine::GetTime().unscaledTime();
+    EXPECT_FALSE(reachable("NoThanks"));
+    ASSERT_TRUE(driver().RunUntil(3.0, [&] { return reachable("NoThanks"); }));
+    // Two seconds after the swords' pop, less what the loading screen still covered of theirs.
+    EXPECT_GT(engine::GetTime().unscaledTime() - swords, 1.5);
+
+    auto* manager = engine::World::current->FindObjectOfType<Game::BladeBall_Manager>();
+    ASSERT_TRUE(Do("tap Option1")["ok"]);
+    const nlohmann::json state = Do("wait 0.6");
+    EXPECT_TRUE(Shows(state, "No ads available at the moment, try again later!")) << state["texts"].dump();
+    EXPECT_TRUE(reachable("Option2")) << "the offer closed";
+    EXPECT_FALSE(manager->started());
+    ASSERT_TRUE(Do("tap NoThanks")["ok"]);
+    EXPECT_TRUE(manager->started());
+    driver().Run(0.7);
+    EXPECT_FALSE(reachable("Option1") || reachable("NoThanks")) << "the offer stayed";
 }
 
 // The last opponents fall while the player lies dead (as a ball re-aimed in the middle may do):
