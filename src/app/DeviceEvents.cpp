@@ -62,6 +62,20 @@ void Finger(engine::Input& input, engine::FingerEvent::Phase phase, int id, engi
     input.Queue(engine::FingerEvent{phase, id, position});
 }
 
+void MouseButton(engine::Input& input, Uint8 button, bool down) {
+    using engine::MouseButton;
+    switch (button) {
+        case SDL_BUTTON_LEFT:
+            return input.Queue(engine::MouseButtonEvent{MouseButton::Left, down});
+        case SDL_BUTTON_RIGHT:
+            return input.Queue(engine::MouseButtonEvent{MouseButton::Right, down});
+        case SDL_BUTTON_MIDDLE:
+            return input.Queue(engine::MouseButtonEvent{MouseButton::Middle, down});
+        default:
+            return;
+    }
+}
+
 /// Focus, minimising, resizing and closing; false when the window was closed.
 bool OnWindowEvent(engine::Application& application, engine::Input& input, const SDL_WindowEvent& e) {
     switch (e.event) {
@@ -112,7 +126,9 @@ bool PumpDeviceEvents(engine::Application& application, engine::Input& input) {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                MouseButton(input, e.button.button, e.type == SDL_MOUSEBUTTONDOWN);
+                if (e.button.button != SDL_BUTTON_LEFT) break;
                 Finger(input, e.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, engine::kMouseFinger,
                        MouseFraction(e.button.x, e.button.y));
                 break;

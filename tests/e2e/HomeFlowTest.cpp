@@ -2,9 +2,11 @@
 #include <vector>
 
 #include "GameLaunch.h"
+#include "engine/net/HttpClient.h"
 #include "framework/audio/AudioManager.h"
 #include "game/data/DataSettings.h"
 #include "game/skins/DataCharacterSkin.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -98,6 +100,35 @@ TEST_F(HomeFlowTest, TheRatingViewComesOnceOnTheSecondLaunchOnly) {
     EXPECT_FALSE(Has(State()["views"], "RatingView"));
     LaunchHome();
     EXPECT_FALSE(Has(State()["views"], "RatingView"));
+}
+
+// Back home from a game, nothing is being played: the home interstitial says so.
+TEST_F(HomeFlowTest, TheHomeInterstitialAfterAGameCarriesTheHomeTitle) {
+    testing_support::SelfSigned identity;
+    testing_support::LogServer server(identity);
+    identity.WritePem(dataDir() / "ca.pem");
+    LaunchHome({{"logServerUrl", server.base()}, {"caFile", (dataDir() / "ca.pem").string()}});
+    // The first return home asks for a rating instead; the next one asks for the ad.
+    for (int visit = 0; visit < 2; ++visit) {
+        Do("open EasyObby");
+        Do(visit == 0 ? "wait 3" : "wait 60");  // no interstitial in the first minute of an install
+        CloseComingAd(1.0);
+        Do("tap Settings");
+        Do("wait 0.6");
+        Do("tap Home");
+        ASSERT_TRUE(WaitForScene("Home")) << State().dump();
+        driver().Run(1.0);
+        if (visit == 0) Do("tap RateBad");
+    }
+    CloseComingAd(3.0);
+    auto& client = engine::AppStore<engine::HttpClient>();
+    ASSERT_TRUE(driver().RunUntil(10.0, [&] { return client.inFlight() == 0; }));
+    std::vector<std::string> home;
+    for (const std::string& report : server.ads())
+        if (report.find("placement=Home&") != std::string::npos || report.ends_with("placement=Home"))
+            home.push_back(report);
+    ASSERT_FALSE(home.empty()) << "no home interstitial was reported";
+    for (const std::string& report : home) EXPECT_NE(report.find("minigame_title=home"), std::string::npos) << report;
 }
 
 TEST_F(HomeFlowTest, TheRemoteListFiltersTheTilesAndATileOpensItsGame) {

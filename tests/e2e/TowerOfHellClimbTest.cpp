@@ -4,6 +4,8 @@
 #include "content/tower_of_hell/TowerContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/character/Character.h"
 #include "game/player/Player.h"
 #include "minigames/tower_of_hell/DataTowerOfHell.h"
@@ -192,6 +194,12 @@ TEST_F(TowerLayoutTest, EachFloorsTurnIsTheWayItsCheckpointFaces) {
         EXPECT_GT(engine::Dot(engine::Euler(0, turns[i].angle, 0) * engine::Vector3(0, 0, 1), faces), 0.999f);
     }
     EXPECT_NE(turns.back().angle, turns.front().angle) << "a tower that never turns";
+    // And the colours it was built in: each checkpoint wears its floor's.
+    const auto& looks = floors->materials();
+    ASSERT_EQ(looks.size(), floors->checkpoints().size());
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        EXPECT_EQ(floors->checkpoints()[i]->gameObject().Get<engine::MeshRenderer>()->sharedMaterial(), looks[i]) << i;
+    EXPECT_NE(looks.front()->color, looks.back()->color);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TowerOfHellClimbTest, ::testing::Values(11, 3, 2027));

@@ -101,6 +101,23 @@ TEST_F(MiniGameProgressTest, EachTileReadsItsOwnSave) {
     }
 }
 
+// A course's pad count set at run time is the one the badge divides by.
+TEST_F(MiniGameProgressTest, ABadgeReadsThePadCountAsItWasLastSet) {
+    engine::GetAssets().Register(Game::FactoryGrowObby::path(),
+                                 [] { return std::make_unique<Game::FactoryGrowObby>(); });
+    Game::DataNoJumpObby::checkpointIndex().SetValue(5);
+    Game::DataGrowObby::checkpointIndex().SetValue(3);
+    EXPECT_EQ(Shown(MiniGameType::NoJumpObby), "Progress: 0%");  // not counted yet
+    Game::FactoryEasyObby::SetCheckpointCountNoJump(11);
+    Game::FactoryGrowObby::SetCheckpointCount(7);
+    EXPECT_EQ(Game::FactoryEasyObby::CheckpointCountNoJump(), 11);
+    EXPECT_EQ(Shown(MiniGameType::NoJumpObby), "Progress: 50%");
+    EXPECT_EQ(Shown(MiniGameType::GrowObby), "Progress: 50%");
+    Game::FactoryEasyObby::SetCheckpointCountEasy(21);
+    Game::DataEasyObby::checkpointIndex().SetValue(20);
+    EXPECT_EQ(Shown(MiniGameType::EasyObby), "done");
+}
+
 TEST_F(MiniGameProgressTest, TheBadgeClampsWhatItIsGiven) {
     _badge->Construct(-0.4f, 2);
     EXPECT_EQ(_text->plainText(), "Progress: 0%");

@@ -265,6 +265,29 @@ TEST_F(TowerOfHellTest, AKillHighUpReturnsToTheFootAfterTwoSecondsAndThenAsks) {
     EXPECT_NE(Offer(), nullptr);
 }
 
+// What the player paid for stands: a revive or a skip soon after a kill cancels the return to
+// the foot that the kill had set going.
+TEST_F(TowerOfHellTest, ARevivePaidOrASkipSoonAfterAKillIsNotUndoneByTheReturnToTheFoot) {
+    const struct {
+        const char* name;
+        void (*pay)();
+        int checkpoint;
+    } cases[] = {
+        {"paid revive", [] { Master().Revive_EventRevive(true); }, 1},
+        {"skip", [] { Master().GUI_EventSkip(); }, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LandOn(1);
+        ASSERT_EQ(DataTowerOfHell::checkpointIndex().value(), 1);
+        Avatar().Kill();
+        Run(0.5);
+        c.pay();
+        Run(2.5);
+        EXPECT_NEAR(Distance(Feet(), Checkpoint(c.checkpoint).transform().position()), 0.0f, 0.6f);
+    }
+}
+
 TEST_F(TowerOfHellTest, ASkipGoesOntoTheNextCheckpointAndOnlyLandingSavesIt) {
     Master().GUI_EventSkip();  // from none saved: checkpoint 0
     EXPECT_NEAR(Distance(Feet(), Checkpoint(0).transform().position() + Vector3(0, 1, 0)), 0.0f, 0.01f);

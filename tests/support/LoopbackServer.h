@@ -122,16 +122,20 @@ public:
               });
           }) {}
     /// The game's event requests, without the session start and the client's prefix.
-    [[nodiscard]] std::vector<std::string> events() const {
-        std::lock_guard lock(_mutex);
-        std::vector<std::string> found;
-        for (const auto& t : _targets)
-            if (auto at = t.find("/log_evt?"); at != std::string::npos) found.push_back(t.substr(at + 9));
-        return found;
-    }
+    [[nodiscard]] std::vector<std::string> events() const { return Queries("/log_evt?"); }
+    /// The ad reports, in the same form.
+    [[nodiscard]] std::vector<std::string> ads() const { return Queries("/log_ads?"); }
     [[nodiscard]] std::string base() const { return "https://127.0.0.1:" + std::to_string(_served.port) + "/log/v2"; }
 
 private:
+    [[nodiscard]] std::vector<std::string> Queries(const std::string& kind) const {
+        std::lock_guard lock(_mutex);
+        std::vector<std::string> found;
+        for (const auto& t : _targets)
+            if (auto at = t.find(kind); at != std::string::npos) found.push_back(t.substr(at + kind.size()));
+        return found;
+    }
+
     mutable std::mutex _mutex;
     std::vector<std::string> _targets;
     Served _served;

@@ -126,7 +126,7 @@ void Steer(Driver& driver, const Arena& arena) {
 bool DashReaches(const Arena& arena) {
     const Game::BladeBall_Player& me = *arena.player;
     if (!arena.ball->targetsPlayer() || me.blockCooldownLeft() <= 0.0f || me.skillCooldownLeft() > 0.0f) return false;
-    const Vector3 strike = me.transform().position() + me.transform().forward() * 4.0f + Vector3(0, 1, 0);
+    const Vector3 strike = me.transform().position() + me.transform().forward() * 4.0f;
     return engine::Distance(arena.ball->transform().position(), strike) <= me.range();
 }
 

@@ -141,9 +141,11 @@ void BuildHomeScene() {
     TopBar(root);
 
     GameObject& home = GameObject::Create("Home");
-    home.Add<Game::Home>();
+    // The list starts first: it ends the game just left, so that the home interstitial that
+    // Home may ask for is the home screen's and not that game's.
     home.Add<Game::MiniGameSelection>(
         {._itemRoot = &tiles, ._itemPrefab = engine::GetAssets().Load<engine::Template>(kTileKey)});
+    home.Add<Game::Home>();
     home.Add<Game::BGMStarter>({._bgm = engine::GetAssets().Load<LFramework::AudioConfig>(kMusicHome)});
     home.Add<Game::AdsPlayerBanner>({._isShow = true});
 }

@@ -130,12 +130,20 @@ void Shell(const TowerPlan& plan, const Theme& theme, StageBuilder& builder) {
     }
 }
 
-void Floors(const TowerPlan& plan, StageBuilder& builder) {
+/// One look a checkpoint, bottom first: each floor wears its own colour, so a player reads at a
+/// glance how high they are, and the checkpoint it starts from wears the same.
+std::vector<std::shared_ptr<Material>> Looks(const TowerPlan& plan) {
+    std::vector<std::shared_ptr<Material>> looks;
+    for (int i = 0; i < plan.checkpointCount(); ++i)
+        looks.push_back(Material::Make({.color = plan.colors[static_cast<std::size_t>(i)], .topPattern = 1.0f}));
+    return looks;
+}
+
+void Floors(const TowerPlan& plan, StageBuilder& builder, const std::vector<std::shared_ptr<Material>>& looks) {
     for (std::size_t i = 0; i < plan.floors.size(); ++i) {
         const Vector3 base{0, plan.floorRise * static_cast<float>(i), 0};
         GameObject& floor = builder.Build(plan.floors[i], base, plan.floorTurn * static_cast<float>(i));
-        // Each floor wears its own colour, so a player reads at a glance how high they are.
-        auto look = Material::Make({.color = plan.colors[i], .topPattern = 1.0f});
+        const std::shared_ptr<Material>& look = looks[i];
         for (int c = 0; c < floor.transform().childCount(); ++c) {
             GameObject& piece = floor.transform().GetChild(c).gameObject();
             if (piece.name() == "Block")
@@ -144,14 +152,14 @@ void Floors(const TowerPlan& plan, StageBuilder& builder) {
     }
 }
 
-Game::TowerOfHell_Floor_Manager::Fields Checkpoints(const TowerPlan& plan, StageBuilder& builder) {
+Game::TowerOfHell_Floor_Manager::Fields Checkpoints(const TowerPlan& plan, StageBuilder& builder,
+                                                    const std::vector<std::shared_ptr<Material>>& looks) {
     Game::TowerOfHell_Floor_Manager::Fields fields;
     auto pole = builder.SlotMaterial("trim");
     for (int i = 0; i < plan.checkpointCount(); ++i) {
         const float yaw = plan.floorTurn * static_cast<float>(i);
-        auto look = Material::Make({.color = plan.colors[static_cast<std::size_t>(i)], .topPattern = 1.0f});
-        GameObject& pad =
-            Solid("Checkpoint", plan.Checkpoint(i) - Vector3(0, 0.5f, 0), {4.2f, 1.0f, 4.2f}, yaw, look, builder);
+        GameObject& pad = Solid("Checkpoint", plan.Checkpoint(i) - Vector3(0, 0.5f, 0), {4.2f, 1.0f, 4.2f}, yaw,
+                                looks[static_cast<std::size_t>(i)], builder);
         fields._checkpoints.push_back(&pad.Add<Game::TowerOfHell_Checkpoint>(
             {._vfx = CheckpointBurst(GetAssets()), ._sfx = CheckpointChime(GetAssets())}));
         // A flag on the pad's outer edge marks it from below.
@@ -177,10 +185,12 @@ void BuildTowerScene() {
     StageBuilder builder(GetAssets(), theme);
     Sky(theme);
     Shell(plan, theme, builder);
-    Floors(plan, builder);
-    Game::TowerOfHell_Floor_Manager::Fields floors = Checkpoints(plan, builder);
+    const std::vector<std::shared_ptr<Material>> looks = Looks(plan);
+    Floors(plan, builder, looks);
+    Game::TowerOfHell_Floor_Manager::Fields floors = Checkpoints(plan, builder, looks);
     for (int i = 0; i < static_cast<int>(plan.floors.size()); ++i)
         floors._turn.push_back({.index = i, .angle = plan.floorTurn * static_cast<float>(i)});
+    floors._materials = looks;
     GameObject::Create("Floors").Add<Game::TowerOfHell_Floor_Manager>(std::move(floors));
 
     GameObject& start = GameObject::Create("PlayerStart");

@@ -65,6 +65,8 @@ void RegisterGlassPane(Assets& assets, std::shared_ptr<Material> look) {
         Draw(pane, meshes::Box({1.0f, 1.0f, 0.06f}), look, false);
         pane.Add<BoxCollider>({._size = {1.0f, 1.0f, 0.3f}});
         // A weak pane is a trigger and shatters when entered; a strong one must hold whoever lands.
+        // Its own layer keeps it apart from the splinters of its neighbours.
+        pane.SetLayer(layers::kGlass);
         pane.Add<Game::PlatformBreakable>({.layer = layers::kSplinter, .useCollision = false});
     });
 }

@@ -14,6 +14,7 @@ Input& Input::Get() { return AppStore<Input>(); }
 
 void Input::Apply() {
     _pressed.fill(false);
+    _mousePressed.fill(false);
     for (Finger& f : _fingers) f.delta = Vector2(0.0f);
     // Handlers may queue more (a key that presses a control); take the batch first.
     std::vector<InputEvent> batch;
@@ -54,6 +55,13 @@ void Input::Handle(const KeyEvent& e) {
     keyChanged.Raise(e);
 }
 
+void Input::Handle(const MouseButtonEvent& e) {
+    const std::size_t i = Index(e.button);
+    if (i >= kMouseButtons || _mouseHeld[i] == e.down) return;
+    _mouseHeld[i] = e.down;
+    if (e.down) _mousePressed[i] = true;
+}
+
 void Input::Handle(const WheelEvent& e) { wheelMoved.Raise(e.delta); }
 
 void Input::Handle(const FocusEvent& e) {
@@ -68,6 +76,7 @@ void Input::Handle(const WindowEvent& e) {
 
 void Input::LiftAll() {
     _held.fill(false);
+    _mouseHeld.fill(false);
     _fingers.clear();
     allLifted.Raise();
 }

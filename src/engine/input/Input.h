@@ -34,6 +34,8 @@ public:
     [[nodiscard]] bool GetKeyDown(Key key) const { return _pressed[Index(key)]; }
     /// The device's back key is Escape on a desktop.
     [[nodiscard]] bool backPressed() const { return GetKeyDown(Key::Escape); }
+    /// Pressed in this frame; a phone has no mouse and never says so.
+    [[nodiscard]] bool GetMouseButtonDown(MouseButton button) const { return _mousePressed[Index(button)]; }
     [[nodiscard]] const std::vector<Finger>& fingers() const noexcept { return _fingers; }
     [[nodiscard]] const Finger* FindFinger(int id) const;
 
@@ -49,8 +51,10 @@ public:
 
 private:
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+    static std::size_t Index(MouseButton button) { return static_cast<std::size_t>(button); }
     void Handle(const FingerEvent& e);
     void Handle(const KeyEvent& e);
+    void Handle(const MouseButtonEvent& e);
     void Handle(const WheelEvent& e);
     void Handle(const FocusEvent& e);
     void Handle(const WindowEvent& e);
@@ -61,6 +65,9 @@ private:
     std::vector<Finger> _fingers;
     std::array<bool, kKeys> _held{};
     std::array<bool, kKeys> _pressed{};
+    static constexpr std::size_t kMouseButtons = static_cast<std::size_t>(MouseButton::Count);
+    std::array<bool, kMouseButtons> _mouseHeld{};
+    std::array<bool, kMouseButtons> _mousePressed{};
     WindowEvent _window;
 };
 

@@ -27,6 +27,14 @@ struct KeyEvent {
     bool down = true;
 };
 
+/// The buttons of a desktop's mouse. The left one also puts the mouse's finger down.
+enum class MouseButton : std::uint8_t { Left, Right, Middle, Count };
+
+struct MouseButtonEvent {
+    MouseButton button = MouseButton::Left;
+    bool down = true;
+};
+
 /// Notches of the wheel; positive away from the user.
 struct WheelEvent {
     float delta = 0.0f;
@@ -43,6 +51,6 @@ struct WindowEvent {
     Rect safeArea{0, 0, 1280, 720};  // pixels from the bottom left
 };
 
-using InputEvent = std::variant<FingerEvent, KeyEvent, WheelEvent, FocusEvent, WindowEvent>;
+using InputEvent = std::variant<FingerEvent, KeyEvent, MouseButtonEvent, WheelEvent, FocusEvent, WindowEvent>;
 
 }  // namespace engine

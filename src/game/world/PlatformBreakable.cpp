@@ -31,6 +31,19 @@ std::shared_ptr<engine::Mesh> TriangleMesh(const engine::Vector3& b, const engin
     return mesh;
 }
 
+/// The grid's cells row by row, two triangles a cell, as index triples into its points.
+template <class F>
+void ForEachTriangle(int partsX, int partsY, F&& triangle) {
+    for (int i = 0; i < partsY; ++i) {
+        for (int j = 0; j < partsX; ++j) {
+            const int a = j + i * (partsX + 1);
+            const int b = j + (i + 1) * (partsX + 1);
+            triangle(a, a + 1, b);
+            triangle(b, a + 1, b + 1);
+        }
+    }
+}
+
 }  // namespace
 
 void PlatformBreakable::Start() {
@@ -70,8 +83,10 @@ std::vector<engine::GameObject*> PlatformBreakable::breakWindow() {
             GenerateVertices();
             GenerateSplinters();
         }
-        engine::Physics::IgnoreLayerCollision(layer, layer, true);
         engine::GameObject& pane = gameObject();
+        engine::Physics::IgnoreLayerCollision(layer, layer, true);
+        // A splinter entering a pane, whole or next in a row, would break it as an avatar does.
+        engine::Physics::IgnoreLayerCollision(layer, pane.layer(), true);
         if (auto* collider = pane.Get<engine::Collider>()) engine::Destroy(*collider);
         if (auto* renderer = pane.Get<engine::MeshRenderer>()) engine::Destroy(*renderer);
         if (auto* filter = pane.Get<engine::MeshFilter>()) engine::Destroy(*filter);
@@ -105,19 +120,20 @@ void PlatformBreakable::GenerateVertices() {
     }
 }
 
+const std::vector<int>& PlatformBreakable::GenerateTris() {
+    if (_vertices.empty()) GenerateVertices();
+    _tris.clear();
+    ForEachTriangle(partsX, partsY, [this](int t0, int t1, int t2) { _tris.insert(_tris.end(), {t0, t1, t2}); });
+    return _tris;
+}
+
 void PlatformBreakable::GenerateSplinters() {
     engine::GameObject& parent = engine::GameObject::Create("Splinters", &transform());
     parent.SetLayer(layer);
     if (preCalculate) parent.SetActive(false);
     splinterParent = &parent;
-    for (int i = 0; i < partsY; ++i) {
-        for (int j = 0; j < partsX; ++j) {
-            const int a = j + i * (partsX + 1);
-            const int b = j + (i + 1) * (partsX + 1);
-            GenerateSplinter(a, a + 1, b, preCalculate ? &parent.transform() : nullptr);
-            GenerateSplinter(b, a + 1, b + 1, preCalculate ? &parent.transform() : nullptr);
-        }
-    }
+    engine::Transform* under = preCalculate ? &parent.transform() : nullptr;
+    ForEachTriangle(partsX, partsY, [this, under](int t0, int t1, int t2) { GenerateSplinter(t0, t1, t2, under); });
 }
 
 void PlatformBreakable::GenerateSplinter(int t0, int t1, int t2, engine::Transform* parent) {
@@ -140,7 +156,7 @@ void PlatformBreakable::GenerateSplinter(int t0, int t1, int t2, engine::Transfo
     std::shared_ptr<engine::Mesh> mesh = TriangleMesh(b, c);
     splinter.Add<engine::MeshFilter>({._mesh = mesh});
     // A shape is what gives a body its mass and inertia; as a trigger it passes through the
-    // avatar falling with it, as an empty body would.
+    // avatar falling with it, as an empty body would, and panes never meet its layer.
     const engine::Vector3 centroid = (b + c) / 3.0f;
     splinter.Add<engine::SphereCollider>({._isTrigger = true, ._center = centroid, ._radius = 0.05f});
     auto& body = splinter.Add<engine::Rigidbody>();

@@ -15,7 +15,7 @@ class GameObject;
 namespace Game {
 
 struct PlatformBreakableFields {
-    int layer = 0;             // the splinters' layer number; splinters on it never collide with each other
+    int layer = 0;             // the splinters' layer number; they meet neither each other nor the pane's layer
     int partsX = 4;            // grid cells across
     int partsY = 4;            // grid cells up
     bool preCalculate = true;  // build the splinters at start, hidden, so breaking costs nothing
@@ -47,6 +47,10 @@ public:
     [[nodiscard]] float remainingHealth() const noexcept { return health; }
     [[nodiscard]] const std::vector<engine::Vector3>& vertices() const noexcept { return _vertices; }
     [[nodiscard]] std::size_t splinterCount() const noexcept { return _splinters.size(); }
+    /// The grid's triangles as indices into `vertices()`, six a cell in the splinters' order. The
+    /// pane needs none of it to break; a mesh of the whole pane can be drawn from it.
+    const std::vector<int>& GenerateTris();
+    [[nodiscard]] const std::vector<int>& tris() const noexcept { return _tris; }
 
     engine::Event<> onBreak;
 
@@ -60,6 +64,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> _splinters;
     std::vector<engine::Vector3> _vertices;
     std::vector<engine::Vector3> _normals;
+    std::vector<int> _tris;
     bool allreadyCalculated = false;
     engine::Ref<engine::GameObject> splinterParent;
 };

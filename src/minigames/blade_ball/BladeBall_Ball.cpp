@@ -92,7 +92,8 @@ void BladeBall_Ball::RandomTarget() {
     DropDeadTargets();
     std::vector<engine::Transform*> candidates;
     for (const auto& t : _listTargets) candidates.push_back(t.Get());
-    if (_player) candidates.push_back(_player.Get());
+    // With no opponent left the match is won: nobody is chased, the player least of all.
+    if (_player && !candidates.empty()) candidates.push_back(_player.Get());
     engine::Transform* chosen = Pick(candidates);
     _target = chosen;
     if (chosen == nullptr) {

@@ -46,11 +46,13 @@ std::string BladeBall_Manager::KillFeed(bool byPlayer) {
 void BladeBall_Manager::Awake() {
     StaticBus<Event_Player_Die>::Subscribe(this, &BladeBall_Manager::StaticBus_Player_Die);
     StaticBus<Event_BladeBall_AiDie>::Subscribe(this, &BladeBall_Manager::AI_Character_Die);
+    StaticBus<Event_BladeBall_Revive>::Subscribe(this, &BladeBall_Manager::StaticBus_Revive);
 }
 
 void BladeBall_Manager::OnDestroy() {
     StaticBus<Event_Player_Die>::Unsubscribe(this, &BladeBall_Manager::StaticBus_Player_Die);
     StaticBus<Event_BladeBall_AiDie>::Unsubscribe(this, &BladeBall_Manager::AI_Character_Die);
+    StaticBus<Event_BladeBall_Revive>::Unsubscribe(this, &BladeBall_Manager::StaticBus_Revive);
     _soloPulse.Kill();
     if (!_levelAsset.empty()) engine::GetAssets().Release(_levelAsset);
 }
@@ -187,6 +189,12 @@ void BladeBall_Manager::Solo() {
 void BladeBall_Manager::StaticBus_Player_Die(Event_Player_Die*) {
     StaticBus<Event_BladeBall_Result>::Post(Event_BladeBall_Result(false));
     DataBladeBall::SetLoseCount(DataBladeBall::loseCount() + 1);
+}
+
+void BladeBall_Manager::StaticBus_Revive(Event_BladeBall_Revive*) {
+    // The last opponents may fall while the player lies dead, when the loss on screen swallows the
+    // win; the win was booked then, and the revived player now sees it.
+    if (_startEnem > 0 && enemiesLeft() == 0) StaticBus<Event_BladeBall_Result>::Post(Event_BladeBall_Result(true));
 }
 
 }  // namespace Game

@@ -18,6 +18,7 @@
 namespace Game {
 
 class Event_BladeBall_AiDie;
+class Event_BladeBall_Revive;
 class Event_Player_Die;
 
 struct BladeBall_ManagerFields {
@@ -69,6 +70,7 @@ private:
     engine::Task<> Notice(float delay, std::string text);
     void AI_Character_Die(Event_BladeBall_AiDie* e);
     void StaticBus_Player_Die(Event_Player_Die* e);
+    void StaticBus_Revive(Event_BladeBall_Revive* e);
     void SetNotice(const std::string& text);
     void ShowCount();
     void Solo();

@@ -6,9 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/audio/AudioManager.h"
 #include "game/character/Character.h"
 #include "game/character/CharacterAnimator.h"
@@ -90,11 +92,25 @@ void BladeBall_Player::CharacterRevive(Event_BladeBall_Revive*) {
 
 void BladeBall_Player::Update() {
     ballInRange = BallInCone();
-    // The buttons (and the mouse, which is a finger here) call Block and Skill; only the
-    // cooldowns run on this clock, unscaled, so a frozen tutorial still lets the tap through.
+    // The cooldowns run on this clock, unscaled, so a frozen tutorial still lets the tap through.
     const float dt = engine::GetTime().unscaledDeltaTime();
     if (clickTime > 0.0f) clickTime -= dt;
     if (skillTime > 0.0f) skillTime -= dt;
+    // The buttons call Block and Skill, for fingers and the mouse alike; a desktop's mouse also
+    // blocks with a left click in the arena and strikes with a right click anywhere.
+    const engine::Input& input = engine::Input::Get();
+    if (input.GetMouseButtonDown(engine::MouseButton::Left) && MouseOnArena()) Block();
+    if (input.GetMouseButtonDown(engine::MouseButton::Right)) Skill();
+}
+
+bool BladeBall_Player::MouseOnArena() const {
+    const engine::Finger* mouse = engine::Input::Get().FindFinger(engine::kMouseFinger);
+    if (mouse == nullptr) return false;
+    // Over a control or a view the click is theirs; only the look area lies over the arena.
+    engine::GameObject* hit = engine::UiSystem::Get().HitTest(mouse->position);
+    const Player* owner = player ? player.Get() : Player::Instance();
+    const PlayerGUI* gui = owner ? owner->gui() : nullptr;
+    return hit == nullptr || (gui != nullptr && hit == gui->objLook());
 }
 
 bool BladeBall_Player::BallInCone() const {
@@ -146,8 +162,9 @@ void BladeBall_Player::Skill() {
     const engine::Vector3 forward = transform().forward();
     MoveForwardOverTime(DashEnd(start, forward), dashDuration);
     StaticBus<Event_BladeBall_Skill>::Post(Event_BladeBall_Skill(skillCooldown));
-    // The strike is judged where the full dash would end, whatever stops the avatar on the way.
-    const engine::Vector3 strikeAt = start + forward * dashDistance + kChest;
+    // The strike is judged where the full dash would end, on the floor, whatever stops the
+    // avatar on the way.
+    const engine::Vector3 strikeAt = start + forward * dashDistance;
     if (_ball && engine::Distance(_ball->transform().position(), strikeAt) <= atkRange) {
         Play(_atkSfx);
         StaticBus<Event_BladeBall_SkillTarget>::Post(Event_BladeBall_SkillTarget(Burst()));

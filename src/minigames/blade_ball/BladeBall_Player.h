@@ -64,6 +64,7 @@ private:
     void SelectWeapon(Event_BladeBall_SelectWeapon* e);
     void CharacterRevive(Event_BladeBall_Revive* e);
     void BindButtons();
+    [[nodiscard]] bool MouseOnArena() const;
     void Swing();
     [[nodiscard]] engine::Template* Burst() const;
     [[nodiscard]] engine::Vector3 DashEnd(const engine::Vector3& start, const engine::Vector3& forward) const;

@@ -33,12 +33,22 @@ public:
     [[nodiscard]] static int CheckpointCountLava() { return Get()._checkpointCountLava; }
     [[nodiscard]] static int CheckpointCountNoel() { return Get()._checkpointCountNoel; }
     [[nodiscard]] static int CheckpointCountNoJump() { return Get()._checkpointCountNoJump; }
+    // A count changed at run time holds until the asset is loaded afresh (the next launch).
+    static void SetCheckpointCountEasy(int count) { Set(&Fields::_checkpointCountEasy, count); }
+    static void SetCheckpointCountHorror(int count) { Set(&Fields::_checkpointCountHorror, count); }
+    static void SetCheckpointCountLava(int count) { Set(&Fields::_checkpointCountLava, count); }
+    static void SetCheckpointCountNoel(int count) { Set(&Fields::_checkpointCountNoel, count); }
+    static void SetCheckpointCountNoJump(int count) { Set(&Fields::_checkpointCountNoJump, count); }
 
 private:
     static const FactoryEasyObbyFields& Get() {
         static const FactoryEasyObbyFields kDefaults;
         const FactoryEasyObby* self = instance();
         return self ? static_cast<const FactoryEasyObbyFields&>(*self) : kDefaults;
+    }
+    /// Without an asset there is nothing to change.
+    static void Set(int Fields::*count, int value) {
+        if (FactoryEasyObby* self = instance()) static_cast<Fields&>(*self).*count = value;
     }
 };
 

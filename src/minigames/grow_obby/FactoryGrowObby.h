@@ -21,6 +21,10 @@ public:
 
     [[nodiscard]] static engine::Vector3 checkpointSize() { return Get()._checkpointSize; }
     [[nodiscard]] static int checkpointCount() { return Get()._checkpointCount; }
+    /// Holds until the asset is loaded afresh; without an asset there is nothing to change.
+    static void SetCheckpointCount(int count) {
+        if (FactoryGrowObby* self = instance()) self->_checkpointCount = count;
+    }
     [[nodiscard]] static float reviveDelay() { return Get()._reviveDelay; }
 
 private:

@@ -52,13 +52,12 @@ void Track(ParkourRace_Master* master, Character& character) {
     if (ParkourRace_GUI_Progress* progress = gui ? gui->progress() : nullptr) progress->Add(racer);
 }
 
-/// The motor off leaves the capsule to the solver; held upright, it stands still on the pad.
+/// The motor off leaves the capsule to the solver, which keeps it upright (the motor froze its
+/// rotation for good), so it stands still on the pad; letting go leaves that freeze alone.
 void Hold(Character& character, bool hold) {
     character.SetEnabled(!hold);
-    if (auto* body = character.gameObject().Get<engine::Rigidbody>()) {
-        body->SetFreezeRotation(hold);
-        if (hold) body->SetVelocity(engine::Vector3(0.0f));
-    }
+    if (!hold) return;
+    if (auto* body = character.gameObject().Get<engine::Rigidbody>()) body->SetVelocity(engine::Vector3(0.0f));
 }
 
 }  // namespace

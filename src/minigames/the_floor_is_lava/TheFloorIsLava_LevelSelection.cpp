@@ -189,6 +189,10 @@ void TheFloorIsLava_LevelSelection::Move(float delta) {
 void TheFloorIsLava_LevelSelection::OnSpinEnd() {
     _spinning = false;
     const int n = static_cast<int>(_items.size());
+    if (n == 0) {  // no card was built: nothing to offer, and no neighbours to count
+        _eventComplete.Raise();
+        return;
+    }
     const int before = LFramework::LoopIndex(_itemCenterIndex - 1, n);
     const int after = LFramework::LoopIndex(_itemCenterIndex + 1, n);
     engine::Ref<TheFloorIsLava_LevelSelection> self = this;

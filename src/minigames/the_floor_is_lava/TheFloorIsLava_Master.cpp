@@ -61,8 +61,13 @@ void TheFloorIsLava_Master::Start() { Open(); }
 
 engine::Task<> TheFloorIsLava_Master::Open() {
     if (Player::HasInstance()) Player::Instance()->SetEnabled(false);
-    if (LFramework::View* view = co_await PushWhenFree(engine::CancellationToken(*this), _viewGUI))
-        _gui = view->gameObject().GetInChildren<TheFloorIsLava_GUI>(true);
+    LFramework::View* hud = co_await PushWhenFree(engine::CancellationToken(*this), _viewGUI);
+    if (hud == nullptr) {
+        // A round without its HUD would announce nothing: it does not start.
+        engine::Log::Error("TheFloorIsLava: the round's view did not load");
+        co_return;
+    }
+    _gui = hud->gameObject().GetInChildren<TheFloorIsLava_GUI>(true);
     if (TheFloorIsLava_LevelConfig* replay = TheFloorIsLava_Static::levelConfig()) {
         StartLevel(replay);
         co_return;

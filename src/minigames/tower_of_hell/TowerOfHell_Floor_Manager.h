@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Handle.h"
 #include "framework/core/MonoCached.h"
 #include "framework/core/MonoSingleton.h"
 #include "minigames/tower_of_hell/TowerOfHell_Checkpoint.h"
+
+namespace engine {
+class Material;
+}
 
 namespace Game {
 
@@ -39,7 +44,8 @@ struct TowerOfHell_Floor_ManagerTurn {
 
 struct TowerOfHell_Floor_ManagerFields {
     std::vector<engine::Ref<TowerOfHell_Checkpoint>> _checkpoints{};  // in climbing order
-    std::vector<TowerOfHell_Floor_ManagerTurn> _turn{};  // how the tower was built; nothing in play reads it
+    std::vector<TowerOfHell_Floor_ManagerTurn> _turn{};           // how the tower was built; nothing in play reads it
+    std::vector<std::shared_ptr<engine::Material>> _materials{};  // the floors' colours, a checkpoint each
 };
 
 /// The tower's checkpoints in climbing order; a checkpoint's index is its place in the list.
@@ -54,6 +60,9 @@ public:
         return _checkpoints;
     }
     [[nodiscard]] const std::vector<Turn>& turns() const noexcept { return _turn; }
+    [[nodiscard]] const std::vector<std::shared_ptr<engine::Material>>& materials() const noexcept {
+        return _materials;
+    }
     /// The checkpoint at `index` clamped into the list, or null when there is none.
     [[nodiscard]] TowerOfHell_Checkpoint* CheckpointClamped(int index) const;
 

@@ -121,6 +121,8 @@ void TowerOfHell_Master::ReviveAtCheckpoint(int index) {
     const TowerOfHell_Checkpoint* checkpoint = floors ? floors->CheckpointClamped(index) : nullptr;
     Character* character = _character.Get();
     if (checkpoint == nullptr || character == nullptr) return;
+    // A revive or skip paid for after a kill replaces the return to the foot still pending.
+    _tween.Kill();
     const engine::Transform& t = checkpoint->transform();
     character->Revive(t.position() + engine::Vector3(0.0f, 1.0f, 0.0f), t.rotation());
 }

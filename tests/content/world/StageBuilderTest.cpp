@@ -16,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/character/Ladder.h"
 #include "game/world/Planet.h"
+#include "game/world/PlatformBreakable.h"
 #include "game/world/PlatformFade.h"
 #include "game/world/PlatformGlass.h"
 #include "game/world/PlatformKill.h"
@@ -126,6 +127,35 @@ TEST_F(StageBuilderTest, PlanetTurnsAboutTheLineThroughItsPolesWhereverTheStageF
 TEST_F(StageBuilderTest, EveryThemeBuildsAndAnUnknownOneIsRefused) {
     for (const char* theme : {"summer", "graveyard", "volcano", "winter"}) EXPECT_NO_THROW(BuildShowcase(theme));
     EXPECT_THROW((void)content::FindTheme("moon"), std::invalid_argument);
+}
+
+// Splinters fall through what lies beside and below them: only an avatar breaks a pane.
+TEST_F(StageBuilderTest, SplintersOfABrokenPaneBreakNoOtherPane) {
+    content::InstallWorld(GetAssets());
+    builder = std::make_unique<StageBuilder>(GetAssets(), content::FindTheme("graveyard"));
+    // A bridge row as the levels lay it, panes 0.1 m apart, and a pane under the middle one.
+    constexpr const char* kRow = R"({
+      "name": "row", "exit": [0, 0, 10],
+      "pieces": [
+        {"kind": "glass", "at": [-2, 0, 0], "size": [1.9, 0.1, 1.9], "breakable": true},
+        {"kind": "glass", "at": [0, 0, 0], "size": [1.9, 0.1, 1.9], "breakable": true},
+        {"kind": "glass", "at": [2, 0, 0], "size": [1.9, 0.1, 1.9], "breakable": false},
+        {"kind": "glass", "at": [0, 0, 2], "size": [1.9, 0.1, 1.9], "breakable": true},
+        {"kind": "glass", "at": [0, -1.5, 0], "size": [1.9, 0.1, 1.9], "breakable": true}
+      ],
+      "route": [{"to": [0, 0, 10]}]
+    })";
+    GameObject& root = builder->Build(content::LevelReader::ParseStage("stages/row.json", kRow), {0, 0, 0}, 0.0f);
+    Run(0.1);
+    auto panes = All<Game::PlatformGlass>(root);
+    ASSERT_EQ(panes.size(), 5u);
+    panes[1]->current()->breakWindow();
+    Run(1.5);  // the splinters have fallen past the pane below, before the broken one comes back
+    for (std::size_t i : {0u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(panes[i]->current(), nullptr);
+        EXPECT_FALSE(panes[i]->current()->isBroken());
+    }
 }
 
 /// The showcase in the summer theme, for a person to look at (HOPYARD_PICTURES names a folder).

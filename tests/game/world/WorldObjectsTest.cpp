@@ -5,6 +5,7 @@
 #include "engine/physics/Contact.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/animation/AnimationSequence.h"
@@ -107,6 +108,24 @@ TEST_P(WorldObjectsTest, PaneTakesImpulsesUntilItsHealthIsGone) {
             glass.OnContactBegan(contact);
             EXPECT_EQ(glass.isBroken(), c.brokenAfter[i]) << "after impulse " << i;
         }
+    }
+}
+
+// The pane's index list names the triangles of its splinters, in the order they were cut.
+TEST_P(WorldObjectsTest, ThePanesTrianglesAreItsSplintersInOrder) {
+    GameObject& pane = Slab("pane", {0, 5, 0}, {1, 1, 0.05f});
+    auto& glass = pane.Add<PlatformBreakable>({.partsX = 3, .partsY = 2});
+    Frames(1, frame());
+    const std::vector<int>& tris = glass.GenerateTris();
+    ASSERT_EQ(tris.size(), 3u * 2u * 6u);
+    const std::vector<GameObject*> splinters = glass.breakWindow();
+    ASSERT_EQ(splinters.size() * 3, tris.size());
+    const auto& v = glass.vertices();
+    for (std::size_t k = 0; k < splinters.size(); ++k) {
+        const auto& mesh = splinters[k]->Get<MeshFilter>()->mesh()->vertices;
+        const Vector3 origin = v[static_cast<std::size_t>(tris[3 * k])];
+        EXPECT_NEAR(Distance(mesh[1], v[static_cast<std::size_t>(tris[3 * k + 1])] - origin), 0.0f, 1e-6f) << k;
+        EXPECT_NEAR(Distance(mesh[2], v[static_cast<std::size_t>(tris[3 * k + 2])] - origin), 0.0f, 1e-6f) << k;
     }
 }
 

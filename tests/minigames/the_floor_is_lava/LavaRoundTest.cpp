@@ -5,6 +5,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Canvas.h"
+#include "framework/view/View.h"
 #include "game/character/CharacterEvents.h"
 #include "minigames/the_floor_is_lava/DataTheFloorIsLava.h"
 #include "minigames/the_floor_is_lava/TheFloorIsLava_Events.h"
@@ -61,6 +64,34 @@ protected:
     std::vector<bool> results;
     std::unique_ptr<TheFloorIsLava_LevelConfig> _config;
 };
+
+// The round needs its HUD: a replay whose HUD view fails to load (no view at its root) builds no map.
+TEST_F(LavaRoundTest, WithoutItsHudTheRoundDoesNotStart) {
+    app().assets().RegisterTemplate(
+        "Test/Hud",
+        [](GameObject& root) {
+            root.Add<engine::Canvas>();
+            root.Add<LFramework::View>();
+        },
+        true);
+    app().assets().RegisterTemplate(
+        "Test/Broken", [](GameObject& root) { root.Add<engine::Canvas>(); }, true);
+    app().assets().RegisterTemplate(
+        "Test/Map", [](GameObject& root) { root.Add<TheFloorIsLava_Level>(); }, true);
+    TheFloorIsLava_LevelConfig replay("map",
+                                      TheFloorIsLava_LevelConfig::Fields{._title = "Map", ._prefab = {"Test/Map"}});
+    for (const std::string hud : {"Test/Hud", "Test/Broken"}) {
+        SCOPED_TRACE(hud);
+        TheFloorIsLava_Static::SetLevelConfig(&replay);
+        GameObject& scene = GameObject::Create("Scene");
+        auto& constructor = scene.Add<TheFloorIsLava_LevelConstructor>();
+        scene.Add<TheFloorIsLava_Master>({._viewLevelSelection = {}, ._viewGUI = {hud}});
+        Run(1.0);
+        EXPECT_EQ(constructor.level() != nullptr, hud == "Test/Hud");
+        engine::Destroy(scene);
+        Frames(1);
+    }
+}
 
 TEST_F(LavaRoundTest, MessagesDropThePluralAtOneAndBelowAndTheTickerRoundsHalvesToEven) {
     EXPECT_EQ(TheFloorIsLava_CountdownMessage(10), "The floor will become lava in 10 seconds");

@@ -145,6 +145,20 @@ TEST_F(LavaSelectionTest, TheSpinStopsOnLeftCentreAndRightForAnyCatalogueSizeAnd
     }
 }
 
+// A strip too narrow for a card builds none; its spin still ends, with nothing to offer.
+TEST_F(LavaSelectionTest, ASpinWithNoCardEndsQuietly) {
+    Register(5);
+    auto& carousel = Carousel();
+    carousel.gameObject().Get<engine::RectTransform>()->SetSizeDelta({-2000, 300});
+    int completions = 0;
+    carousel._eventComplete.Add(carousel, [&completions] { ++completions; });
+    carousel.Construct(FactoryTheFloorIsLava::levelConfigs(), TheFloorIsLava_Master::GetThreeConfigs());
+    ASSERT_TRUE(carousel.items().empty());
+    Run(3.5);
+    EXPECT_FALSE(carousel.spinning());
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(LavaSelectionTest, AStartedCardHandsOutItsMapAndAWonMapShowsItsBadge) {
     Register(5);
     DataTheFloorIsLava::GetLevelData("map0")._isCompleted = true;
