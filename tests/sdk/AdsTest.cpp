@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
@@ -10,6 +11,7 @@
 #include "sdk/ads/AdsLoading.h"
 #include "sdk/ads/AdsMax.h"
 #include "sdk/ads/QuorilAdsSdk.h"
+#include "sdk/ads/ViewMaxUseAdmobNativeAds.h"
 #include "sdk/log/QuorilLog.h"
 #include "sdk/remote/RemoteConfig.h"
 #include "services/AdMediation.h"
@@ -359,6 +361,18 @@ TEST_F(AdsTest, AReplacedAdapterHearsNothingMoreFromTheNetwork) {
     TapClose();
     Run(1);
     EXPECT_FALSE(network().IsReady("unit-inter")) << "no adapter is left to load the next one";
+}
+
+TEST_F(AdsTest, TheNativeAdViewStandsHiddenAndIsKnownWhileItLives) {
+    EXPECT_EQ(ViewMaxUseAdmobNativeAds::INSTANCE(), nullptr);
+    ViewMaxUseAdmobNativeAds& view = BuildViewMaxUseAdmobNativeAds();
+    EXPECT_EQ(ViewMaxUseAdmobNativeAds::INSTANCE(), &view) << "set as it wakes";
+    const auto buttons = view.gameObject().GetAllInChildren<engine::Button>(true);
+    ASSERT_EQ(buttons.size(), 1u) << "its close button";
+    EXPECT_FALSE(buttons[0]->gameObject().activeInHierarchy()) << "placed hidden";
+    engine::Destroy(view.gameObject());
+    Frames(1);
+    EXPECT_EQ(ViewMaxUseAdmobNativeAds::INSTANCE(), nullptr);
 }
 
 TEST_F(AdsTest, PaidImpressionsReachAnalyticsAttributionAndTheLogWithTheirPlacement) {
