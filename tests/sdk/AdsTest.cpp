@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
@@ -10,6 +11,7 @@
 #include "sdk/ads/AdsLoading.h"
 #include "sdk/ads/AdsMax.h"
 #include "sdk/ads/QuorilAdsSdk.h"
+#include "sdk/ads/ViewMaxUseAdmobNativeAds.h"
 #include "sdk/log/QuorilLog.h"
 #include "sdk/remote/RemoteConfig.h"
 #include "services/AdMediation.h"
@@ -24,13 +26,18 @@ protected:
     /// As the shipped settings: no app-open ad over the splash.
     void Start(AdsMode mode,
                std::map<std::string, std::string> remote = {{"adsConfigStr", R"({"showAppOpenFirst":false})"}}) {
+        Launch(mode, std::move(remote));
+        Run(1);  // the remote values, the ad network's start and the first loads
+    }
+    /// The start-up alone: the ad network starts on the next frame.
+    void Launch(AdsMode mode,
+                std::map<std::string, std::string> remote = {{"adsConfigStr", R"({"showAppOpenFirst":false})"}}) {
         Quoril::SdkSettings settings = BaseSettings();
         settings.logServerUrl = "http://127.0.0.1:9/log/v2";  // nothing listens: logs only queue
         settings.ads = mode;
         settings.remoteConfig = std::move(remote);
         Configure(settings);
         QuorilSdk::InitOnStartup();
-        Run(1);  // the remote values, the ad network's start and the first loads
     }
     services::AdMediation& network() { return engine::AppStore<services::AdMediation>(); }
     /// Taps the ad's close button, as a player would.
@@ -240,6 +247,35 @@ TEST_F(AdsTest, AnAdThatFailsToDisplayAnswersItsCallerOnceWithNotShown) {
     engine::Log::RemoveSink(sink);
 }
 
+TEST_F(AdsTest, TheAdaptersEventsHearAddedHandlersAndAShowReplacesThem) {
+    Launch(AdsMode::Normal);
+    auto& max = static_cast<AdsMax&>(*QuorilAdsSdk::adsManager());
+    std::vector<std::string> heard;
+    auto hear = [&heard](std::string who) { return [&heard, who](auto&&...) { heard.push_back(who); }; };
+    max.eventBannerLoaded().Add(hear("banner"));
+    max.eventBannerLoaded().Remove(max.eventBannerLoaded().Add(hear("removed")));
+    Run(1);
+    EXPECT_EQ(heard, std::vector<std::string>{"banner"});
+
+    // Per full-screen format: a handler added before the show is replaced by the show's caller; one
+    // added while the ad shows hears its close with the caller, and a removed one does not.
+    auto check = [&](const char* format, auto& event, auto show) {
+        heard.clear();
+        event.Add(hear("before"));
+        show(hear("show"));
+        ASSERT_TRUE(network().showing()) << format;
+        event.Add(hear("added"));
+        event.Remove(event.Add(hear("removed")));
+        Run(1.1);
+        EXPECT_TRUE(TapClose()) << format;
+        Run(1);  // the next ad loads
+        EXPECT_EQ(heard, (std::vector<std::string>{"show", "added"})) << format;
+    };
+    check("interstitial", max.eventInterstitialClosed(), [&](auto handler) { max.ShowInterstitial(handler); });
+    check("rewarded", max.eventRewarded(), [&](auto handler) { max.ShowRewarded(handler); });
+    check("app-open", max.eventAppOpenClosed(), [&](auto handler) { max.ShowAppOpen(handler); });
+}
+
 TEST_F(AdsTest, AppOpenOnResumeRespectsTheGapAfterAFullScreenAd) {
     Start(AdsMode::Normal);
     Run(1);
@@ -325,6 +361,18 @@ TEST_F(AdsTest, AReplacedAdapterHearsNothingMoreFromTheNetwork) {
     TapClose();
     Run(1);
     EXPECT_FALSE(network().IsReady("unit-inter")) << "no adapter is left to load the next one";
+}
+
+TEST_F(AdsTest, TheNativeAdViewStandsHiddenAndIsKnownWhileItLives) {
+    EXPECT_EQ(ViewMaxUseAdmobNativeAds::INSTANCE(), nullptr);
+    ViewMaxUseAdmobNativeAds& view = BuildViewMaxUseAdmobNativeAds();
+    EXPECT_EQ(ViewMaxUseAdmobNativeAds::INSTANCE(), &view) << "set as it wakes";
+    const auto buttons = view.gameObject().GetAllInChildren<engine::Button>(true);
+    ASSERT_EQ(buttons.size(), 1u) << "its close button";
+    EXPECT_FALSE(buttons[0]->gameObject().activeInHierarchy()) << "placed hidden";
+    engine::Destroy(view.gameObject());
+    Frames(1);
+    EXPECT_EQ(ViewMaxUseAdmobNativeAds::INSTANCE(), nullptr);
 }
 
 TEST_F(AdsTest, PaidImpressionsReachAnalyticsAttributionAndTheLogWithTheirPlacement) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "sdk/QuorilSdk.h"
 #include "sdk/SdkFixture.h"
+#include "sdk/ads/ViewMaxUseAdmobNativeAds.h"
 #include "sdk/core/AppUtils.h"
 #include "sdk/popups/Popups.h"
 #include "sdk/remote/RemoteConfig.h"
@@ -42,11 +43,13 @@ TEST_F(StartupTest, SplashStartsTheSdkAndLeadsToBuildSceneOneAfterLogoFadeAndBar
     Frames(1);
     EXPECT_TRUE(QuorilSdk::isInitialized()) << "the start-up runs inside the splash's start";
     EXPECT_TRUE(SplashScene::inSplash());
+    EXPECT_NE(ViewMaxUseAdmobNativeAds::INSTANCE(), nullptr) << "the native ad's view stands in the splash";
     Run(7.3);
     EXPECT_EQ(activeScene(), "Splash");
     Run(0.5);
     EXPECT_EQ(activeScene(), "Home") << "about 7.5 s: logo 2 s, fade 0.5 s, bar 5 s";
     EXPECT_FALSE(SplashScene::inSplash());
+    EXPECT_EQ(ViewMaxUseAdmobNativeAds::INSTANCE(), nullptr) << "and goes with it";
     EXPECT_NE(PopupNoInternet::INSTANCE(), nullptr) << "the SDK's popups outlive the splash";
     EXPECT_NE(PopupRating::INSTANCE(), nullptr);
 }

@@ -69,15 +69,6 @@ void AdsMax::RetryLoad(int& attempt, engine::Tween& pending, const std::string& 
         BackOffSeconds(attempt), [unit] { Mediation().Load(unit); }, true);
 }
 
-void AdsMax::CallInterstitialClosed(bool shown) {
-    // Taken out first: a caller told once is not told again by a later event.
-    if (auto closed = std::exchange(_eventInterstitialClosed, nullptr)) closed(shown);
-}
-
-void AdsMax::CallRewarded(bool earned) {
-    if (auto rewarded = std::exchange(_eventRewarded, nullptr)) rewarded(earned);
-}
-
 void AdsMax::SetUpInterstitial() {
     Mediation().SetEvents(_interstitial, services::AdFormat::Interstitial,
                           {.loaded = Bound([](AdsMax& self) { self._interstitialRetryAttempt = 0; }),
@@ -87,12 +78,12 @@ void AdsMax::SetUpInterstitial() {
                            }),
                            .displayFailed = Bound([](AdsMax& self) {
                                LogWarning("interstitial failed to display");
-                               self.CallInterstitialClosed(false);
+                               RaiseOnce(self._eventInterstitialClosed, false);
                                Mediation().Load(self._interstitial);
                            }),
                            .displayed = {},
                            .hidden = Bound([](AdsMax& self) {
-                               self.CallInterstitialClosed(true);
+                               RaiseOnce(self._eventInterstitialClosed, true);
                                Mediation().Load(self._interstitial);
                            }),
                            .rewarded = {}});
@@ -107,12 +98,12 @@ void AdsMax::SetUpRewarded() {
                            }),
                            .displayFailed = Bound([](AdsMax& self) {
                                LogWarning("rewarded ad failed to display");
-                               self.CallRewarded(false);
+                               RaiseOnce(self._eventRewarded, false);
                                Mediation().Load(self._rewarded);
                            }),
                            .displayed = {},
                            .hidden = Bound([](AdsMax& self) {
-                               self.CallRewarded(self._isRewarded);
+                               RaiseOnce(self._eventRewarded, self._isRewarded);
                                Mediation().Load(self._rewarded);
                            }),
                            .rewarded = Bound([](AdsMax& self) { self._isRewarded = true; })});
@@ -138,7 +129,7 @@ void AdsMax::SetUpAppOpen() {
                            .displayFailed = {},
                            .displayed = {},
                            .hidden = Bound([](AdsMax& self) {
-                               if (auto closed = std::exchange(self._eventAppOpenClosed, nullptr)) closed();
+                               RaiseOnce(self._eventAppOpenClosed);
                                Mediation().Load(self._appOpen);
                            }),
                            .rewarded = {}});
@@ -151,14 +142,14 @@ void AdsMax::SetUpMrec() {
 }
 
 void AdsMax::ShowInterstitial(std::function<void(bool)> onClosed) {
-    _eventInterstitialClosed = std::move(onClosed);
+    Replace(_eventInterstitialClosed, std::move(onClosed));
     Mediation().Show(_interstitial, QuorilAdsSdk::placementTemp().value_or(""));
 }
 
 bool AdsMax::IsInterstitialReady() { return Mediation().IsReady(_interstitial); }
 
 void AdsMax::ShowRewarded(std::function<void(bool)> onRewarded) {
-    _eventRewarded = std::move(onRewarded);
+    Replace(_eventRewarded, std::move(onRewarded));
     _isRewarded = false;
     Mediation().Show(_rewarded, QuorilAdsSdk::placementTemp().value_or(""));
 }
@@ -174,7 +165,7 @@ void AdsMax::ShowAppOpen(std::function<void()> onClosed) {
         Mediation().Load(_appOpen);
         return;
     }
-    _eventAppOpenClosed = std::move(onClosed);
+    Replace(_eventAppOpenClosed, std::move(onClosed));
     Mediation().Show(_appOpen, "AppOpen");
 }
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
@@ -48,6 +50,12 @@ public:
     [[nodiscard]] int rewardedRetryAttempt() const noexcept { return _rewardedRetryAttempt; }
     /// Raised when the banner has loaded.
     [[nodiscard]] engine::Event<>& eventBannerLoaded() noexcept { return _eventBannerLoaded; }
+    /// The closes of the full-screen ad now showing: the interstitial's with whether it was seen,
+    /// the rewarded ad's with whether the reward was earned. Their handlers hear that close once;
+    /// a show puts its own caller's handler in place of whatever was added before.
+    [[nodiscard]] engine::Event<bool>& eventInterstitialClosed() noexcept { return _eventInterstitialClosed; }
+    [[nodiscard]] engine::Event<bool>& eventRewarded() noexcept { return _eventRewarded; }
+    [[nodiscard]] engine::Event<>& eventAppOpenClosed() noexcept { return _eventAppOpenClosed; }
 
 private:
     void OnInitialized();
@@ -57,8 +65,16 @@ private:
     void SetUpAppOpen();
     void SetUpMrec();
     void RetryLoad(int& attempt, engine::Tween& pending, const std::string& unit);
-    void CallInterstitialClosed(bool shown);
-    void CallRewarded(bool earned);
+    template <class... Args>
+    static void Replace(engine::Event<Args...>& event, std::type_identity_t<std::function<void(Args...)>> handler) {
+        event.Clear();
+        if (handler) event.Add(std::move(handler));
+    }
+    /// Taken out first: a handler told once is not told again by a later event of the same show.
+    template <class... Args>
+    static void RaiseOnce(engine::Event<Args...>& event, std::type_identity_t<Args>... args) {
+        std::exchange(event, {}).Raise(args...);
+    }
     /// A handler for the mediation service, which outlives this adapter: it reaches the adapter
     /// while it lives and does nothing once it is gone.
     template <class F>
@@ -74,10 +90,10 @@ private:
     bool _isBannerLoaded = false;
     engine::Tween _tweenInterstitial;
     engine::Tween _tweenRewardedVideo;
-    std::function<void(bool)> _eventInterstitialClosed;
-    std::function<void(bool)> _eventRewarded;
-    std::function<void()> _eventAppOpenClosed;
+    engine::Event<bool> _eventInterstitialClosed;
+    engine::Event<bool> _eventRewarded;
     engine::Event<> _eventBannerLoaded;
+    engine::Event<> _eventAppOpenClosed;
     std::string _interstitial, _rewarded, _banner, _appOpen, _mrec;
     std::shared_ptr<AdsMax*> _self = std::make_shared<AdsMax*>(this);
 };

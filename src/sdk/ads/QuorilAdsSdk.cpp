@@ -19,6 +19,7 @@ namespace {
 struct AdsState {
     std::unique_ptr<IAdsManager> s_adsManager;
     float s_lastTimeShowInter = 0.0f;
+    float s_lastTimeShowBannerCollapsible = 0.0f;  // unread: collapsible banners are another network's
     bool s_isRemoveAds = false;
     std::optional<std::string> placementTemp;
 };

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/ui/CanvasRenderer.h"
 #include "sdk/core/SdkSettings.h"
 
 namespace Quoril {
@@ -11,9 +12,11 @@ namespace Quoril {
 enum class GameStudio : int { M7R = 0, FERNSTALK = 1 };
 
 /// The SDK's configuration for one build, made from the deployment settings that the game installs
-/// before the start-up. Only the fields the SDK reads are kept.
+/// before the start-up. Fields that only other builds or tools use are kept, unread, so that one
+/// configuration serves them all.
 struct QuorilConfig {
     GameStudio studio = GameStudio::FERNSTALK;
+    engine::Sprite iconGame;  // the game's own icon, unread: the splash shows the studio's logo on both images
     std::string appToken = "qrtk";
     bool freeAds = false;
     // Units of other ad networks and platforms: kept so that one asset serves every build; unread here.

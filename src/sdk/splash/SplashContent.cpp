@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/ads/AdsLoading.h"
+#include "sdk/ads/ViewMaxUseAdmobNativeAds.h"
 #include "sdk/popups/Popups.h"
 #include "sdk/splash/FadeView.h"
 #include "sdk/splash/SplashScene.h"
@@ -75,6 +76,8 @@ void BuildSplashScene() {
     if (!PopupNoInternet::INSTANCE()) BuildPopupNoInternet();
     if (!PopupRating::INSTANCE()) BuildPopupRating();
     if (!AdsLoading::INSTANCE()) BuildAdsLoading();
+    // The native ad's frame stands hidden in this scene only; nothing shows native ads.
+    BuildViewMaxUseAdmobNativeAds();
 }
 
 }  // namespace Quoril
