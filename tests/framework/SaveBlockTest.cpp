@@ -105,8 +105,9 @@ protected:
         std::filesystem::create_directories(SamplePath().parent_path());
         std::ofstream(SamplePath(), std::ios::binary) << bytes;
     }
-    std::string ReadRaw() const {
-        std::ifstream in(SamplePath(), std::ios::binary);
+    std::string ReadRaw() const { return ReadRaw(SamplePath()); }
+    static std::string ReadRaw(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
     bool Warned(std::string_view prefix) const {
@@ -219,7 +220,13 @@ TEST_F(SaveBlockTest, DamagedFilesGiveAFreshBlockThatTheNextPauseReplaces) {
         DataSample& block = DataSample::instance();
         EXPECT_EQ(block.coins.value(), 5);
         EXPECT_EQ(block.skin, "Starter");
-        EXPECT_TRUE(Warned("Load failed: "));
+        EXPECT_TRUE(Warned("Load failed: ")) << "no load failure told";
+        EXPECT_TRUE(Warned("SaveTest.DataSample")) << "the file is not named";
+        // The damaged file is kept beside the save, as it was, for whoever wants to look.
+        std::filesystem::path aside = SamplePath();
+        aside += ".damaged";
+        EXPECT_EQ(ReadRaw(aside), bytes);
+        std::filesystem::remove(aside);
         block.coins.SetValue(6);
         app().SetPaused(true);
         LoadStatus status{};
