@@ -11,12 +11,24 @@
 
 namespace {
 
-/// The driver stopped by a signal, as a script or CI runner stops it.
-class PlaytestStopTest : public e2e::GameTest {};
+/// The playtest driver as scripts use it: what its commands get past, and how it is stopped.
+class PlaytestDriverTest : public e2e::GameTest {};
+
+// Settings that turn the app-open ad on put it over the splash; `open` closes it like any other
+// ad in the way instead of giving up on the home screen.
+TEST_F(PlaytestDriverTest, OpenGetsPastTheSplashsAppOpenAd) {
+    const nlohmann::json remote = {{"adsConfigStr", R"({"showAppOpenFirst":true})"}, {"adsBreakEnable", "false"}};
+    Launch({.settings = {{"remoteConfig", remote}}});
+    ASSERT_TRUE(RunUntil(30.0, [](const nlohmann::json& s) { return s["ad"] == "appOpen"; }))
+        << "no app-open ad came up: " << State().dump();
+    const nlohmann::json opened = Do("open EasyObby");
+    EXPECT_EQ(opened["scene"], std::string("MiniGame_EasyObby")) << opened.dump();
+    EXPECT_TRUE(opened["ad"].is_null()) << opened.dump();
+}
 
 // A stop in the middle of a long command ends it at once, with an answer that says why, and the
 // game quits as closing its window would.
-TEST_F(PlaytestStopTest, ASignalDuringACommandEndsItPromptly) {
+TEST_F(PlaytestDriverTest, ASignalDuringACommandEndsItPromptly) {
     for (const int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);
         Uninstall();
@@ -73,7 +85,7 @@ std::string ReadLine(FILE* from) {
 
 // Waiting at the prompt, a stop ends the program with the shell's status for that signal, not
 // the 0 of an ordinary end of input.
-TEST_F(PlaytestStopTest, ASignalAtThePromptEndsTheProgramWithAStoppedStatus) {
+TEST_F(PlaytestDriverTest, ASignalAtThePromptEndsTheProgramWithAStoppedStatus) {
     for (const int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);
         Child child = Start(dataDir());
