@@ -289,6 +289,29 @@ TEST_F(SaveBlockTest, ClearDeviceDataForgetsBlocksAndThePauseWritesDefaultsOfLoa
     EXPECT_FALSE(std::filesystem::exists(dataDir() / "LFramework" / "SaveTest.DataOther"));
 }
 
+// A screen may hold a cell of a block (a course HUD follows its saved pad). Forgetting the block
+// must not pull the cell from under it: the holder keeps the old cell, the block gets new ones.
+TEST_F(SaveBlockTest, ACellHeldAcrossAForgetStaysTheOldCell) {
+    const std::vector<std::pair<const char*, void (*)()>> forgets{
+        {"Delete", [] { DataSample::Delete(); }},
+        {"ClearDeviceData", [] { LDataBlockHelper::ClearDeviceData(); }},
+    };
+    for (const auto& [name, forget] : forgets) {
+        SCOPED_TRACE(name);
+        Relaunch();
+        LValue<int>& held = DataSample::instance().coins;
+        std::vector<int> heard;
+        const engine::ListenerId id = held.eventValueChanged.Add([&](int v) { heard.push_back(v); });
+        held.SetValue(9);
+        forget();
+        EXPECT_EQ(held.value(), 9);
+        held.SetValue(10);
+        held.eventValueChanged.Remove(id);
+        EXPECT_EQ(heard, (std::vector<int>{9, 10}));
+        EXPECT_EQ(DataSample::instance().coins.value(), 5);  // the new block's own cell
+    }
+}
+
 /// Touches a block for the first time while the game quits, after the dispatcher has gone.
 struct LateSaver final : engine::Component {
     void OnApplicationQuit() override {
