@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,25 @@ TEST_F(FrameworkCoreTest, NestedWriteFromAListenerLetsTheOuterRaiseFinishWithThe
     cell.SetValue(1);
     EXPECT_EQ(heard, (std::vector<std::string>{"a1", "a2", "b2", "b1"}));
     EXPECT_EQ(cell.value(), 2);
+}
+
+// A copy is a cell of its own: the original's listeners hear only the original, and a cell
+// assigned another's value keeps its own listeners.
+TEST_F(FrameworkCoreTest, ACopiedCellKeepsTheValueButNotTheListeners) {
+    LValue<int> original(1);
+    std::vector<std::string> heard;
+    original.eventValueChanged.Add([&](int v) { heard.push_back("original " + std::to_string(v)); });
+    LValue<int> copied(original);
+    LValue<int> assigned(0);
+    assigned.eventValueChanged.Add([&](int v) { heard.push_back("assigned " + std::to_string(v)); });
+    assigned = original;
+    EXPECT_EQ(copied.value(), 1);
+    EXPECT_EQ(assigned.value(), 1);
+    copied.SetValue(2);
+    assigned.SetValue(3);
+    original.SetValue(4);
+    EXPECT_TRUE(copied.eventValueChanged.empty());
+    EXPECT_EQ(heard, (std::vector<std::string>{"assigned 3", "original 4"}));
 }
 
 struct Ping : IEvent {
