@@ -233,16 +233,36 @@ TEST_F(FrameworkCoreTest, StateObjectsAreSetUpOnceAndAStartStepMayChangeAgain) {
 TEST_F(FrameworkCoreTest, EachInstanceBusKeepsItsOwnListeners) {
     EventBus one;
     EventBus two;
+    // A holder may be lent the bus as one it can only listen on, or also post on.
+    IReadOnlyEventBus& listening = one;
+    IEventBus& posting = one;
     std::vector<int> heard;
     Ping ping;
     ping.value = 5;
-    one.Post(&ping);  // nobody ever subscribed: nothing
-    const engine::ListenerId id = one.Subscribe<Ping>([&](Ping* p) { heard.push_back(p->value); });
+    posting.Post(&ping);  // nobody ever subscribed: nothing
+    const engine::ListenerId id = listening.Subscribe<Ping>([&](Ping* p) { heard.push_back(p->value); });
     two.Post(&ping);
-    one.Post(&ping);
-    one.Unsubscribe<Ping>(id);
+    posting.Post(&ping);
+    EventBus copy = one;  // a bus of its own
+    copy.Post(&ping);
+    listening.Unsubscribe<Ping>(id);
     one.Post(&ping);
     EXPECT_EQ(heard, (std::vector<int>{5}));
+}
+
+// A bus made where a destroyed one stood is a new bus: it hears nothing the old one was told.
+TEST_F(FrameworkCoreTest, ABusMadeWhereAnOldOneStoodStartsEmpty) {
+    std::vector<int> heard;
+    Ping ping;
+    ping.value = 8;
+    alignas(EventBus) unsigned char place[sizeof(EventBus)];
+    auto* old = new (place) EventBus;
+    old->Subscribe<Ping>([&](Ping* p) { heard.push_back(p->value); });
+    old->~EventBus();
+    auto* fresh = new (place) EventBus;  // the same address, as the allocator may well give
+    fresh->Post(&ping);
+    EXPECT_TRUE(heard.empty());
+    fresh->~EventBus();
 }
 
 }  // namespace
