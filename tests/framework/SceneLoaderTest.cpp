@@ -165,6 +165,22 @@ TEST_F(SceneLoaderTest, FailingListenerBeforeTheLoadLeavesLaterChangesWorking) {
     }
 }
 
+// A loading screen destroyed in the middle of its fade ends its transition without touching what
+// it was, and drops its held-back load with it.
+TEST_F(SceneLoaderTest, LoaderDestroyedMidTransitionEndsItQuietly) {
+    UseScreen({._fadeInDuration = 0.5f, ._fadeOutDuration = 0.1f, ._loadMinDuration = 0.1f});
+    SceneLoaderHelper::Load("Level");
+    Frames(2);
+    engine::Destroy(SceneLoader::Instance()->gameObject());
+    Run(1.0);
+    EXPECT_EQ(SceneLoader::Instance(), nullptr);
+    EXPECT_EQ(app().world().activeScene().name, "Home");
+    // Nothing waits behind the dropped load.
+    ASSERT_TRUE(app().scenes().LoadSceneAsync("Level"));
+    Frames(3);
+    EXPECT_EQ(app().world().activeScene().name, "Level");
+}
+
 TEST_F(SceneLoaderTest, MissingFactoryIsLookedForAgain) {
     EXPECT_EQ(LFactory::instance(), nullptr);
     EXPECT_EQ(LFactory::instance(), nullptr);

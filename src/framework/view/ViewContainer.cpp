@@ -19,13 +19,8 @@ void ViewContainer::OnDisable() {
 
 engine::Task<View*> ViewContainer::PushAsync(engine::AssetReference assetReference) {
     if (_isTransiting) co_return nullptr;
-    // Cleared on every way out: a finished push, a failed load, or a container that died meanwhile.
-    struct Guard {
-        bool& flag;
-        ~Guard() { flag = false; }
-    };
-    _isTransiting = true;
-    const Guard guard{_isTransiting};
+    // Cleared on every way out: a finished push or a failed load.
+    const engine::RunningFlag transiting(*this, _isTransiting);
 
     const int scene = _sceneChanges;
     engine::GameObject* object = co_await engine::GetAssets().InstantiateAsync(assetReference, &transform());
