@@ -24,10 +24,10 @@ engine::Task<View*> ViewContainer::PushAsync(engine::AssetReference assetReferen
 
     // The scene that is active now: for an object of a loading scene that wakes before the change
     // is announced, already the new one.
-    const engine::Scene scene = engine::World::current->activeScene();
+    const engine::SceneId scene = engine::World::current->activeScene().id;
     engine::GameObject* object = co_await engine::GetAssets().InstantiateAsync(assetReference, &transform());
     if (object == nullptr) co_return nullptr;
-    if (!(scene == engine::World::current->activeScene())) {
+    if (scene != engine::World::current->activeScene().id) {
         // Asked for in a scene that is gone: the scene change closed the stack without it, and
         // opened now it would stand in the next scene with no way back to what it was for.
         engine::GetAssets().ReleaseInstance(*object);
