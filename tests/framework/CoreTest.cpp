@@ -189,11 +189,14 @@ TEST_F(FrameworkCoreTest, StateMachineStopsAndStartsEvenForTheSameLabel) {
     machine.Update();
     machine.ChangeState(Label::A);
     EXPECT_EQ(machine.PreviousState(), Label::A);
+    EXPECT_EQ(machine.ToString(), "A");  // the label's name, as a log line shows it
     machine.ChangeState(Label::A);
     machine.ChangeState(Label::B);
     EXPECT_EQ(log, (std::vector<std::string>{"startA", "stopA", "startA", "stopA"}));
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(machine.PreviousState(), Label::A);
+    EXPECT_EQ(machine.ToString(), "B");
+    EXPECT_EQ(engine::EnumeratorName(static_cast<Label>(7)), "7");  // no enumerator has it
     EXPECT_THROW(machine.ChangeState(static_cast<Label>(7)), std::out_of_range);
 }
 
