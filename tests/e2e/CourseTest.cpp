@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -14,6 +15,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
+#include "engine/storage/FileIo.h"
+#include "framework/data/LDataHelper.h"
 #include "game/character/Character.h"
 #include "minigames/easy_obby/EasyObby.h"
 #include "minigames/easy_obby/EasyObbySaves.h"
@@ -36,6 +39,12 @@ TEST_F(CourseTest, QuittingHalfWayResumesAtTheSavedPad) {
     ASSERT_GE(reached, 2) << state.dump();
     EXPECT_EQ(Game::DataEasyObby::checkpointIndex().value(), reached);
     EXPECT_EQ(state["errors"], 0);
+    // Each new pad is on disk as it is reached: a crash now would lose none of them.
+    const engine::ReadResult file = engine::ReadFileBounded(dataDir() / "LFramework" / "Game.DataEasyObby", 1 << 20);
+    ASSERT_TRUE(file.bytes) << file.error;
+    const std::optional<nlohmann::json> saved = LFramework::LDataHelper::Decode(*file.bytes, nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved)["_checkpointIndex"], reached);
 
     Launch();
     state = Do("open EasyObby");

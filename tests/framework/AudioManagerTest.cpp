@@ -78,6 +78,15 @@ TEST_F(AudioManagerTest, OneShotReturnsAfterItsLengthOfGameTime) {
         EXPECT_FALSE(script->gameObject().activeSelf()) << scale;
         EXPECT_EQ(AudioManager::Instance()->pool().countInactive(), 1);
     }
+    // A one-shot stopped early leaves no pending stop behind for the player's next, looping, use.
+    AudioScript* shot = AudioManager::Play(*_sound, false);
+    Run(0.5);
+    shot->Stop();
+    AudioScript* loop = AudioManager::Play(*_sound, true);
+    ASSERT_EQ(loop, shot);
+    Run(1.5);
+    EXPECT_TRUE(loop->gameObject().activeSelf());
+    EXPECT_TRUE(loop->audioSource()->isPlaying());
 }
 
 TEST_F(AudioManagerTest, APlayerIsReusedOnceStoppedAndAMissingClipTakesNothing) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,25 @@ TEST_F(FrameworkCoreTest, NestedWriteFromAListenerLetsTheOuterRaiseFinishWithThe
     EXPECT_EQ(cell.value(), 2);
 }
 
+// A copy is a cell of its own: the original's listeners hear only the original, and a cell
+// assigned another's value keeps its own listeners.
+TEST_F(FrameworkCoreTest, ACopiedCellKeepsTheValueButNotTheListeners) {
+    LValue<int> original(1);
+    std::vector<std::string> heard;
+    original.eventValueChanged.Add([&](int v) { heard.push_back("original " + std::to_string(v)); });
+    LValue<int> copied(original);
+    LValue<int> assigned(0);
+    assigned.eventValueChanged.Add([&](int v) { heard.push_back("assigned " + std::to_string(v)); });
+    assigned = original;
+    EXPECT_EQ(copied.value(), 1);
+    EXPECT_EQ(assigned.value(), 1);
+    copied.SetValue(2);
+    assigned.SetValue(3);
+    original.SetValue(4);
+    EXPECT_TRUE(copied.eventValueChanged.empty());
+    EXPECT_EQ(heard, (std::vector<std::string>{"assigned 3", "original 4"}));
+}
+
 struct Ping : IEvent {
     int value = 0;
 };
@@ -169,11 +189,14 @@ TEST_F(FrameworkCoreTest, StateMachineStopsAndStartsEvenForTheSameLabel) {
     machine.Update();
     machine.ChangeState(Label::A);
     EXPECT_EQ(machine.PreviousState(), Label::A);
+    EXPECT_EQ(machine.ToString(), "A");  // the label's name, as a log line shows it
     machine.ChangeState(Label::A);
     machine.ChangeState(Label::B);
     EXPECT_EQ(log, (std::vector<std::string>{"startA", "stopA", "startA", "stopA"}));
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(machine.PreviousState(), Label::A);
+    EXPECT_EQ(machine.ToString(), "B");
+    EXPECT_EQ(engine::EnumeratorName(static_cast<Label>(7)), "7");  // no enumerator has it
     EXPECT_THROW(machine.ChangeState(static_cast<Label>(7)), std::out_of_range);
 }
 
@@ -213,16 +236,36 @@ TEST_F(FrameworkCoreTest, StateObjectsAreSetUpOnceAndAStartStepMayChangeAgain) {
 TEST_F(FrameworkCoreTest, EachInstanceBusKeepsItsOwnListeners) {
     EventBus one;
     EventBus two;
+    // A holder may be lent the bus as one it can only listen on, or also post on.
+    IReadOnlyEventBus& listening = one;
+    IEventBus& posting = one;
     std::vector<int> heard;
     Ping ping;
     ping.value = 5;
-    one.Post(&ping);  // nobody ever subscribed: nothing
-    const engine::ListenerId id = one.Subscribe<Ping>([&](Ping* p) { heard.push_back(p->value); });
+    posting.Post(&ping);  // nobody ever subscribed: nothing
+    const engine::ListenerId id = listening.Subscribe<Ping>([&](Ping* p) { heard.push_back(p->value); });
     two.Post(&ping);
-    one.Post(&ping);
-    one.Unsubscribe<Ping>(id);
+    posting.Post(&ping);
+    EventBus copy = one;  // a bus of its own
+    copy.Post(&ping);
+    listening.Unsubscribe<Ping>(id);
     one.Post(&ping);
     EXPECT_EQ(heard, (std::vector<int>{5}));
+}
+
+// A bus made where a destroyed one stood is a new bus: it hears nothing the old one was told.
+TEST_F(FrameworkCoreTest, ABusMadeWhereAnOldOneStoodStartsEmpty) {
+    std::vector<int> heard;
+    Ping ping;
+    ping.value = 8;
+    alignas(EventBus) unsigned char place[sizeof(EventBus)];
+    auto* old = new (place) EventBus;
+    old->Subscribe<Ping>([&](Ping* p) { heard.push_back(p->value); });
+    old->~EventBus();
+    auto* fresh = new (place) EventBus;  // the same address, as the allocator may well give
+    fresh->Post(&ping);
+    EXPECT_TRUE(heard.empty());
+    fresh->~EventBus();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -27,6 +29,10 @@ TEST_F(ExtensionsCollectionTest, LoopClampAndTryIndexing) {
         SCOPED_TRACE(index);
         EXPECT_EQ(ExtensionsArray::GetLoop(five, index), expected);
     }
+    // The far ends of int wrap like any other index (the most negative one has no positive twin).
+    EXPECT_EQ(ExtensionsArray::GetLoopIndex(five, std::numeric_limits<int>::min()), 2);  // -2^31 = 5 * k - 3
+    EXPECT_EQ(ExtensionsArray::GetLoopIndex(five, std::numeric_limits<int>::max()), 2);
+    EXPECT_EQ(ExtensionsArray::GetLoopIndex(std::array<int, 1>{}, std::numeric_limits<int>::min()), 0);
     ExtensionsArray::SetLoop(five, -1, 99);
     EXPECT_EQ(five[4], 99);
     EXPECT_EQ(ExtensionsArray::GetClamp(five, -3), 10);
@@ -131,6 +137,13 @@ TEST_F(ExtensionsCollectionTest, VectorHelpers) {
     EXPECT_EQ(ExtensionsVector3::RoundToInt({2.5f, 3.5f, -2.5f}), engine::Vector3Int(2, 4, -2));
     EXPECT_EQ(ExtensionsVector3::FloorToInt({-0.5f, 1.5f, 2.0f}), engine::Vector3Int(-1, 1, 2));
     EXPECT_EQ(ExtensionsVector3::CeilToInt({-0.5f, 1.5f, 2.0f}), engine::Vector3Int(0, 2, 2));
+    // What no int can hold gives the nearest one, and not-a-number gives 0.
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const engine::Vector3 wild(std::nanf(""), 1e20f, -1e20f);
+    EXPECT_EQ(ExtensionsVector3::RoundToInt(wild), engine::Vector3Int(0, kMax, kMin));
+    EXPECT_EQ(ExtensionsVector3::FloorToInt(wild), engine::Vector3Int(0, kMax, kMin));
+    EXPECT_EQ(ExtensionsVector3::CeilToInt(wild), engine::Vector3Int(0, kMax, kMin));
     EXPECT_EQ(ExtensionsVector2Int::RandomWithin({4, 4}), 4);
     for (int i = 0; i < 100; ++i) {
         const int n = ExtensionsVector2Int::RandomWithin({0, 3});
@@ -165,11 +178,20 @@ TEST(SpringTest, SettlesTowardsEquilibriumAndStandsStillWithoutFrequency) {
             SpringMotion::CalcDampedSimpleHarmonicMotion(position, velocity, {0, 0, 0}, 1.0f / 60, 10.0f, damping);
         EXPECT_LT(glm::length(position), 1e-3f);
     }
-    float position = 4;
-    float velocity = 2;
-    SpringMotion::CalcDampedSimpleHarmonicMotion(position, velocity, 0, 0.1f, 0.00005f, 0.5f);
-    EXPECT_EQ(position, 4);
-    EXPECT_EQ(velocity, 2);
+    // No frequency, or one that is not a number, stands still; a damping that is not a number is
+    // none, as a negative one is.
+    for (float frequency : {0.00005f, std::nanf("")}) {
+        float position = 4;
+        float velocity = 2;
+        SpringMotion::CalcDampedSimpleHarmonicMotion(position, velocity, 0, 0.1f, frequency, 0.5f);
+        EXPECT_EQ(position, 4);
+        EXPECT_EQ(velocity, 2);
+    }
+    float position = 4, velocity = 2, undamped = 4, undampedVelocity = 2;
+    SpringMotion::CalcDampedSimpleHarmonicMotion(position, velocity, 0, 0.1f, 10.0f, std::nanf(""));
+    SpringMotion::CalcDampedSimpleHarmonicMotion(undamped, undampedVelocity, 0, 0.1f, 10.0f, 0.0f);
+    EXPECT_EQ(position, undamped);
+    EXPECT_EQ(velocity, undampedVelocity);
 }
 
 }  // namespace

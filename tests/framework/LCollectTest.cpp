@@ -217,6 +217,58 @@ TEST_F(LCollectTest, NoDestinationOrALostOneEndsQuietly) {
     EXPECT_EQ(app().world().Find("Coins"), nullptr);
 }
 
+/// An icon template that has no flight component: nothing would ever land it.
+void BuildBareIcon(GameObject& root) { BuildCoinLook(root); }
+
+// However an effect is set up wrong, it ends: the destination is told and the caller called back.
+TEST_F(LCollectTest, ABadConfigStillEnds) {
+    const float nan = std::nanf("");
+    engine::Template bare("Bare", &BuildBareIcon, true);
+    struct Case {
+        const char* name;
+        int amount;
+        LCollectConfig::Fields fields;
+    };
+    const auto coins = [&](LCollectConfig::Fields f) {
+        if (!f._spawnPrefab) f._spawnPrefab = _coin.get();
+        if (f._spawnCountInput.empty()) f._spawnCountInput = {1, 10};
+        if (f._spawnCountOutput.empty()) f._spawnCountOutput = {1, 5};
+        return f;
+    };
+    const std::vector<Case> cases = {
+        {"nothing gained", 0, coins({._steps = {Home(0.2f)}})},
+        {"no steps", 10, coins({})},
+        {"an icon that cannot fly", 10, coins({._spawnPrefab = &bare, ._steps = {Home(0.2f)}})},
+        {"no icon at all", 10, {._spawnCountInput = {1, 10}, ._spawnCountOutput = {1, 5}, ._steps = {Home(0.2f)}}},
+        {"spawn duration not a number", 10, coins({._spawnDuration = nan, ._steps = {Home(0.2f)}})},
+        {"negative spawn duration", 10, coins({._spawnDuration = -1.0f, ._steps = {Home(0.2f)}})},
+        {"step duration not a number", 10, coins({._steps = {Home(nan)}})},
+        {"table of zero icons", 10, coins({._spawnCountOutput = {0, 0}, ._steps = {Home(0.2f)}})},
+        {"tables of two lengths", 50, coins({._spawnCountInput = {1, 10, 100}, ._steps = {Home(0.2f)}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LCollectConfig config("Coins", c.fields);
+        LCollectDestination& counter = Counter(config);
+        int ended = 0, completed = 0;
+        std::vector<float> fractions;
+        counter.eventReturn.Add([&](float f) { fractions.push_back(f); });
+        counter.eventReturnEnd.Add([&] { ++ended; });
+        LCollectHelper::Spawn(config, c.amount, Vector3(640, 360, 0), [&] { ++completed; });
+        Run(5.0);
+        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(ended, 1);
+        // Every icon it said would come is accounted for, so the counter's next effect starts clean.
+        if (config.GetSpawnCount(c.amount) > 0) {
+            EXPECT_EQ(fractions.empty() ? -1.0f : fractions.back(), 1.0f);
+        }
+        EXPECT_EQ(app().world().Find("Coins"), nullptr);
+        engine::DestroyImmediate(counter.gameObject());
+        for (GameObject* left = app().world().Find("Coins"); left != nullptr; left = app().world().Find("Coins"))
+            engine::DestroyImmediate(*left);
+    }
+}
+
 TEST_F(LCollectTest, DestinationsStackPerConfig) {
     LCollectConfig& config = Config({});
     LCollectDestination& a = Counter(config);

@@ -105,8 +105,9 @@ protected:
         std::filesystem::create_directories(SamplePath().parent_path());
         std::ofstream(SamplePath(), std::ios::binary) << bytes;
     }
-    std::string ReadRaw() const {
-        std::ifstream in(SamplePath(), std::ios::binary);
+    std::string ReadRaw() const { return ReadRaw(SamplePath()); }
+    static std::string ReadRaw(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
     bool Warned(std::string_view prefix) const {
@@ -219,7 +220,13 @@ TEST_F(SaveBlockTest, DamagedFilesGiveAFreshBlockThatTheNextPauseReplaces) {
         DataSample& block = DataSample::instance();
         EXPECT_EQ(block.coins.value(), 5);
         EXPECT_EQ(block.skin, "Starter");
-        EXPECT_TRUE(Warned("Load failed: "));
+        EXPECT_TRUE(Warned("Load failed: ")) << "no load failure told";
+        EXPECT_TRUE(Warned("SaveTest.DataSample")) << "the file is not named";
+        // The damaged file is kept beside the save, as it was, for whoever wants to look.
+        std::filesystem::path aside = SamplePath();
+        aside += ".damaged";
+        EXPECT_EQ(ReadRaw(aside), bytes);
+        std::filesystem::remove(aside);
         block.coins.SetValue(6);
         app().SetPaused(true);
         LoadStatus status{};
@@ -280,6 +287,29 @@ TEST_F(SaveBlockTest, ClearDeviceDataForgetsBlocksAndThePauseWritesDefaultsOfLoa
     ASSERT_TRUE(ReadBack());
     EXPECT_EQ(ReadBack()->coins.value(), 5);
     EXPECT_FALSE(std::filesystem::exists(dataDir() / "LFramework" / "SaveTest.DataOther"));
+}
+
+// A screen may hold a cell of a block (a course HUD follows its saved pad). Forgetting the block
+// must not pull the cell from under it: the holder keeps the old cell, the block gets new ones.
+TEST_F(SaveBlockTest, ACellHeldAcrossAForgetStaysTheOldCell) {
+    const std::vector<std::pair<const char*, void (*)()>> forgets{
+        {"Delete", [] { DataSample::Delete(); }},
+        {"ClearDeviceData", [] { LDataBlockHelper::ClearDeviceData(); }},
+    };
+    for (const auto& [name, forget] : forgets) {
+        SCOPED_TRACE(name);
+        Relaunch();
+        LValue<int>& held = DataSample::instance().coins;
+        std::vector<int> heard;
+        const engine::ListenerId id = held.eventValueChanged.Add([&](int v) { heard.push_back(v); });
+        held.SetValue(9);
+        forget();
+        EXPECT_EQ(held.value(), 9);
+        held.SetValue(10);
+        held.eventValueChanged.Remove(id);
+        EXPECT_EQ(heard, (std::vector<int>{9, 10}));
+        EXPECT_EQ(DataSample::instance().coins.value(), 5);  // the new block's own cell
+    }
 }
 
 /// Touches a block for the first time while the game quits, after the dispatcher has gone.

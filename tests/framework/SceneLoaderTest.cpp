@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -22,18 +26,23 @@ class SceneLoaderTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        BuildScenes();
+    }
+
+    void BuildScenes() {
         app().scenes().AddToBuild("Home", [this] { ++builds["Home"]; });
         app().scenes().AddToBuild("Level", [this] { ++builds["Level"]; });
         app().scenes().LoadScene("Home");
         builds.clear();
     }
 
-    /// A loading screen of the given timings that records what it reports.
-    void UseScreen(SceneLoader::Fields fields) {
-        app().assets().RegisterTemplate("Screen", [this, fields](engine::GameObject& root) {
+    /// A loading screen of the given timings that records what it reports; `wire` adds listeners.
+    void UseScreen(SceneLoader::Fields fields, std::function<void(SceneLoader&)> wire = {}) {
+        app().assets().RegisterTemplate("Screen", [this, fields, wire](engine::GameObject& root) {
             auto& loader = root.Add<SceneLoader>(fields);
             loader.onLoadProgress().Add([this](float p) { progress.push_back(p); });
             loader.onFadeOutEnd().Add([this] { ended = true; });
+            if (wire) wire(loader);
         });
         app().assets().Register(LFactory::path(), [this] {
             return std::make_unique<LFactory>(
@@ -116,6 +125,60 @@ TEST_F(SceneLoaderTest, UnknownSceneStartsNoTransition) {
     SceneLoaderHelper::Load("Nowhere");
     EXPECT_FALSE(SceneLoader::Instance()->isTransiting());
     EXPECT_TRUE(progress.empty());
+}
+
+// A listener that fails before the load is let through ends that transition; the held-back load
+// must not stay in the way of every later scene change.
+TEST_F(SceneLoaderTest, FailingListenerBeforeTheLoadLeavesLaterChangesWorking) {
+    using Fail = std::function<void()>;
+    const std::vector<std::pair<std::string, std::function<void(SceneLoader&, Fail)>>> hooks{
+        {"progress 0", [](SceneLoader& l, Fail f) { l.onLoadProgress().Add([f](float) { f(); }); }},
+        {"fade-in start", [](SceneLoader& l, Fail f) { l.onFadeInStart().Add(f); }},
+        {"fade-in end", [](SceneLoader& l, Fail f) { l.onFadeInEnd().Add(f); }},
+    };
+    for (const auto& [name, hook] : hooks) {
+        SCOPED_TRACE(name);
+        Relaunch();
+        BuildScenes();
+        ended = false;
+        auto failOnce = std::make_shared<bool>(true);
+        UseScreen({._fadeInDuration = 0.1f, ._fadeOutDuration = 0.1f, ._loadMinDuration = 0.1f},
+                  [hook, failOnce](SceneLoader& loader) {
+                      hook(loader, [failOnce] {
+                          if (!*failOnce) return;
+                          *failOnce = false;
+                          throw std::runtime_error("listener failed");
+                      });
+                  });
+        const int errorsBefore = engine::Log::errorCount();
+        SceneLoaderHelper::Load("Level");
+        Run(1.0);
+        EXPECT_GT(engine::Log::errorCount(), errorsBefore);  // the failure is told
+        EXPECT_FALSE(SceneLoader::Instance()->isTransiting());
+        EXPECT_EQ(app().world().activeScene().name, "Home");  // that transition ended, and its load with it
+
+        SceneLoaderHelper::Load("Level");
+        RunUntilEnded();
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(builds, (std::map<std::string, int>{{"Level", 1}}));
+        EXPECT_EQ(app().world().activeScene().name, "Level");
+    }
+}
+
+// A loading screen destroyed in the middle of its fade ends its transition without touching what
+// it was, and drops its held-back load with it.
+TEST_F(SceneLoaderTest, LoaderDestroyedMidTransitionEndsItQuietly) {
+    UseScreen({._fadeInDuration = 0.5f, ._fadeOutDuration = 0.1f, ._loadMinDuration = 0.1f});
+    SceneLoaderHelper::Load("Level");
+    Frames(2);
+    engine::Destroy(SceneLoader::Instance()->gameObject());
+    Run(1.0);
+    EXPECT_EQ(SceneLoader::Instance(), nullptr);
+    EXPECT_EQ(app().world().activeScene().name, "Home");
+    // Nothing waits behind the dropped load.
+    ASSERT_TRUE(app().scenes().LoadSceneAsync("Level"));
+    Frames(3);
+    EXPECT_EQ(app().world().activeScene().name, "Level");
 }
 
 TEST_F(SceneLoaderTest, MissingFactoryIsLookedForAgain) {

@@ -229,6 +229,39 @@ TEST_F(ViewTest, PushThatOutlivesItsSceneIsDropped) {
     EXPECT_NE(Push(ref), nullptr);  // the next scene's own pushes are untouched
 }
 
+/// Pushes a view as it wakes, as a scene's HUD master may.
+struct PushOnWake final : engine::Component {
+    PushOnWake(engine::AssetReference ref, engine::Task<View*>* push) : _ref(std::move(ref)), _push(push) {}
+    void Awake() override { *_push = ViewHelper::PushAsync(_ref); }
+    engine::AssetReference _ref;
+    engine::Task<View*>* _push;
+};
+
+// The loading scene's objects wake before the engine calls that scene active: a push from there
+// belongs to the new scene and must open in it.
+TEST_F(ViewTest, PushFromAnObjectWakingInTheLoadingSceneOpens) {
+    const auto ref = Register("V", {});
+    engine::Task<View*> push;
+    app().scenes().AddToBuild("C", [&] { engine::GameObject::Create("Hud").Add<PushOnWake>(ref, &push); });
+    app().scenes().LoadScene("C");
+    ASSERT_TRUE(push.valid());
+    while (!push.IsDone()) Frames(1);
+    ASSERT_NE(push.Result(), nullptr);
+    EXPECT_EQ(container().count(), 1u);
+    EXPECT_EQ(container().GetTopView(), push.Result());
+}
+
+// A push still loading when the container goes ends quietly, and nothing touches the container.
+TEST_F(ViewTest, ContainerDestroyedDuringAPushEndsItQuietly) {
+    const auto ref = Register("V", {});
+    auto push = ViewHelper::PushAsync(ref);
+    ASSERT_FALSE(push.IsDone());
+    engine::DestroyImmediate(container().gameObject());
+    Frames(3);
+    EXPECT_TRUE(push.IsCancelled());
+    EXPECT_EQ(ViewContainer::Instance(), nullptr);
+}
+
 TEST_F(ViewTest, BackgroundDimsBehindTheViewAndClosesItOnce) {
     auto extra = std::make_shared<ViewExtraBackground>();
     View* view = Push(Register("Dimmed", {._openDuration = 0.2f, ._closeDuration = 0.2f, ._extras = {extra}}));

@@ -84,6 +84,37 @@ TEST_F(WidgetTest, SafeAreaKeepsTheSafeWidthOverTheWholeHeightAndFollowsTheWindo
     EXPECT_EQ(rect.anchorMax().x, 1.0f);
 }
 
+struct CountingButton final : UIButtonBase {
+    using UIButtonBase::UIButtonBase;
+    void Button_OnClick() override { ++clicks; }
+    int clicks = 0;
+};
+
+// A wired button is the one bound, wherever it sits; unwired, the first one found is bound, and
+// one that is destroyed is looked for again.
+TEST_F(WidgetTest, ButtonBaseBindsTheWiredButtonElseTheFirstFound) {
+    auto& elsewhere = engine::GameObject::CreateUI("Elsewhere");
+    auto& wiredButton = elsewhere.Add<engine::Button>();
+    auto& object = engine::GameObject::CreateUI("Wired");
+    object.Add<engine::Button>();
+    auto& wired = object.Add<CountingButton>(UIButtonBase::BaseFields{._button = &wiredButton});
+    EXPECT_EQ(wired.Button(), &wiredButton);
+    wiredButton.onClick.Raise();
+    object.Get<engine::Button>()->onClick.Raise();
+    EXPECT_EQ(wired.clicks, 1);
+
+    auto& plain = engine::GameObject::CreateUI("Plain");
+    auto& child = engine::GameObject::CreateUI("Face", &plain.transform());
+    auto& first = child.Add<engine::Button>();
+    auto& found = plain.Add<CountingButton>();
+    EXPECT_EQ(found.Button(), &first);
+    first.onClick.Raise();
+    EXPECT_EQ(found.clicks, 1);
+    engine::DestroyImmediate(child);
+    auto& second = plain.Add<engine::Button>();
+    EXPECT_EQ(found.Button(), &second);
+}
+
 TEST_F(WidgetTest, OpenViewButtonHearsNullWhenThePushIsRefused) {
     app().assets().RegisterTemplate(
         "V",

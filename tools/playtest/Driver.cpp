@@ -1,9 +1,12 @@
 #include "Driver.h"
 
+#include "StopSignals.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <sstream>
 #include <vector>
 
@@ -47,6 +50,16 @@ nlohmann::json Fail(std::string message) {
 
 nlohmann::json OrNull(const std::function<nlohmann::json()>& read) { return read ? read() : nlohmann::json(); }
 
+/// Thrown from the frame loop when a stop signal came: it unwinds whatever command is running, at
+/// any depth of autopilot, up to `Execute`. Not a `std::exception`, so no one takes it for a failure.
+struct Stopped {
+    int signal;
+};
+
+void ThrowIfStopped() {
+    if (const int signal = StopSignals::signal()) throw Stopped{signal};
+}
+
 }  // namespace
 
 Driver::Driver(app::Runtime& runtime, int fps, std::uint64_t seed, Probe probe)
@@ -62,6 +75,7 @@ void Driver::WaitForNetwork() {
     }
     auto last = std::chrono::steady_clock::now();
     while (http.inFlight() > 0 && _networkWaited < kMaxNetworkWait) {
+        ThrowIfStopped();
         http.Pump(10);
         const auto now = std::chrono::steady_clock::now();
         _networkWaited += std::chrono::duration<double>(now - last).count();
@@ -70,6 +84,7 @@ void Driver::WaitForNetwork() {
 }
 
 void Driver::Frame() {
+    ThrowIfStopped();
     WaitForNetwork();
     if (_frameHook) {
         _frameHook([this] { _runtime.Frame(_frame); });
@@ -237,6 +252,10 @@ nlohmann::json Driver::Execute(std::string_view line) {
         } else {
             return Fail(fmt::format("cannot read '{}'", line));
         }
+    } catch (const Stopped& stop) {
+        // The game quits as it does when its window is closed: what was reached is saved.
+        _runtime.Quit();
+        return Fail(fmt::format("stopped by {}", stop.signal == SIGINT ? "SIGINT" : "SIGTERM"));
     } catch (const std::exception& error) {
         return Fail(error.what());
     }

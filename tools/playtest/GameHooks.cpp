@@ -150,6 +150,19 @@ void ClearTheWay(Driver& driver) {
     }
 }
 
+/// Waits for the home screen, closing the ads that hold it back on the way: the splash waits for
+/// its app-open ad to be closed before it moves on.
+bool WaitForHome(Driver& driver) {
+    const auto home = [] { return ActiveScene() == "Home" && !Loading(); };
+    const auto adUp = [] { return Ad() != nullptr && Reachable("CloseAd"); };
+    for (int ads = 0; ads < 4; ++ads) {
+        if (!driver.RunUntil(30.0, [&] { return home() || adUp(); })) return false;
+        if (home()) return true;
+        driver.Tap("CloseAd");
+    }
+    return driver.RunUntil(30.0, home);
+}
+
 /// Drags the tile grid until the tile can be reached: upwards first (the later tiles), then back
 /// down, as the grid may have been left scrolled either way.
 bool ScrollTo(Driver& driver, const std::string& tile) {
@@ -171,8 +184,7 @@ bool ScrollTo(Driver& driver, const std::string& tile) {
 
 nlohmann::json Open(Driver& driver, std::string_view typeName) {
     if (!Game::ParseMiniGameType(typeName)) return Fail(fmt::format("'{}' names no mini-game", typeName));
-    if (!driver.RunUntil(30.0, [] { return ActiveScene() == "Home" && !Loading(); }))
-        return Fail("the home screen did not come up");
+    if (!WaitForHome(driver)) return Fail("the home screen did not come up");
     driver.Run(0.5);
     ClearTheWay(driver);
     const std::string tile = fmt::format("Tile_{}", typeName);

@@ -5,6 +5,7 @@
 
 #include "Driver.h"
 #include "GameHooks.h"
+#include "StopSignals.h"
 #include "app/AssetDir.h"
 #include "app/Options.h"
 #include "app/Runtime.h"
@@ -33,6 +34,8 @@ struct TemporaryFolder {
 int main(int argc, char** argv) {
     app::Options options;
     if (auto status = app::ParseOptions(app::Program::Playtest, argc, argv, options)) return *status;
+    // Before the runtime, whose window system keeps handlers that it finds in place.
+    playtest::StopSignals stop;
     try {
         std::optional<TemporaryFolder> temporary;
         if (options.dataDir.empty()) temporary.emplace();
@@ -46,12 +49,15 @@ int main(int argc, char** argv) {
         app::Runtime game(runtime, content::InstallGame);
         playtest::Driver driver(game, options.fps, options.seed, playtest::GameProbe());
         playtest::InstallGameHooks(driver);
-        for (std::string line; std::getline(std::cin, line);) {
+        // A stop interrupts the read at the prompt as it does a command.
+        for (std::string line; !playtest::StopSignals::signal() && std::getline(std::cin, line);) {
             if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
             std::cout << driver.Execute(line).dump() << std::endl;
             if (game.application().quitting()) break;
         }
         game.Quit();  // the end of input is the window closing
+        // The shell's status for a process ended by that signal, so a script sees it was stopped.
+        if (const int signal = playtest::StopSignals::signal()) return 128 + signal;
         return 0;
     } catch (const app::SettingsError& error) {
         std::cerr << "playtest: " << error.what() << "\n";

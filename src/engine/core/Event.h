@@ -24,10 +24,21 @@ using ListenerId = std::uint64_t;
 ///   removing during a raise copies the list for later raises; otherwise the list changes in place.
 /// - A listener whose target or owner is a destroyed engine object is skipped.
 /// - An exception from a listener ends that raise and propagates to the raiser.
+/// - A copy starts empty and a copy-assignment keeps the list it had; a move takes the listeners.
 template <class... Args>
 class Event {
 public:
     using Function = std::function<void(Args...)>;
+
+    Event() = default;
+    /// Listeners belong to the object that holds the list: a copy of that object (a value cell
+    /// copied into another) starts with none and an assignment keeps its own, rather than raising
+    /// the original's listeners.
+    Event(const Event&) noexcept {}
+    Event& operator=(const Event&) noexcept { return *this; }
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
+    ~Event() = default;
 
     template <class T, class Base>
     requires std::is_base_of_v<Base, T>

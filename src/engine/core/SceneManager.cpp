@@ -57,6 +57,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
 void SceneManager::Poll() {
     // One load at a time, in request order; each takes at least one frame.
     while (!_loads.empty()) {
+        // A held-back load that nobody holds any more can never be let through (its loading screen
+        // failed or went away): drop it rather than keep every later load waiting behind it.
+        if (!_loads.front()->allowSceneActivation && _loads.front().use_count() == 1) {
+            Log::Warning("A held-back load of '{}' was abandoned; it is dropped", _loads.front()->_scene);
+            _loads.erase(_loads.begin());
+            continue;
+        }
         auto operation = _loads.front();
         if (operation->_framesWaited++ == 0) {
             operation->_progress = 0.9f;

@@ -240,6 +240,23 @@ struct Task<void>::promise_type : Task<void>::PromiseCommon {
     void return_void() noexcept {}
 };
 
+/// Raises a flag of `owner` for as long as a flow runs and lowers it on every way out, a failure
+/// included. A flow may end after its owner is gone (a cancelled flow ends at its next wait), and
+/// then the flag went with the owner and is left alone.
+class RunningFlag {
+public:
+    RunningFlag(const Object& owner, bool& flag) : _owner(owner.handle()), _flag(flag) { _flag = true; }
+    ~RunningFlag() {
+        if (IsAlive(_owner)) _flag = false;
+    }
+    RunningFlag(const RunningFlag&) = delete;
+    RunningFlag& operator=(const RunningFlag&) = delete;
+
+private:
+    Handle _owner;
+    bool& _flag;
+};
+
 /// Waits that a flow can `co_await`.
 struct WaitAwaiter {
     detail::WaitCondition condition;

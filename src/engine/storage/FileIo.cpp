@@ -1,6 +1,7 @@
 #include "engine/storage/FileIo.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -63,12 +64,38 @@ IoResult WriteTemporary(const std::filesystem::path& temporary, std::string_view
     return Verify(temporary, bytes);
 }
 
+/// The id of the process that wrote `name` as a temporary ("<file>.tmp<pid>"), or 0.
+pid_t TemporaryOwner(const std::string& name) {
+    const std::size_t at = name.rfind(".tmp");
+    if (at == std::string::npos || at + 4 == name.size()) return 0;
+    pid_t pid = 0;
+    for (std::size_t i = at + 4; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9' || pid > 100'000'000) return 0;
+        pid = pid * 10 + (name[i] - '0');
+    }
+    return pid;
+}
+
+/// A process that dies mid-write leaves its temporary; no later launch has its id, so none would
+/// ever write over it. Only those of processes that are gone are removed: a live one may be writing.
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const pid_t owner = TemporaryOwner(it->path().filename().string());
+        if (owner <= 0 || owner == ::getpid()) continue;
+        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        if (it->is_regular_file(ignored)) std::filesystem::remove(it->path(), ignored);
+    }
+}
+
 }  // namespace
 
 void faults::InjectWriteFault(WriteFault fault) noexcept { g_fault = fault; }
 
 IoResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    RemoveStaleTemporaries(folder);
     std::filesystem::path temporary = path;
     temporary += fmt::format(".tmp{}", ::getpid());
     IoResult result = WriteTemporary(temporary, bytes);
@@ -82,6 +109,28 @@ IoResult WriteFileAtomically(const std::filesystem::path& path, std::string_view
         return result;
     }
     return SyncFolder(folder);
+}
+
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path, AsideKind kind, std::string* error) {
+    constexpr int kMaxCopies = 100;
+    for (int n = 1; n <= kMaxCopies; ++n) {
+        std::filesystem::path aside = path;
+        aside += n == 1 ? std::string(".damaged") : fmt::format(".damaged.{}", n);
+        std::error_code failed;
+        if (std::filesystem::exists(aside, failed) || failed) continue;
+        if (kind == AsideKind::Move) {
+            if (std::rename(path.c_str(), aside.c_str()) != 0) failed.assign(errno, std::generic_category());
+        } else {
+            std::filesystem::copy_file(path, aside, failed);
+        }
+        if (failed) {
+            if (error != nullptr) *error = fmt::format("cannot set aside {}: {}", path, failed.message());
+            return std::nullopt;
+        }
+        return aside;
+    }
+    if (error != nullptr) *error = fmt::format("{} copies of {} are set aside already", kMaxCopies, path);
+    return std::nullopt;
 }
 
 ReadResult ReadFileBounded(const std::filesystem::path& path, std::size_t maxBytes) {

@@ -21,7 +21,16 @@ struct IoResult {
 /// Replaces `path` with `bytes` so that a crash or a full disk leaves either the old file or the
 /// new one, never a mix: a temporary file in the same folder is written, read back and compared,
 /// synced, renamed over the old one, and the folder is synced so that the rename itself is durable.
+/// Temporaries that crashed processes left in the folder are removed on the way.
 [[nodiscard]] IoResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// Keeps a damaged file as `<name>.damaged` beside it (`.damaged.2`, `.3`, ... when earlier copies
+/// are there), so that replacing it with defaults loses nothing for good. `Move` takes the file out
+/// of the way; `Copy` leaves it in place, for a file whose good part is still read from it. Returns
+/// where the copy is, or empty with `error` set.
+enum class AsideKind { Move, Copy };
+[[nodiscard]] std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path, AsideKind kind,
+                                                            std::string* error);
 
 /// What `ReadFileBounded` gives: the contents, or why there are none.
 struct ReadResult {

@@ -1,8 +1,13 @@
 #include "engine/storage/Preferences.h"
 
+#include <fmt/ranges.h>
 #include <fmt/std.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -23,9 +28,20 @@ nlohmann::json Encode(const std::variant<int, float, std::string>& value) {
     }
 }
 
+/// Throws on an entry of no known kind or whose value is not of its kind.
 std::variant<int, float, std::string> Decode(const nlohmann::json& entry) {
-    if (entry.contains("int")) return entry.at("int").get<int>();
-    if (entry.contains("float")) return entry.at("float").get<float>();
+    if (entry.contains("int")) {
+        const nlohmann::json& value = entry.at("int");
+        if (!value.is_number_integer() || value < std::numeric_limits<int>::min() ||
+            value > std::numeric_limits<int>::max())
+            throw std::invalid_argument("not an int");
+        return value.get<int>();
+    }
+    if (entry.contains("float")) {
+        const nlohmann::json& value = entry.at("float");
+        if (!value.is_number()) throw std::invalid_argument("not a float");
+        return value.get<float>();
+    }
     return entry.at("string").get<std::string>();
 }
 
@@ -46,13 +62,34 @@ void Preferences::Load() {
         if (!read.missing) Log::Warning("preferences unreadable, starting empty: {}", read.error);
         return;
     }
+    nlohmann::json values;
     try {
-        const nlohmann::json document = nlohmann::json::parse(*read.bytes);
-        for (const auto& [key, entry] : document.at("values").items()) _values.emplace(key, Decode(entry));
-    } catch (const nlohmann::json::exception& error) {
-        _values.clear();
-        Log::Warning("preferences file {} is damaged, starting empty: {}", _path, error.what());
+        values = nlohmann::json::parse(*read.bytes).at("values");
+        if (!values.is_object()) throw std::invalid_argument("\"values\" is not an object");
+    } catch (const std::exception& error) {
+        Log::Warning("preferences file {} is damaged, starting empty{}: {}", _path, KeepCopy(AsideKind::Move),
+                     error.what());
+        return;
     }
+    // One bad entry costs only itself: a paid switch beside it must survive.
+    std::vector<std::string> dropped;
+    for (const auto& [key, entry] : values.items()) {
+        try {
+            _values.emplace(key, Decode(entry));
+        } catch (const std::exception&) {
+            dropped.push_back(key);
+        }
+    }
+    if (dropped.empty()) return;
+    Log::Warning("preferences file {} has unreadable entries, dropped{}: {}", _path, KeepCopy(AsideKind::Copy),
+                 fmt::join(dropped, ", "));
+    _dirty = true;  // the next save writes the good entries back without the bad
+}
+
+std::string Preferences::KeepCopy(AsideKind kind) const {
+    std::string error;
+    const std::optional<std::filesystem::path> aside = SetAside(_path, kind, &error);
+    return aside ? fmt::format(" (set aside as {})", aside->filename()) : fmt::format(" (no copy kept: {})", error);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {

@@ -12,8 +12,9 @@ namespace engine {
 
 /// Small settings and flags kept across launches: a key-value store of ints, floats and strings in
 /// one JSON file of the data folder. Changes live in memory until `Save`, which also runs when the
-/// game is paused and when it quits. A damaged file reads as empty, with a warning, so a bad write
-/// from an old version never stops the game from starting.
+/// game is paused and when it quits. A damaged file reads as empty and an unreadable entry is
+/// dropped alone, with a warning and a copy of the file set aside, so a bad write from an old
+/// version never stops the game from starting nor takes the good entries with it.
 ///
 /// One per application: `AppStore<Preferences>()`.
 class Preferences {
@@ -39,6 +40,8 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
     void Load();
+    /// Keeps the file aside before its damage is replaced; says where, for the warning.
+    [[nodiscard]] std::string KeepCopy(AsideKind kind) const;
     void Set(std::string_view key, Value value);
 
     std::filesystem::path _path;

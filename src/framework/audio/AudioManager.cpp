@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 
 namespace LFramework {
 
@@ -61,6 +62,7 @@ void AudioScript::Start() {
 }
 
 void AudioScript::OnDestroy() {
+    _tween.Kill();
     if (AudioManager* manager = Existing()) manager->pool().Forget(*this);
 }
 
@@ -79,21 +81,24 @@ void AudioScript::Play(const AudioConfig& config, bool loop) {
     source->SetSpatialBlend(config.is3D() ? 1.0f : 0.0f);
     UpdateVolume();
     source->Play();
+    _tween.Kill();
     // A one-shot goes back to the pool after its clip's length of game time: a paused game holds
-    // it until time runs again. Counted here rather than by a timer, so a sound allocates nothing.
+    // it until time runs again.
     const engine::AudioClip* clip = config.clip();
-    _oneShotLeft = loop || clip == nullptr ? -1.0f : clip->length();
-}
-
-void AudioScript::Update() {
-    if (_oneShotLeft < 0.0f) return;
-    _oneShotLeft -= engine::GetTime().deltaTime();
-    if (_oneShotLeft <= 0.0f) Stop();
+    if (loop || clip == nullptr) return;
+    engine::Ref<AudioScript> self = this;
+    _tween = engine::Tweens::DelayedCall(
+                 clip->length(),
+                 [self] {
+                     if (self) self->Stop();
+                 },
+                 false)
+                 .SetTarget(*this);
 }
 
 void AudioScript::Stop() {
     if (AudioManager::IsDestroyed()) return;
-    _oneShotLeft = -1.0f;
+    _tween.Kill();
     if (engine::AudioSource* source = audioSource()) source->Stop();
     AudioManager::ReturnPool(*this);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/ObjectPool.h"
+#include "engine/tween/Tween.h"
 #include "framework/audio/AudioConfig.h"
 #include "framework/core/MonoCached.h"
 #include "framework/core/MonoSingleton.h"
@@ -20,7 +21,6 @@ class AudioScript final : public MonoCached {
 public:
     void Awake() override;
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
     void Play(const AudioConfig& config, bool loop);
@@ -37,7 +37,7 @@ public:
 private:
     engine::Ref<const AudioConfig> _config;
     engine::Ref<engine::AudioSource> _audioSource;
-    float _oneShotLeft = -1.0f;  // game seconds until a one-shot stops; below 0 while none plays
+    engine::Tween _tween;  // the pending stop of a one-shot
 };
 
 /// All sounds and music play through here, on pooled players kept under this persistent

@@ -1,11 +1,13 @@
 #include "framework/collect/LCollect.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collect/LCollectSteps.h"
@@ -123,7 +125,9 @@ void LCollect::Construct(LCollectConfig& config, LCollectDestination& destinatio
     _destination = &destination;
     _onComplete = std::move(onComplete);
     const int k = config.GetSpawnCount(count);
-    const float interval = k < 2 ? 0.0f : config.spawnDuration() / static_cast<float>(k - 1);
+    // A spawn time below 0 or not a number would leave the sequence unfinished: spawn at once.
+    const float duration = std::isfinite(config.spawnDuration()) ? std::max(config.spawnDuration(), 0.0f) : 0.0f;
+    const float interval = k < 2 ? 0.0f : duration / static_cast<float>(k - 1);
     engine::Sequence spawn = engine::Tweens::NewSequence();
     engine::Ref<LCollect> self = this;
     for (int i = 0; i < k; ++i) {
@@ -142,13 +146,26 @@ void LCollect::Construct(LCollectConfig& config, LCollectDestination& destinatio
 
 void LCollect::SpawnItem(int index) {
     LCollectConfig* config = _config.Get();
-    if (config == nullptr || config->spawnPrefab() == nullptr) return;
+    // An icon that cannot fly counts as landed, so that the destination is not left waiting for it.
+    const auto landNow = [this] {
+        if (LCollectDestination* d = _destination.Get()) d->Return();
+    };
+    if (config == nullptr || config->spawnPrefab() == nullptr) {
+        landNow();
+        return;
+    }
     engine::GameObject& icon = engine::Instantiate(*config->spawnPrefab(), &transform(), false);
     const auto& samples = config->spawnPositions();
     const engine::Vector3 at =
         samples.empty() ? engine::Vector3(0.0f) : samples[static_cast<std::size_t>(index) % samples.size()];
     PlaceLocal(icon.transform(), at);
-    if (auto* item = icon.Get<LCollectItem>()) item->Construct(*config, _destination.Get());
+    if (auto* item = icon.Get<LCollectItem>()) {
+        item->Construct(*config, _destination.Get());
+        return;
+    }
+    engine::Log::Warning("'{}' has no LCollectItem: its icons cannot fly", config->spawnPrefab()->name());
+    engine::Destroy(icon);
+    landNow();
 }
 
 void LCollect::StartEmptyCheck() {

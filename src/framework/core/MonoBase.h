@@ -10,8 +10,15 @@ namespace LFramework {
 /// components were last enabled.
 class MonoBase : public engine::Component {
 public:
-    [[nodiscard]] engine::Transform& TransformCached() const noexcept { return transform(); }
-    [[nodiscard]] engine::GameObject& GameObjectCached() const noexcept { return gameObject(); }
+    /// The component's own transform and object, fetched once and then read from a field.
+    [[nodiscard]] engine::Transform& TransformCached() const noexcept {
+        if (_transform == nullptr) _transform = &transform();
+        return *_transform;
+    }
+    [[nodiscard]] engine::GameObject& GameObjectCached() const noexcept {
+        if (_gameObject == nullptr) _gameObject = &gameObject();
+        return *_gameObject;
+    }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -19,6 +26,10 @@ public:
     virtual void Tick() {}
     virtual void LateTick() {}
     virtual void FixedTick() {}
+
+private:
+    mutable engine::GameObject* _gameObject = nullptr;
+    mutable engine::Transform* _transform = nullptr;
 };
 
 }  // namespace LFramework

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Event.h"
@@ -61,7 +62,7 @@ public:
 
     /// Forgets the held block and deletes its file.
     static void Delete() {
-        GetState() = {};
+        Forget();
         LDataHelper::DeleteInDevice(FileName());
     }
 
@@ -82,6 +83,9 @@ private:
     struct State {
         std::unique_ptr<T> block;
         bool fileKept = false;
+        // Forgotten blocks live on to the end of the launch: a screen may still hold one of their
+        // cells, which then stays a cell of the old block, heard by no one else.
+        std::vector<std::unique_ptr<T>> forgotten;
     };
     static State& GetState() { return engine::AppStore<State>(); }
     static const std::string& FileName() { return engine::QualifiedTypeName<T>(); }
@@ -90,7 +94,12 @@ private:
         if (paused) Save();
     }
     static void MonoCallback_ApplicationOnQuit() { Save(); }
-    static void LDataBlockHelper_EventDelete() { GetState() = {}; }
+    static void LDataBlockHelper_EventDelete() { Forget(); }
+    static void Forget() {
+        State& state = GetState();
+        if (state.block) state.forgotten.push_back(std::move(state.block));
+        state.fileKept = false;
+    }
 };
 
 }  // namespace LFramework

@@ -59,22 +59,27 @@ std::string LDataHelper::Encode(const Json& document) {
     return {bytes.begin(), bytes.end()};
 }
 
-std::optional<Json> LDataHelper::Decode(std::string_view bytes, LoadStatus* status) {
-    Json document;
-    BoundedSax sax(document, kMaxDepth);
-    bool parsed = false;
-    std::string thrown;
-    try {
-        parsed = Json::sax_parse(bytes.begin(), bytes.end(), &sax, Json::input_format_t::cbor, true);
-    } catch (const Json::exception& error) {
-        thrown = error.what();  // a map or array that claims more entries than can exist
-    }
-    if (!parsed || bytes.empty()) {
-        Log(fmt::format("Load failed: {}",
-                        bytes.empty() ? "the file is empty" : (thrown.empty() ? sax.error() : thrown)));
-        Report(status, LoadStatus::Damaged);
+std::optional<Json> LDataHelper::Parse(std::string_view bytes, std::string& error) {
+    if (bytes.empty()) {
+        error = "the file is empty";
         return std::nullopt;
     }
+    Json document;
+    BoundedSax sax(document, kMaxDepth);
+    try {
+        if (Json::sax_parse(bytes.begin(), bytes.end(), &sax, Json::input_format_t::cbor, true)) return document;
+        error = sax.error();
+    } catch (const Json::exception& thrown) {
+        error = thrown.what();  // a map or array that claims more entries than can exist
+    }
+    return std::nullopt;
+}
+
+std::optional<Json> LDataHelper::Decode(std::string_view bytes, LoadStatus* status) {
+    std::string error;
+    std::optional<Json> document = Parse(bytes, error);
+    if (!document) Log(fmt::format("Load failed: {}", error));
+    Report(status, document ? LoadStatus::Loaded : LoadStatus::Damaged);
     return document;
 }
 
@@ -92,20 +97,37 @@ bool LDataHelper::WriteBytes(std::string_view bytes, const std::filesystem::path
     return true;
 }
 
-std::optional<Json> LDataHelper::ReadDocument(const std::filesystem::path& filePath, LoadStatus* status) {
+std::optional<Json> LDataHelper::ReadDocument(const std::filesystem::path& filePath, LoadStatus& status,
+                                              std::string& error) {
     engine::ReadResult read = engine::ReadFileBounded(filePath, kMaxFileBytes);
-    if (read.bytes) return Decode(*read.bytes, status);
+    if (read.bytes) {
+        std::optional<Json> document = Parse(*read.bytes, error);
+        status = document ? LoadStatus::Loaded : LoadStatus::Damaged;
+        return document;
+    }
     if (read.missing) {
         engine::Log::Debug("Can't load, file {} does not exist! creating new file", filePath);
-        Report(status, LoadStatus::Missing);
+        status = LoadStatus::Missing;
         return std::nullopt;
     }
     // An oversized file is damage we wrote nothing like; one we cannot open may be fine later.
-    std::error_code error;
-    const bool oversized = std::filesystem::file_size(filePath, error) > kMaxFileBytes && !error;
-    Log(fmt::format("Load failed: {}", read.error));
-    Report(status, oversized ? LoadStatus::Damaged : LoadStatus::Unreadable);
+    std::error_code sizeError;
+    const bool oversized = std::filesystem::file_size(filePath, sizeError) > kMaxFileBytes && !sizeError;
+    error = read.error;
+    status = oversized ? LoadStatus::Damaged : LoadStatus::Unreadable;
     return std::nullopt;
+}
+
+void LDataHelper::LoadFailed(const std::filesystem::path& filePath, LoadStatus status, const std::string& error) {
+    if (status != LoadStatus::Damaged) {
+        Log(fmt::format("Load failed: {}: {}", filePath, error));
+        return;
+    }
+    // The fresh block will be written over the file at the next save: keep what was there.
+    std::string asideError;
+    const std::optional<std::filesystem::path> aside = engine::SetAside(filePath, engine::AsideKind::Move, &asideError);
+    Log(fmt::format("Load failed: {}: {}; {}", filePath, error,
+                    aside ? fmt::format("set aside as {}", aside->filename()) : "no copy kept: " + asideError));
 }
 
 void LDataHelper::Delete(const std::filesystem::path& filePath) {

@@ -67,19 +67,34 @@ public:
         return WriteBytes(bytes, filePath);
     }
 
-    /// Reads a record written by `Save`; null when the file is missing, unreadable or damaged
-    /// (logged as "Load failed: …"). Fields the file lacks keep the record's defaults.
+    /// Reads a record written by `Save`; null when the file is missing, unreadable or damaged.
+    /// Fields the file lacks keep the record's defaults. A failure is logged as "Load failed: …"
+    /// naming the file, and a damaged file is moved aside (`<name>.damaged`) before anything can
+    /// write over it.
     template <class T>
     [[nodiscard]] static std::unique_ptr<T> Load(const std::filesystem::path& filePath, LoadStatus* status = nullptr) {
-        std::optional<nlohmann::json> document = ReadDocument(filePath, status);
-        return document ? FromDocument<T>(*document, status) : nullptr;
+        std::string error;
+        LoadStatus found = LoadStatus::Loaded;
+        std::unique_ptr<T> record;
+        if (std::optional<nlohmann::json> document = ReadDocument(filePath, found, error)) {
+            record = FromDocument<T>(*document, error);
+            if (!record) found = LoadStatus::Damaged;
+        }
+        if (found == LoadStatus::Damaged || found == LoadStatus::Unreadable) LoadFailed(filePath, found, error);
+        Report(status, found);
+        return record;
     }
 
     /// Reads a record from an asset's bytes, with the same checks as a file.
     template <class T>
     [[nodiscard]] static std::unique_ptr<T> Load(const TextAsset& textAsset, LoadStatus* status = nullptr) {
-        std::optional<nlohmann::json> document = Decode(textAsset.bytes(), status);
-        return document ? FromDocument<T>(*document, status) : nullptr;
+        std::string error;
+        std::unique_ptr<T> record;
+        if (std::optional<nlohmann::json> document = Parse(textAsset.bytes(), error))
+            record = FromDocument<T>(*document, error);
+        if (!record) Log(fmt::format("Load failed: asset {}: {}", textAsset.name(), error));
+        Report(status, record ? LoadStatus::Loaded : LoadStatus::Damaged);
+        return record;
     }
 
     /// Deletes one file; a missing file or a failure is not an error.
@@ -91,27 +106,29 @@ public:
     static void Log(std::string_view message);
 
     [[nodiscard]] static std::string Encode(const nlohmann::json& document);
-    /// Parses CBOR within the size and depth bounds; empty on any damage.
+    /// Parses CBOR within the size and depth bounds; empty on any damage ("Load failed: …").
     [[nodiscard]] static std::optional<nlohmann::json> Decode(std::string_view bytes, LoadStatus* status);
 
 private:
     static bool WriteBytes(std::string_view bytes, const std::filesystem::path& filePath);
+    /// The file's document; otherwise empty, with `status` and `error` saying why.
     [[nodiscard]] static std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& filePath,
-                                                                    LoadStatus* status);
+                                                                    LoadStatus& status, std::string& error);
+    [[nodiscard]] static std::optional<nlohmann::json> Parse(std::string_view bytes, std::string& error);
+    /// Logs a failed load of a file, after setting a damaged one aside.
+    static void LoadFailed(const std::filesystem::path& filePath, LoadStatus status, const std::string& error);
     static void Report(LoadStatus* status, LoadStatus value) {
         if (status != nullptr) *status = value;
     }
 
     template <class T>
-    static std::unique_ptr<T> FromDocument(const nlohmann::json& document, LoadStatus* status) {
+    static std::unique_ptr<T> FromDocument(const nlohmann::json& document, std::string& error) {
         try {
             auto record = std::make_unique<T>();
             FieldCodec<T>::Read(document, *record);
-            Report(status, LoadStatus::Loaded);
             return record;
-        } catch (const std::exception& error) {
-            Log(fmt::format("Load failed: {}", error.what()));
-            Report(status, LoadStatus::Damaged);
+        } catch (const std::exception& failure) {
+            error = failure.what();
             return nullptr;
         }
     }

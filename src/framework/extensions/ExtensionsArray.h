@@ -10,8 +10,12 @@
 
 namespace LFramework {
 
-/// Wrap-around index into [0, n): 5 of five elements is 0, -1 is 4, -6 is 4.
-[[nodiscard]] constexpr int LoopIndex(int index, int n) { return index >= 0 ? index % n : (n - (-index) % n) % n; }
+/// Wrap-around index into [0, n): 5 of five elements is 0, -1 is 4, -6 is 4. The remainder is
+/// taken before any negation, which the most negative int would overflow.
+[[nodiscard]] constexpr int LoopIndex(int index, int n) {
+    const int r = index % n;
+    return r < 0 ? r + n : r;
+}
 
 /// Element access, picks and shuffles on fixed-length arrays. Accesses outside the array throw
 /// `std::out_of_range`, except the ones whose name promises otherwise (`GetClamp`, `GetTry`).

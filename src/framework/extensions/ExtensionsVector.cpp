@@ -1,6 +1,7 @@
 #include "framework/extensions/ExtensionsVector.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Application.h"
 
@@ -25,18 +26,35 @@ float ExtensionsVector2::RandomWithin(engine::Vector2 v) { return engine::GetRan
 
 int ExtensionsVector2Int::RandomWithin(engine::Vector2Int v) { return engine::GetRandom().Range(v.x, v.y); }
 
+namespace {
+
+/// A whole float as an int: beyond int's range the nearest end, not a number 0. A plain cast of
+/// either is undefined.
+int ToInt(float whole) {
+    if (std::isnan(whole)) return 0;
+    if (whole >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (whole < -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(whole);
+}
+
+template <class F>
+engine::Vector3Int Each(const engine::Vector3& v, F round) {
+    return {ToInt(round(v.x)), ToInt(round(v.y)), ToInt(round(v.z))};
+}
+
+}  // namespace
+
 engine::Vector3Int ExtensionsVector3::RoundToInt(const engine::Vector3& v) {
     // nearbyint rounds in the default mode, to nearest with ties to even.
-    return {static_cast<int>(std::nearbyint(v.x)), static_cast<int>(std::nearbyint(v.y)),
-            static_cast<int>(std::nearbyint(v.z))};
+    return Each(v, [](float x) { return std::nearbyint(x); });
 }
 
 engine::Vector3Int ExtensionsVector3::FloorToInt(const engine::Vector3& v) {
-    return {static_cast<int>(std::floor(v.x)), static_cast<int>(std::floor(v.y)), static_cast<int>(std::floor(v.z))};
+    return Each(v, [](float x) { return std::floor(x); });
 }
 
 engine::Vector3Int ExtensionsVector3::CeilToInt(const engine::Vector3& v) {
-    return {static_cast<int>(std::ceil(v.x)), static_cast<int>(std::ceil(v.y)), static_cast<int>(std::ceil(v.z))};
+    return Each(v, [](float x) { return std::ceil(x); });
 }
 
 }  // namespace LFramework

@@ -44,8 +44,10 @@ Params CriticallyDamped(float dt, float w) {
 
 Params SpringMotion::CalcDampedSpringMotionParams(float deltaTime, float angularFrequency, float dampingRatio) {
     constexpr float kEpsilon = 0.0001f;
-    const float z = std::max(dampingRatio, 0.0f);
-    const float w = std::max(angularFrequency, 0.0f);
+    // 0 first: a value that is not a number then gives 0 (no motion, no damping) instead of
+    // spreading through every coefficient.
+    const float z = std::max(0.0f, dampingRatio);
+    const float w = std::max(0.0f, angularFrequency);
     if (w < kEpsilon) return {};
     if (z > 1.0f + kEpsilon) return OverDamped(deltaTime, w, z);
     if (z < 1.0f - kEpsilon) return UnderDamped(deltaTime, w, z);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/TypeName.h"
 
 namespace LFramework {
 
@@ -77,10 +78,13 @@ public:
         if (currentState && currentState->onUpdate) currentState->onUpdate();
     }
 
-    /// The current label as text: its `to_string` where the label type has one, else its number.
+    /// The name of the current label: its `to_string` where the label type has one, else the
+    /// enumerator's name ("Idle"), else its number.
     [[nodiscard]] std::string ToString() const {
         if constexpr (requires(TLabel l) { to_string(l); }) {
             return to_string(CurrentState());
+        } else if constexpr (requires(TLabel l) { engine::EnumeratorName(l); }) {
+            return engine::EnumeratorName(CurrentState());
         } else {
             return fmt::format("{}", static_cast<long long>(CurrentState()));
         }

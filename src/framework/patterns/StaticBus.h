@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <type_traits>
@@ -54,43 +55,15 @@ private:
     static Handler& s_Action() { return engine::AppStore<List>().handler; }
 };
 
-/// A bus that is an object: each instance has its own lists, kept by `EventBusDispatcher<T>`.
+template <class T>
+class EventBusDispatcher;
+
+/// What a holder of a bus that may only listen can do: subscribe and unsubscribe, per event type.
+/// The lists themselves are kept by `EventBusDispatcher<T>` under the bus's identity.
 class IReadOnlyEventBus {
 public:
     virtual ~IReadOnlyEventBus() = default;
-};
 
-class IEventBus : public IReadOnlyEventBus {};
-
-class EventBus;
-
-/// The per-type map from bus to list behind `EventBus`. Entries are never removed.
-template <class T>
-class EventBusDispatcher {
-public:
-    static engine::ListenerId Subscribe(const EventBus& bus, std::function<void(T*)> listener) {
-        auto& lists = s_Actions();
-        auto [it, added] = lists.try_emplace(&bus);
-        if (added) it->second.Add([](T*) {});
-        return it->second.Add(std::move(listener));
-    }
-    static void Unsubscribe(const EventBus& bus, engine::ListenerId listener) {
-        auto& lists = s_Actions();
-        if (auto it = lists.find(&bus); it != lists.end()) it->second.Remove(listener);
-    }
-    static void Dispatch(const EventBus& bus, T* event) {
-        auto& lists = s_Actions();
-        if (auto it = lists.find(&bus); it != lists.end()) it->second.Raise(event);
-    }
-
-private:
-    static std::map<const EventBus*, engine::Event<T*>>& s_Actions() {
-        return engine::AppStore<std::map<const EventBus*, engine::Event<T*>>>();
-    }
-};
-
-class EventBus final : public IEventBus {
-public:
     template <class T>
     engine::ListenerId Subscribe(std::function<void(T*)> listener) {
         return EventBusDispatcher<T>::Subscribe(*this, std::move(listener));
@@ -99,10 +72,58 @@ public:
     void Unsubscribe(engine::ListenerId listener) {
         EventBusDispatcher<T>::Unsubscribe(*this, listener);
     }
+
+    /// Names this bus in the dispatchers' maps. Never reused, unlike an address: a bus made where
+    /// a destroyed one stood must not inherit its listeners.
+    [[nodiscard]] virtual std::uint64_t busId() const noexcept = 0;
+};
+
+/// A bus that may also be posted on.
+class IEventBus : public IReadOnlyEventBus {
+public:
     template <class T>
     void Post(T* event) {
         EventBusDispatcher<T>::Dispatch(*this, event);
     }
+};
+
+/// The per-type map from bus to list behind `EventBus`. Entries are never removed.
+template <class T>
+class EventBusDispatcher {
+public:
+    static engine::ListenerId Subscribe(const IReadOnlyEventBus& bus, std::function<void(T*)> listener) {
+        auto& lists = s_Actions();
+        auto [it, added] = lists.try_emplace(bus.busId());
+        if (added) it->second.Add([](T*) {});
+        return it->second.Add(std::move(listener));
+    }
+    static void Unsubscribe(const IReadOnlyEventBus& bus, engine::ListenerId listener) {
+        auto& lists = s_Actions();
+        if (auto it = lists.find(bus.busId()); it != lists.end()) it->second.Remove(listener);
+    }
+    static void Dispatch(const IReadOnlyEventBus& bus, T* event) {
+        auto& lists = s_Actions();
+        if (auto it = lists.find(bus.busId()); it != lists.end()) it->second.Raise(event);
+    }
+
+private:
+    using Lists = std::map<std::uint64_t, engine::Event<T*>>;
+    static Lists& s_Actions() { return engine::AppStore<Lists>(); }
+};
+
+/// A bus that is an object: each instance has its own lists. A copy is a bus of its own.
+class EventBus final : public IEventBus {
+public:
+    EventBus() = default;
+    EventBus(const EventBus&) noexcept {}
+    EventBus& operator=(const EventBus&) noexcept { return *this; }
+    ~EventBus() override = default;
+
+    [[nodiscard]] std::uint64_t busId() const noexcept override { return _id; }
+
+private:
+    static inline std::uint64_t s_lastId = 0;
+    std::uint64_t _id = ++s_lastId;
 };
 
 }  // namespace LFramework

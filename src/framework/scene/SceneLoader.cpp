@@ -27,12 +27,7 @@ void SceneLoader::Begin(std::shared_ptr<engine::AsyncOperation> operation) {
 
 engine::Task<> SceneLoader::Transition(std::shared_ptr<engine::AsyncOperation> operation) {
     // Set before anything can fail and cleared on every way out, a failing listener included.
-    struct Guard {
-        bool& flag;
-        ~Guard() { flag = false; }
-    };
-    _isTransiting = true;
-    const Guard guard{_isTransiting};
+    const engine::RunningFlag transiting(*this, _isTransiting);
     gameObject().SetActive(true);
     onLoadProgress().Raise(0.0f);
     onFadeInStart().Raise();

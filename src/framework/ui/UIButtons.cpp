@@ -14,8 +14,8 @@ void UIButtonBase::Awake() {
 }
 
 engine::Button* UIButtonBase::Button() {
-    if (_button == nullptr) _button = gameObject().GetInChildren<engine::Button>(true);
-    return _button;
+    if (!_button) _button = gameObject().GetInChildren<engine::Button>(true);
+    return _button.Get();
 }
 
 void UIButtonLoadScene::Button_OnClick() {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Task.h"
 #include "framework/core/MonoCached.h"
 
@@ -17,16 +18,21 @@ namespace LFramework {
 class Popup;
 class View;
 
+struct UIButtonBaseFields {
+    engine::Ref<engine::Button> _button{};  // the button to bind; found on first use when not wired
+};
+
 /// Base of the game's buttons: binds the click to `Button_OnClick` when it wakes.
-class UIButtonBase : public MonoCached {
+class UIButtonBase : public MonoCached, protected UIButtonBaseFields {
 public:
+    using BaseFields = UIButtonBaseFields;
+    UIButtonBase() = default;
+    explicit UIButtonBase(BaseFields fields) : UIButtonBaseFields(std::move(fields)) {}
+
     void Awake() override;
-    /// The wired button, else the first on this object or below it.
+    /// The wired button, else the first on this object or below it, kept until it is destroyed.
     [[nodiscard]] engine::Button* Button();
     virtual void Button_OnClick() {}
-
-protected:
-    engine::Button* _button = nullptr;
 };
 
 struct UIButtonLoadSceneFields {

@@ -19,18 +19,15 @@ void ViewContainer::OnDisable() {
 
 engine::Task<View*> ViewContainer::PushAsync(engine::AssetReference assetReference) {
     if (_isTransiting) co_return nullptr;
-    // Cleared on every way out: a finished push, a failed load, or a container that died meanwhile.
-    struct Guard {
-        bool& flag;
-        ~Guard() { flag = false; }
-    };
-    _isTransiting = true;
-    const Guard guard{_isTransiting};
+    // Cleared on every way out: a finished push or a failed load.
+    const engine::RunningFlag transiting(*this, _isTransiting);
 
-    const int scene = _sceneChanges;
+    // The scene that is active now: for an object of a loading scene that wakes before the change
+    // is announced, already the new one.
+    const engine::SceneId scene = engine::World::current->activeScene().id;
     engine::GameObject* object = co_await engine::GetAssets().InstantiateAsync(assetReference, &transform());
     if (object == nullptr) co_return nullptr;
-    if (scene != _sceneChanges) {
+    if (scene != engine::World::current->activeScene().id) {
         // Asked for in a scene that is gone: the scene change closed the stack without it, and
         // opened now it would stand in the next scene with no way back to what it was for.
         engine::GetAssets().ReleaseInstance(*object);
@@ -104,7 +101,6 @@ void ViewContainer::RevealTopView() {
 }
 
 void ViewContainer::OnActiveSceneChanged(engine::Scene /*previous*/, engine::Scene /*current*/) {
-    ++_sceneChanges;
     // Top down; each close takes its view off the stack, so walk a copy.
     const std::vector<engine::Ref<View>> views = _views;
     for (auto i = views.size(); i-- > 0;)

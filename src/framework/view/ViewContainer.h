@@ -20,8 +20,8 @@ public:
     void OnDisable() override;
 
     /// Loads, places and opens a view; yields it while it opens, or null when another push is
-    /// still loading (nothing is queued) or when the scene changed while it loaded. A failed load
-    /// reaches the caller.
+    /// still loading (nothing is queued) or when the scene it was asked for in is gone by the time
+    /// it has loaded. A failed load reaches the caller.
     engine::Task<View*> PushAsync(engine::AssetReference assetReference);
 
     [[nodiscard]] View* GetTopView();
@@ -40,7 +40,6 @@ private:
 
     std::vector<engine::Ref<View>> _views;
     bool _isTransiting = false;
-    int _sceneChanges = 0;  // lets a push in flight see that its scene went
 };
 
 /// The game's way onto the view stack.

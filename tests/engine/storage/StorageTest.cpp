@@ -1,7 +1,11 @@
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
@@ -19,7 +23,9 @@ protected:
         faults::InjectWriteFault(faults::WriteFault::None);
         EngineTest::TearDown();
     }
-    std::string Read(const std::filesystem::path& path) { return *ReadFileBounded(path, 1 << 20).bytes; }
+    std::string Read(const std::filesystem::path& path) {
+        return ReadFileBounded(path, 1 << 20).bytes.value_or("(no file)");
+    }
 };
 
 TEST_F(StorageTest, AtomicWriteReplacesAndFailuresLeaveTheOldFileWhole) {
@@ -94,17 +100,77 @@ TEST_F(StorageTest, PreferencesRoundTripThroughQuitAndKeepTheirKinds) {
     EXPECT_NE(Read(prefs.path()).find("Hopper"), std::string::npos);
 }
 
-TEST_F(StorageTest, DamagedPreferencesReadAsEmptyWithAWarning) {
-    std::ofstream(dataDir() / "preferences.json") << "{\"values\": {\"coins\": ";
-    int warnings = 0;
-    const int sink = Log::AddSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndReadAsEmptyWithAWarningNamingTheFile) {
+    const std::string damaged = "{\"values\": {\"coins\": ";
+    std::ofstream(dataDir() / "preferences.json") << damaged;
+    std::vector<std::string> warnings;
+    const int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
     auto& prefs = AppStore<Preferences>();
     Log::RemoveSink(sink);
     EXPECT_FALSE(prefs.HasKey("coins"));
-    EXPECT_EQ(warnings, 1);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("preferences.json"), std::string::npos) << warnings[0];
+    EXPECT_EQ(Read(dataDir() / "preferences.json.damaged"), damaged);  // kept beside, as it was
     prefs.SetInt("coins", 3);
     EXPECT_TRUE(prefs.Save());
     EXPECT_NE(Read(prefs.path()).find("coins"), std::string::npos);
+}
+
+TEST_F(StorageTest, OneBadPreferenceEntryKeepsEveryOtherAndIsNamed) {
+    const std::string file = R"({"version": 1, "values": {
+        "RemoveAds": {"int": 1},
+        "wrongKind": {"int": "yes"},
+        "pref_session": {"int": 4},
+        "noKind": 7,
+        "tooBig": {"int": 5000000000},
+        "volume": {"float": 0.5},
+        "emptyEntry": {},
+        "name": {"string": "Hop"}}})";
+    std::ofstream(dataDir() / "preferences.json") << file;
+    std::vector<std::string> warnings;
+    const int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    auto& prefs = AppStore<Preferences>();
+    Log::RemoveSink(sink);
+    EXPECT_EQ(prefs.GetInt("RemoveAds"), 1);
+    EXPECT_EQ(prefs.GetInt("pref_session"), 4);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("volume"), 0.5f);
+    EXPECT_EQ(prefs.GetString("name"), "Hop");
+    for (const char* bad : {"wrongKind", "noKind", "tooBig", "emptyEntry"}) {
+        EXPECT_FALSE(prefs.HasKey(bad)) << bad;
+        EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
+                                [&](const std::string& line) { return line.find(bad) != std::string::npos; }))
+            << bad << " is not named";
+    }
+    // A copy is kept, and the file stays in place until it is rewritten: a crash now loses nothing.
+    EXPECT_EQ(Read(dataDir() / "preferences.json.damaged"), file);
+    EXPECT_EQ(Read(dataDir() / "preferences.json"), file);
+    // The good entries reach the file again without waiting for some other change.
+    Relaunch();
+    EXPECT_EQ(AppStore<Preferences>().GetInt("RemoveAds"), 1);
+    EXPECT_EQ(Read(dataDir() / "preferences.json").find("wrongKind"), std::string::npos);
+}
+
+TEST_F(StorageTest, AnAtomicWriteRemovesTemporariesThatDeadProcessesLeft) {
+    // A process that crashed mid-write leaves its temporary, named by its id.
+    const pid_t dead = ::fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const auto folder = dataDir() / "LFramework";
+    std::filesystem::create_directories(folder);
+    const auto stale = folder / ("Game.DataIap.tmp" + std::to_string(dead));
+    const auto live = folder / ("Game.DataIap.tmp" + std::to_string(::getppid()));  // still writing
+    const auto unrelated = folder / "notes.tmpfile";
+    for (const auto& path : {stale, live, unrelated}) std::ofstream(path) << "half";
+    ASSERT_TRUE(WriteFileAtomically(folder / "Game.DataMaster", "whole"));
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(live));
+    EXPECT_TRUE(std::filesystem::exists(unrelated));
+    EXPECT_EQ(Read(folder / "Game.DataMaster"), "whole");
 }
 
 }  // namespace
