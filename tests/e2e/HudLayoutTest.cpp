@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -136,6 +139,61 @@ std::vector<HudCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, HudLayoutTest, ::testing::ValuesIn(Cases()), [](const auto& test) {
+    return std::string(test.param.game) + "_" + std::to_string(test.param.width) + "x" +
+           std::to_string(test.param.height);
+});
+
+/// Where a world object shows on the screen: the rectangle round its bounds' corners, or nothing
+/// when any of them is behind the eye.
+std::optional<engine::Rect> OnScreen(const engine::Bounds& b, const engine::Camera& eye) {
+    engine::Vector2 lo{1e9f}, hi{-1e9f};
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+        const engine::Vector3 at = eye.WorldToScreenPoint(b.center + b.extents * sign);
+        if (at.z <= 0) return std::nullopt;
+        lo = glm::min(lo, engine::Vector2(at.x, at.y));
+        hi = glm::max(hi, engine::Vector2(at.x, at.y));
+    }
+    return engine::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+/// At the start of each course, where a respawn on a pad looks the same, no pad's flag stands
+/// over the stick: a thumb on it would hide the number, and the flag would hide the stick.
+class FlagLayoutTest : public e2e::GameTest, public ::testing::WithParamInterface<HudCase> {};
+
+TEST_P(FlagLayoutTest, NoPadFlagStandsOverTheStick) {
+    Launch({.seed = 3, .width = GetParam().width, .height = GetParam().height});
+    Do(std::string("open ") + GetParam().game);
+    Do("wait 5");
+    const auto* stick = engine::World::current->FindObjectOfType<engine::Joystick>();
+    const engine::Camera* eye = engine::Camera::main();
+    ASSERT_TRUE(stick != nullptr && eye != nullptr);
+    const engine::Transform* ring = stick->transform().Find("Ring");
+    ASSERT_NE(ring, nullptr);
+    const engine::Rect stickRect =
+        Drawn(ring->gameObject());  // the ring as drawn, not the area that catches the finger
+    int flags = 0;
+    for (const engine::MeshRenderer* part : engine::World::current->FindObjectsOfType<engine::MeshRenderer>()) {
+        const std::string& name = part->gameObject().name();
+        if (name != "Pole" && name != "Flag" && name != "Cloth") continue;
+        ++flags;
+        const auto r = OnScreen(part->bounds(), *eye);
+        if (!r) continue;
+        EXPECT_FALSE(engine::Overlaps(*r, stickRect))
+            << name << " of " << part->transform().parent()->gameObject().name() << " at " << Describe("", *r)
+            << " over the stick " << Describe("", stickRect);
+    }
+    EXPECT_GT(flags, 0);
+}
+
+std::vector<HudCase> Courses() {
+    std::vector<HudCase> cases;
+    for (const char* game : {"EasyObby", "HorrorObby", "LavaObby", "NoelObby", "NoJumpObby", "GrowObby", "TowerOfHell"})
+        for (auto [w, h] : {std::pair{1280, 720}, std::pair{800, 600}}) cases.push_back({game, w, h});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Courses, FlagLayoutTest, ::testing::ValuesIn(Courses()), [](const auto& test) {
     return std::string(test.param.game) + "_" + std::to_string(test.param.width) + "x" +
            std::to_string(test.param.height);
 });
