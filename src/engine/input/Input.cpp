@@ -54,7 +54,10 @@ void Input::Handle(const KeyEvent& e) {
     keyChanged.Raise(e);
 }
 
-void Input::Handle(const WheelEvent& e) { wheelMoved.Raise(e.delta); }
+void Input::Handle(const WheelEvent& e) {
+    _wheelPosition = e.position;
+    wheelMoved.Raise(e.delta);
+}
 
 void Input::Handle(const FocusEvent& e) {
     if (!e.focused) LiftAll();

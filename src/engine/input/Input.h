@@ -39,6 +39,8 @@ public:
 
     [[nodiscard]] Vector2Int windowSize() const noexcept { return _window.size; }
     [[nodiscard]] Rect safeArea() const noexcept { return _window.safeArea; }
+    /// Where the mouse stood at the last wheel notch, 0 to 1 from the top left.
+    [[nodiscard]] Vector2 wheelPosition() const noexcept { return _wheelPosition; }
 
     Event<const FingerEvent&> fingerChanged;
     Event<const KeyEvent&> keyChanged;
@@ -62,6 +64,7 @@ private:
     std::array<bool, kKeys> _held{};
     std::array<bool, kKeys> _pressed{};
     WindowEvent _window;
+    Vector2 _wheelPosition{-1.0f};
 };
 
 }  // namespace engine
