@@ -1,6 +1,7 @@
 # Everything comes from Debian 12's packages; nothing is vendored.
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED)
+find_package(X11 REQUIRED)
 find_package(Bullet REQUIRED)
 find_package(OpenAL REQUIRED)
 find_package(CURL REQUIRED)

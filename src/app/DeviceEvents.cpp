@@ -145,9 +145,15 @@ bool PumpDeviceEvents(engine::Application& application, engine::Input& input) {
                 Finger(input, phase, static_cast<int>(e.tfinger.fingerId & 0x3fffffff), {e.tfinger.x, e.tfinger.y});
                 break;
             }
-            case SDL_MOUSEWHEEL:
-                input.Queue(engine::WheelEvent{static_cast<float>(e.wheel.y)});
+            case SDL_MOUSEWHEEL: {
+                // The wheel scrolls what lies under the mouse, which need not be pressed.
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const engine::Vector2 at =
+                    SDL_GetMouseFocus() != nullptr ? MouseFraction(x, y) : engine::Vector2(-1.0f);
+                input.Queue(engine::WheelEvent{static_cast<float>(e.wheel.y), at});
                 break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (e.key.repeat) break;

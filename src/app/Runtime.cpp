@@ -80,9 +80,16 @@ Runtime::~Runtime() {
     _application.reset();
 }
 
-bool Runtime::PumpEvents() { return PumpDeviceEvents(*_application, engine::AppStore<engine::Input>()); }
+bool Runtime::PumpEvents() {
+    return PumpDeviceEvents(*_application, engine::AppStore<engine::Input>()) &&
+           !engine::AppStore<engine::Display>().lost();
+}
 
-void Runtime::Frame(double seconds) { _application->Frame(seconds); }
+void Runtime::Frame(double seconds) {
+    _application->Frame(seconds);
+    // A window taken away under the game ends it as closing the window does, saves and all.
+    if (engine::AppStore<engine::Display>().lost()) Quit();
+}
 
 void Runtime::Quit() {
     if (_application) _application->Quit();

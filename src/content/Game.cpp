@@ -25,6 +25,7 @@
 #include "sdk/QuorilSdk.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/splash/SplashContent.h"
+#include "services/ReviewService.h"
 #include "services/UrlOpener.h"
 
 namespace content {
@@ -61,7 +62,10 @@ void InstallGame(engine::Application& application, const nlohmann::json& setting
     InstallCharacter(assets);
     InstallWorld(assets);
     InstallPlayer(assets);
-    Quoril::QuorilSdk::Configure(Quoril::ReadSdkSettings(settings));
+    const Quoril::SdkSettings sdk = Quoril::ReadSdkSettings(settings);
+    Quoril::QuorilSdk::Configure(sdk);
+    // The review fallback opens the store page that the SDK's rating prompt opens.
+    services::Store() = {.pageUrl = sdk.storePageUrl, .packageName = sdk.packageId};
     services::SetUrlOpener(std::make_unique<services::SystemBrowserOpener>());
     ui::RegisterViews(assets);
     ui::RegisterSounds(assets);

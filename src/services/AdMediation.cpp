@@ -1,6 +1,8 @@
 #include "services/AdMediation.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -62,10 +64,17 @@ engine::GameObject& Box(const char* name, engine::Transform& parent, engine::Vec
     return object;
 }
 
-void Label(engine::Transform& parent, const std::string& text, float size, engine::Color color) {
+engine::Text& Label(engine::Transform& parent, const std::string& text, float size, engine::Color color) {
     engine::GameObject& object = engine::GameObject::CreateUI("Label", &parent);
     object.Get<engine::RectTransform>()->StretchByParent();
-    object.Add<engine::Text>({._text = text, ._fontSize = size, ._color = color, ._outlineWidth = 0.0f});
+    return object.Add<engine::Text>({._text = text, ._fontSize = size, ._color = color, ._outlineWidth = 0.0f});
+}
+
+/// What a rewarded card says `elapsed` seconds after it showed.
+std::string RewardCountdown(double elapsed, bool paid) {
+    if (paid) return "Reward earned";
+    const int left = std::max(1, static_cast<int>(std::ceil(AdMediation::kRewardAfterSeconds - elapsed)));
+    return "Reward in " + std::to_string(left) + " s";
 }
 
 }  // namespace
@@ -132,6 +141,8 @@ void AdMediation::Tick() {
     const double now = Now();
     FinishLoads(now);
     AdvanceShow(now);
+    if (engine::GameObject* notice = _notice.Get(); notice != nullptr && notice->activeSelf() && now >= _noticeUntil)
+        notice->SetActive(false);
 }
 
 void AdMediation::FinishLoads(double now) {
@@ -163,15 +174,39 @@ void AdMediation::AdvanceShow(double now) {
         _rewardPaid = true;
         if (entry.events.rewarded) entry.events.rewarded();
     }
+    UpdateCountdown(now);
+}
+
+void AdMediation::UpdateCountdown(double now) {
+    if (engine::Text* countdown = _countdown.Get()) countdown->SetText(RewardCountdown(now - _shownAt, _rewardPaid));
+}
+
+void AdMediation::ShowNotice(const std::string& text, double now) {
+    if (!_notice) {
+        engine::GameObject& notice = engine::GameObject::CreateUI("AdNotice", &EnsureCanvas().transform());
+        auto& rect = *notice.Get<engine::RectTransform>();
+        rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        rect.SetSizeDelta({560, 72});
+        rect.SetAnchoredPosition({0, -130});
+        notice.Add<engine::Image>({._color = kInk, ._raycastTarget = false});  // the game plays on under it
+        _noticeText = &Label(notice.transform(), text, 30, kCard);
+        _notice = &notice;
+    }
+    _notice->SetActive(true);
+    if (engine::Text* label = _noticeText.Get()) label->SetText(text);
+    _noticeUntil = now + kNoticeSeconds;
 }
 
 void AdMediation::Close() {
     if (!showing()) return;
     Unit& entry = _units[_showingUnit];
+    // A rewarded ad closed before it pays gives nothing; the player is told so.
+    if (entry.format == AdFormat::Rewarded && !_rewardPaid) ShowNotice("Closed early: no reward", Now());
     _showingUnit.clear();
     if (engine::GameObject* card = _card.Get()) engine::Destroy(*card);
     _card = nullptr;
     _close = nullptr;
+    _countdown = nullptr;
     engine::GetTime().SetTimeScale(_timeScaleBefore);
     if (entry.events.hidden) entry.events.hidden();
 }
@@ -196,9 +231,19 @@ void AdMediation::BuildCard(const Unit& unit) {
     const bool rewarded = unit.format == AdFormat::Rewarded;
     engine::Transform& body =
         Box("Body", card, {0.5f, 0.5f}, {480, 150}, {0, 10}, {0.86f, 0.88f, 0.92f, 1}).transform();
-    Label(body,
-          rewarded ? "Rewarded: watch 3 s to earn" : (unit.format == AdFormat::AppOpen ? "App open" : "Interstitial"),
-          28, kInk);
+    if (rewarded) {
+        // What it takes above, and how long is left below, counted down as it runs.
+        engine::GameObject& what = engine::GameObject::CreateUI("What", &body);
+        what.Get<engine::RectTransform>()->SetAnchors({0, 0.5f}, {1, 1});
+        what.Get<engine::RectTransform>()->SetSizeDelta({0, 0});
+        Label(what.transform(), "Rewarded: watch 3 s to earn", 28, kInk);
+        engine::GameObject& left = engine::GameObject::CreateUI("Countdown", &body);
+        left.Get<engine::RectTransform>()->SetAnchors({0, 0}, {1, 0.5f});
+        left.Get<engine::RectTransform>()->SetSizeDelta({0, 0});
+        _countdown = &Label(left.transform(), RewardCountdown(0.0, false), 34, kAccent);
+    } else {
+        Label(body, unit.format == AdFormat::AppOpen ? "App open" : "Interstitial", 28, kInk);
+    }
     engine::GameObject& close = Box("CloseAd", card, {0.5f, 0.0f}, {220, 64}, {0, 70}, kInk);
     Label(close.transform(), "Close", 28, kCard);
     engine::Button& button = close.Add<engine::Button>();

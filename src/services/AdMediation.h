@@ -12,6 +12,7 @@
 namespace engine {
 class GameObject;
 class Button;
+class Text;
 }  // namespace engine
 
 namespace services {
@@ -50,6 +51,7 @@ public:
     static constexpr double kLoadSeconds = 0.5;
     static constexpr double kCloseAfterSeconds = 1.0;
     static constexpr double kRewardAfterSeconds = 3.0;
+    static constexpr double kNoticeSeconds = 2.5;  // an early close's notice stays this long
     static constexpr const char* kNetwork = "StandInNetwork";
 
     AdMediation();
@@ -98,6 +100,8 @@ private:
     void FinishLoads(double now);
     void AdvanceShow(double now);
     void Close();
+    void UpdateCountdown(double now);
+    void ShowNotice(const std::string& text, double now);
     void BuildCard(const Unit& unit);
     engine::GameObject& EnsureCanvas();
     engine::GameObject& Panel(const std::string& unit, const char* label, engine::Vector2 size);
@@ -114,6 +118,10 @@ private:
     engine::Ref<engine::GameObject> _canvas;
     engine::Ref<engine::GameObject> _card;
     engine::Ref<engine::Button> _close;
+    engine::Ref<engine::Text> _countdown;  // rewarded cards only
+    engine::Ref<engine::GameObject> _notice;
+    engine::Ref<engine::Text> _noticeText;
+    double _noticeUntil = 0.0;
     std::map<std::string, engine::Ref<engine::GameObject>> _panels;
 };
 

@@ -64,9 +64,10 @@ private:
     std::vector<int> _launchedTickets;
 };
 
-/// Where the store keeps the app's page: the host is a deployment setting, the package the app's id.
+/// Where the store keeps the app's page: the page's address up to its package id, and the package,
+/// both deployment settings (`storePageUrl`, `packageId`) that the SDK's rating prompt opens too.
 struct StoreSettings {
-    std::string host = "https://store.example.com";
+    std::string pageUrl = "https://store.example.com/store/apps/details?id=";
     std::string packageName = "com.example.hopyard";
 };
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,25 @@ namespace {
 
 struct OpenerSlot {
     std::unique_ptr<IUrlOpener> opener = std::make_unique<RecordingUrlOpener>();
+};
+
+/// Opener processes started and not yet reaped. Every frame reaps those that have ended, never
+/// waiting for one that runs: a browser may take its time, and the game must not.
+struct OpenerProcesses {
+    std::vector<pid_t> running;
+
+    OpenerProcesses() {
+        engine::Application::Current().OnStage(engine::Stage::Update, [this] { Reap(); });
+    }
+    void Reap() {
+        std::erase_if(running, [](pid_t child) {
+            int status = 0;
+            const pid_t done = waitpid(child, &status, WNOHANG);
+            if (done == child && WIFEXITED(status) && WEXITSTATUS(status) != 0)
+                engine::Log::Warning("The browser opener ended with status {}", WEXITSTATUS(status));
+            return done != 0;  // ended, or not ours to wait for
+        });
+    }
 };
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -53,10 +73,8 @@ bool SystemBrowserOpener::Open(std::string_view url) {
         engine::Log::Warning("No browser to open {}", url);
         return false;
     }
-    // xdg-open hands over and exits at once; reaping it here keeps no zombie behind.
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    engine::AppStore<OpenerProcesses>().running.push_back(child);
+    return true;
 }
 
 bool RecordingUrlOpener::Open(std::string_view url) {

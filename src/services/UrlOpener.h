@@ -19,7 +19,8 @@ public:
 /// Whether an address is one a browser may be given: http or https, with a host.
 [[nodiscard]] bool IsWebAddress(std::string_view url);
 
-/// Hands http(s) addresses to the desktop's browser, without waiting for it.
+/// Hands http(s) addresses to the desktop's browser, without waiting for it: the frames go on, and
+/// each of them reaps an opener process that has ended. True once the opener was started.
 class SystemBrowserOpener final : public IUrlOpener {
 public:
     bool Open(std::string_view url) override;

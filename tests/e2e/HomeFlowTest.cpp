@@ -4,8 +4,10 @@
 #include "GameLaunch.h"
 #include "engine/net/HttpClient.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/modules/AppStore.h"
 #include "game/data/DataSettings.h"
 #include "game/skins/DataCharacterSkin.h"
+#include "sdk/core/QuorilConfig.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -129,6 +131,22 @@ TEST_F(HomeFlowTest, TheHomeInterstitialAfterAGameCarriesTheHomeTitle) {
             home.push_back(report);
     ASSERT_FALSE(home.empty()) << "no home interstitial was reported";
     for (const std::string& report : home) EXPECT_NE(report.find("minigame_title=home"), std::string::npos) << report;
+}
+
+TEST_F(HomeFlowTest, TheReviewFallbackAndTheRatingPromptOpenOneStorePageFromTheSettings) {
+    // The shipped address has the store's path for app pages.
+    LaunchHome();
+    const std::string shipped = LFramework::AppStore::StorePageUrl();
+    EXPECT_NE(shipped.find("/store/apps/details?id=com.example.hopyard"), std::string::npos) << shipped;
+    ASSERT_NE(Quoril::QuorilConfig::CONFIG(), nullptr);
+    EXPECT_EQ(Quoril::QuorilConfig::CONFIG()->storePageUrl + Quoril::QuorilConfig::CONFIG()->packageId, shipped)
+        << "the rating prompt opens the same page";
+    // Another deployment names another store and package: both follow it.
+    LaunchHome(
+        {{"storePageUrl", "https://apps.example.org/store/apps/details?id="}, {"packageId", "org.example.yard"}});
+    EXPECT_EQ(LFramework::AppStore::StorePageUrl(), "https://apps.example.org/store/apps/details?id=org.example.yard");
+    EXPECT_EQ(Quoril::QuorilConfig::CONFIG()->storePageUrl + Quoril::QuorilConfig::CONFIG()->packageId,
+              LFramework::AppStore::StorePageUrl());
 }
 
 TEST_F(HomeFlowTest, TheRemoteListFiltersTheTilesAndATileOpensItsGame) {

@@ -68,16 +68,26 @@ TEST_F(ScreensTest, SplashShowsTheStudioLogoThenTheLoadingBar) {
 }
 
 TEST_F(ScreensTest, TheOtherStudioHasItsOwnLogo) {
+    app().scenes().AddToBuild("Splash", [] { BuildSplashScene(); });
+    app().scenes().LoadScene(0);
+    Run(1);
+    const engine::Picture usual = Shot("splash-logo-default.png");
     Quoril::SdkSettings settings = BaseSettings();
     settings.studio = "M7R";
     settings.logServerUrl = "http://127.0.0.1:9/log/v2";
     settings.remoteConfig = {{"adsConfigStr", R"({"showAppOpenFirst":false})"}};
     Configure(settings);
-    app().scenes().AddToBuild("Splash", [] { BuildSplashScene(); });
     app().scenes().LoadScene(0);
     Run(1);
     const engine::Picture logo = Shot("splash-logo-m7r.png");
     EXPECT_GT(Distance(logo.At(640, 400), logo.At(20, 20)), 0.5f) << "the hexagon below its lettering";
+    // Its own logo: over the logo's square, much of the picture differs from the other studio's.
+    int differing = 0, all = 0;
+    for (int y = 200; y < 520; y += 4) {
+        for (int x = 480; x < 800; x += 4, ++all)
+            if (Distance(logo.At(x, y), usual.At(x, y)) > 0.3f) ++differing;
+    }
+    EXPECT_GT(differing, all / 10) << differing << " of " << all << " points differ from the other studio's logo";
 }
 
 /// A plain scene behind the popups, so that their dimming shows.

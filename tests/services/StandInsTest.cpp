@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "services/AdMediation.h"
 #include "services/AndroidRuntime.h"
 #include "services/ReviewService.h"
 #include "support/EngineFixture.h"
@@ -7,6 +15,47 @@
 namespace {
 
 class StandInsTest : public testing_support::EngineTest {};
+
+/// Whether some text on the screen now reads `wanted`.
+bool OnScreen(const std::string& wanted) {
+    for (const engine::Text* text : engine::World::current->FindObjectsOfType<engine::Text>())
+        if (text->text() == wanted) return true;
+    return false;
+}
+
+TEST_F(StandInsTest, TheRewardedCardCountsDownAndAnEarlyCloseSaysTheRewardIsLost) {
+    auto& ads = engine::AppStore<services::AdMediation>();
+    int rewards = 0;
+    services::FullScreenAdEvents events;
+    events.rewarded = [&] { ++rewards; };
+    ads.SetEvents("reward", services::AdFormat::Rewarded, events);
+    const auto show = [&] {
+        ads.Load("reward");
+        Run(1);
+        ASSERT_TRUE(ads.IsReady("reward"));
+        ads.Show("reward");
+        Frames(1);
+    };
+    show();
+    EXPECT_TRUE(OnScreen("Reward in 3 s"));
+    Run(1.2);
+    EXPECT_TRUE(OnScreen("Reward in 2 s"));
+    ads.closeButton()->OnPointerClick({});
+    Frames(1);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_FALSE(ads.showing());
+    EXPECT_TRUE(OnScreen("Closed early: no reward")) << "the player hears why nothing came";
+    Run(3);
+    EXPECT_FALSE(OnScreen("Closed early: no reward"));
+
+    show();
+    Run(3.2);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(OnScreen("Reward earned"));
+    ads.closeButton()->OnPointerClick({});
+    Frames(1);
+    EXPECT_FALSE(OnScreen("Closed early: no reward"));
+}
 
 TEST_F(StandInsTest, ADesktopHasNoAndroidRuntimeAndNoReviewCard) {
     EXPECT_EQ(services::AndroidRuntime(), nullptr);

@@ -1,4 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
 
 #include "services/UrlOpener.h"
 #include "support/EngineFixture.h"
@@ -6,6 +14,50 @@
 namespace {
 
 class UrlOpenerTest : public testing_support::EngineTest {};
+
+/// This process's children, running or ended and not yet reaped.
+int Children() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream children(task.path() / "children");
+        for (int pid = 0; children >> pid;) ++count;
+    }
+    return count;
+}
+
+TEST_F(UrlOpenerTest, TheBrowserStartsWithoutTheGameWaitingAndIsReapedOnceItEnds) {
+    // A stand-in browser first on the path: it notes the address, then stays until told to go
+    // (or gives up after a while and says that it was waited for).
+    const auto dir = std::filesystem::temp_directory_path() / ("hopyard-opener-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto browser = dir / "xdg-open";
+    std::ofstream(browser) << "#!/bin/sh\n"
+                              "echo \"$1\" > \"$0.url\"\n"
+                              "i=0; while [ ! -e \"$0.go\" ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
+                              "[ -e \"$0.go\" ] || touch \"$0.waited\"\n";
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (dir.string() + ":" + path).c_str(), 1);
+
+    services::SystemBrowserOpener opener;
+    EXPECT_TRUE(opener.Open("https://example.com/page"));
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "xdg-open.waited")) << "the game went on while the browser ran";
+
+    std::ofstream(dir / "xdg-open.go") << "";
+    // The browser ends in its own time, the frames going on meanwhile; once ended it is reaped
+    // rather than left behind as a zombie. (Real time, bounded at 10 s.)
+    for (int i = 0; i < 1000 && Children() > 0; ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(Children(), 0) << "an ended browser is reaped";
+    std::ifstream url(dir / "xdg-open.url");
+    std::string opened;
+    std::getline(url, opened);
+    EXPECT_EQ(opened, "https://example.com/page");
+    std::filesystem::remove_all(dir);
+}
 
 TEST_F(UrlOpenerTest, OnlyHttpAndHttpsWithAHostAreWebAddresses) {
     struct Case {

@@ -26,7 +26,12 @@ namespace {
 using engine::GameObject;
 using namespace content::ui;
 
-constexpr engine::Vector2 kTileSize{276, 224};
+// Two rows of tiles and their gaps fit whole between the top bar and the banner at any width, so
+// that no title is cut off by the list's edge at rest.
+constexpr engine::Vector2 kTileSize{276, 200};
+constexpr engine::Vector2 kTileSpacing{28, 20};
+constexpr float kTilePadding = 12.0f;
+constexpr float kPictureY = 18.0f;          // the picture's centre, above the tile's
 constexpr float kBannerClearance = 104.0f;  // the banner is 90 high at the bottom centre
 
 /// A tile: its picture in a navy frame, its title, and the badges over it.
@@ -38,7 +43,7 @@ void TileBadges(engine::Transform& t, Game::MiniGameSelectionItem::Fields& field
     Label(hot.transform(), "HOT", 28, {70, 40}, {14, 1});
     fields._objMostPlayed = &hot;
 
-    GameObject& status = Node("Status", t, {160, 38}, {-18, 120}, {1, 0});
+    GameObject& status = Node("Status", t, {160, 38}, {-18, 112}, {1, 0});
     Rect(status).SetPivot({1, 0.5f});
     Layer(status.transform(), "Back", {0, 0, 0, 0}, palette::kInk.WithAlpha(0.75f), 20);
     Node("Dot", status.transform(), {16, 16}, {-62, 0})
@@ -49,7 +54,7 @@ void TileBadges(engine::Transform& t, Game::MiniGameSelectionItem::Fields& field
     fields._objStatus = &status;
 
     // A light veil and a strip across the picture's foot, so the picture still tempts.
-    GameObject& soon = Node("ComingSoon", t, {250, 136}, {0, 30});
+    GameObject& soon = Node("ComingSoon", t, {250, 136}, {0, kPictureY});
     Layer(soon.transform(), "Veil", {0, 0, 0, 0}, {0.06f, 0.08f, 0.2f, 0.22f}, 14);
     GameObject& strip = Node("Strip", soon.transform(), {250, 46}, {0, 23}, {0.5f, 0.0f});
     Layer(strip.transform(), "Back", {0, 0, 0, 0}, palette::kInk.WithAlpha(0.85f), 14);
@@ -61,7 +66,7 @@ void TileBadges(engine::Transform& t, Game::MiniGameSelectionItem::Fields& field
 /// How far the save has come: a slim bar along the picture's foot, or a gold mark once it is done.
 Game::MiniGameSelectionItemProgress::Fields ProgressBadge(engine::Transform& t) {
     Game::MiniGameSelectionItemProgress::Fields fields;
-    fields._objProgressIncomplete = &BuildProgressBar(t, 236, {0, -150}, 34).gameObject();
+    fields._objProgressIncomplete = &BuildProgressBar(t, 236, {0, -130}, 34).gameObject();
     GameObject& done = Node("Complete", t, {132, 44}, {-72, -24}, {1, 1});
     Layer(done.transform(), "Rim", {0, 0, 0, 0}, palette::kInk, 22);
     Layer(done.transform(), "Face", {4, 4, 4, 4}, palette::kYellow, 18);
@@ -82,9 +87,10 @@ void BuildTile(GameObject& root) {
     Layer(t, "Body", {5, 5, 5, 5}, palette::kCreamShade, 24);
     Layer(t, "Face", {5, 12, 5, 5}, palette::kWhite, 24);
     Game::MiniGameSelectionItem::Fields fields;
-    Rounded(t, {260, 146}, {0, 30}, palette::kInk, 18, "Frame");
-    fields._imgThumbnail = &Node("Thumbnail", t, {250, 136}, {0, 30}).Add<engine::Image>({._raycastTarget = false});
-    fields._txtTitle = &Label(t, "", 32, {250, 46}, {0, -76}, palette::kInk, palette::kWhite, 0.0f);
+    Rounded(t, {260, 146}, {0, kPictureY}, palette::kInk, 18, "Frame");
+    fields._imgThumbnail =
+        &Node("Thumbnail", t, {250, 136}, {0, kPictureY}).Add<engine::Image>({._raycastTarget = false});
+    fields._txtTitle = &Label(t, "", 30, {250, 38}, {0, -72}, palette::kInk, palette::kWhite, 0.0f);
     TileBadges(t, fields);
     root.Add<Game::MiniGameSelectionItemProgress>(ProgressBadge(t));
     root.Add<engine::PressScale>({._pressedScale = 0.94f});
@@ -123,7 +129,7 @@ engine::Transform& TileGrid(engine::Transform& canvas) {
     Rect(contentRoot).SetAnchors({0, 1}, {1, 1});
     Rect(contentRoot).SetPivot({0.5f, 1});
     Rect(contentRoot).SetSizeDelta({0, 0});
-    contentRoot.Add<TileGridLayout>({._cellSize = kTileSize});
+    contentRoot.Add<TileGridLayout>({._cellSize = kTileSize, ._spacing = kTileSpacing, ._padding = kTilePadding});
     area.Add<engine::ScrollRect>({._content = &Rect(contentRoot), ._viewport = &Rect(area)});
     return contentRoot.transform();
 }

@@ -97,7 +97,9 @@ void ApplyTheme(const Theme& theme) {
          ._intensity = theme.sunIntensity});
 }
 
-/// A pad: the slab, a flag with its number at one corner, and the trigger that takes it.
+/// A pad: the slab, a flag with its number at its far left corner, and the trigger that takes it.
+/// At the far corner the flag stands ahead of an avatar that starts or respawns on the pad, clear
+/// of the stick, which a flag at a near corner would stand over.
 template <class Checkpoint>
 Checkpoint& BuildPad(StageBuilder& builder, const Pose& pose, int number, engine::Transform& parent) {
     GameObject& pad = GameObject::Create("Checkpoint_" + std::to_string(number), &parent);
@@ -107,12 +109,12 @@ Checkpoint& BuildPad(StageBuilder& builder, const Pose& pose, int number, engine
     pad.Add<engine::BoxCollider>({._size = kPadSize});
 
     GameObject& pole = GameObject::Create("Pole", &pad.transform());
-    pole.transform().SetLocalPosition({-3.3f, 2.0f, -3.3f});
+    pole.transform().SetLocalPosition({-3.3f, 2.0f, 3.3f});
     pole.Add<engine::MeshFilter>({._mesh = engine::meshes::Cylinder(0.08f, 3.0f, 8)});
     pole.Add<engine::MeshRenderer>({._material = builder.SlotMaterial("trim")});
     pole.SetLayer(layers::kDecoration);
     GameObject& cloth = GameObject::Create("Flag", &pad.transform());
-    cloth.transform().SetLocalPositionAndRotation({-2.45f, 3.0f, -3.3f}, engine::Euler(0, 180, 0));
+    cloth.transform().SetLocalPositionAndRotation({-2.45f, 3.0f, 3.3f}, engine::Euler(0, 180, 0));
     cloth.Add<engine::MeshFilter>({._mesh = engine::meshes::Box({1.6f, 0.8f, 0.04f})});
     const engine::Color accent = builder.theme().accent;
     const unsigned rgb = (static_cast<unsigned>(accent.r * 255) << 16) | (static_cast<unsigned>(accent.g * 255) << 8) |

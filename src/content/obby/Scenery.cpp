@@ -245,8 +245,11 @@ void Floor(const Dressing& look, const std::vector<Vector3>& path) {
     floor.SetLayer(layers::kDecoration);
     floor.transform().SetPosition({centre.x, low.y - kFloorDepth, centre.z});
     floor.Add<engine::MeshFilter>({._mesh = engine::meshes::Box({span, 1.0f, span})});
+    // Fog all but hides the floor, but not the shadows of the path far above it, which would float
+    // in the sky as flat dark shapes: it takes none.
     floor.Add<engine::MeshRenderer>(
-        {._material = engine::Material::Make({.color = look.floor, .emissive = look.floorGlow, .topPattern = 0.3f}),
+        {._material = engine::Material::Make(
+             {.color = look.floor, .emissive = look.floorGlow, .topPattern = 0.3f, .receiveShadows = false}),
          ._castShadows = false});
 }
 

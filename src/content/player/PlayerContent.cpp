@@ -65,17 +65,17 @@ namespace {
 void BoosterButtonAt(Transform& hud, const char* name, const char* key, Vector2 at, Color color, char32_t glyph,
                      const char* caption, Game::AdsPlacement placement) {
     using namespace ui;
-    Button& button = ChunkyButton(name, hud, {112, 112}, at, color, "", glyph, {1, 0});
+    Button& button = ChunkyButton(name, hud, {104, 104}, at, color, "", glyph, {1, 0});
     Transform& face = button.transform();
-    Image& fill = Rounded(face, {112, 112}, {0, 0}, palette::kWhite.WithAlpha(0.55f), 56, "Fill");
+    Image& fill = Rounded(face, {104, 104}, {0, 0}, palette::kWhite.WithAlpha(0.55f), 52, "Fill");
     fill.SetType(ImageType::Filled);
     fill.SetFillMethod(FillMethod::Radial360);
     fill.SetRaycastTarget(false);
-    GameObject& ads = Node("Ads", face, {50, 50}, {42, 42});
-    Rounded(ads.transform(), {50, 50}, {0, 0}, palette::kInk, 25, "Rim");
-    Rounded(ads.transform(), {42, 42}, {0, 0}, palette::kPurple, 21, "Face");
-    IconImage(ads.transform(), icon::kVideo, 30, {0, 0});
-    Label(face, caption, 22, {150, 30}, {0, -72}, palette::kWhite, palette::kInk, 4.0f, false);
+    GameObject& ads = Node("Ads", face, {44, 44}, {38, 38});
+    Rounded(ads.transform(), {44, 44}, {0, 0}, palette::kInk, 22, "Rim");
+    Rounded(ads.transform(), {36, 36}, {0, 0}, palette::kPurple, 18, "Face");
+    IconImage(ads.transform(), icon::kVideo, 26, {0, 0});
+    Label(face, caption, 28, {170, 34}, {0, -70}, palette::kWhite, palette::kInk, 4.0f, false);
     button.gameObject().Add<Game::BoosterButton>({._objAds = &ads,
                                                   ._imgFill = &fill,
                                                   ._config = GetAssets().Load<Game::BoosterConfig>(key),
@@ -87,11 +87,12 @@ void BoosterButtonAt(Transform& hud, const char* name, const char* key, Vector2 
 void AddBoosterButtons(GameObject& player, Game::AdsPlacement jetpack, std::optional<Game::AdsPlacement> shoes) {
     Transform* hud = player.transform().Find("PlayerHUD");
     if (hud == nullptr) return;
-    // Above the action button, clear of the stick and of the settings button.
-    BoosterButtonAt(*hud, "BoosterJetPack", kBoosterJetPack, {-150, 390}, ui::palette::kOrange, ui::icon::kFire,
+    // Stacked between the action button and the settings button, each with its badge and caption
+    // clear of the others.
+    BoosterButtonAt(*hud, "BoosterJetPack", kBoosterJetPack, {-150, 342}, ui::palette::kOrange, ui::icon::kFire,
                     "JETPACK", jetpack);
     if (shoes)
-        BoosterButtonAt(*hud, "BoosterShoes", kBoosterShoes, {-150, 540}, ui::palette::kGreen, ui::icon::kArrowUp,
+        BoosterButtonAt(*hud, "BoosterShoes", kBoosterShoes, {-150, 500}, ui::palette::kGreen, ui::icon::kArrowUp,
                         "SUPER JUMP", *shoes);
 }
 

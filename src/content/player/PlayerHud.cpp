@@ -43,7 +43,8 @@ GameObject& RoundControl(const std::string& name, Transform& parent, float size,
 GameObject& Stick(Transform& canvas) {
     GameObject& area = Node("Move", canvas, {560, 460}, {300, 250}, {0, 0});
     area.Add<Image>({._color = {1, 1, 1, 0}});
-    Image& ring = Rounded(area.transform(), {230, 230}, {0, 0}, palette::kInk.WithAlpha(0.28f), 115, "Ring");
+    // The ring sits low in its area, below where the flags of the pads ahead stand on the screen.
+    Image& ring = Rounded(area.transform(), {230, 230}, {0, -30}, palette::kInk.WithAlpha(0.28f), 115, "Ring");
     Rounded(ring.transform(), {210, 210}, {0, 0}, palette::kWhite.WithAlpha(0.22f), 105, "Inner");
     Image& knob = Rounded(ring.transform(), {104, 104}, {0, 0}, palette::kWhite.WithAlpha(0.92f), 52, "Knob");
     Rounded(knob.transform(), {84, 84}, {0, -4}, palette::kCreamShade, 42, "Cap");

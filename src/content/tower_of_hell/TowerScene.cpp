@@ -162,9 +162,10 @@ Game::TowerOfHell_Floor_Manager::Fields Checkpoints(const TowerPlan& plan, Stage
                                 looks[static_cast<std::size_t>(i)], builder);
         fields._checkpoints.push_back(&pad.Add<Game::TowerOfHell_Checkpoint>(
             {._vfx = CheckpointBurst(GetAssets()), ._sfx = CheckpointChime(GetAssets())}));
-        // A flag on the pad's outer edge marks it from below.
+        // A flag on the pad's outer edge marks it from below; at its back corner it stands clear of
+        // the stick for a climber who starts or respawns on the pad.
         GameObject& flag = GameObject::Create("Flag", &pad.transform());
-        flag.transform().SetLocalPosition({1.6f, 0.5f, 1.6f});
+        flag.transform().SetLocalPosition({1.6f, 0.5f, -1.6f});
         GameObject& stick = GameObject::Create("Pole", &flag.transform());
         stick.transform().SetLocalPosition({0, 1.1f, 0});
         stick.Add<MeshFilter>({._mesh = meshes::Cylinder(0.06f, 2.2f, 8)});

@@ -44,7 +44,8 @@ void BuildShopCell(GameObject& root) {
     GameObject& locked = Stretched("Locked", t);
     Layer(locked.transform(), "Shade", {5, 5, 5, 5}, {0.1f, 0.12f, 0.25f, 0.45f}, 22);
     IconImage(locked.transform(), icon::kLock, 56, {0, 0});
-    GameObject& equipped = Node("Equipped", t, {52, 52}, {-6, -6}, {1, 1});
+    // The worn mark hangs over the corner no further than the neighbours' gap allows.
+    GameObject& equipped = Node("Equipped", t, {52, 52}, {-16, -16}, {1, 1});
     equipped.Add<engine::Image>(
         {._sprite = engine::UiSprites::Circle(64), ._color = palette::kGreen, ._raycastTarget = false});
     IconImage(equipped.transform(), icon::kCheck, 40, {0, 0});
@@ -63,7 +64,7 @@ namespace {
 
 /// The scrolling grid of skins on the left of the shop's card.
 Game::ShopSkin& BuildGrid(engine::Transform& card) {
-    GameObject& area = Node("Skins", card, {540, 420}, {-160, -30});
+    GameObject& area = Node("Skins", card, {540, 360}, {-160, -34});
     Layer(area.transform(), "Well", {0, 0, 0, 0}, palette::kCreamShade, 24);
     GameObject& viewport = Stretched("Viewport", area.transform());
     Rect(viewport).SetOffsetMin({6, 6});
@@ -98,22 +99,24 @@ Game::ShopSkin& BuildGrid(engine::Transform& card) {
 }  // namespace
 
 void BuildShop(GameObject& root) {
-    const ViewCard frame = MakeViewCard(root, {900, 560}, true);
-    Rect(*frame.card).SetAnchoredPosition({0, 26});  // clear of the banner below
+    // Between the home screen's top bar and the banner, so that at 4:3, where the card is nearly as
+    // wide as the screen, it neither half hides the shop and settings buttons nor sits under the banner.
+    const ViewCard frame = MakeViewCard(root, {900, 480}, true);
+    Rect(*frame.card).SetAnchoredPosition({0, -18});
     engine::Transform& card = frame.card->transform();
     Ribbon(card, "Skins", palette::kGreen, 300);
     CornerClose(card, *frame.view);
     Game::ShopSkin& shop = BuildGrid(card);
 
-    GameObject& side = Node("Preview", card, {290, 420}, {290, -30});
+    GameObject& side = Node("Preview", card, {290, 360}, {290, -34});
     engine::Transform& s = side.transform();
     Layer(s, "Well", {0, 0, 0, 0}, Shade(palette::kBlue, 1.5f), 24);
-    GameObject& glow = Node("Glow", s, {230, 230}, {0, 70});
+    GameObject& glow = Node("Glow", s, {210, 210}, {0, 52});
     glow.Add<engine::Image>({._sprite = engine::UiSprites::Circle(256),
                              ._color = palette::kWhite.WithAlpha(0.8f),
                              ._raycastTarget = false});
     engine::Image& portrait =
-        Node("Portrait", s, {200, 200}, {0, 70}).Add<engine::Image>({._raycastTarget = false, ._preserveAspect = true});
+        Node("Portrait", s, {186, 186}, {0, 52}).Add<engine::Image>({._raycastTarget = false, ._preserveAspect = true});
     engine::Button& unlock =
         ChunkyButton("Unlock", s, {250, 96}, {0, 64}, palette::kOrange, "Unlock", icon::kVideo, {0.5f, 0.0f});
     engine::Button& equip =

@@ -62,7 +62,10 @@ void Input::Handle(const MouseButtonEvent& e) {
     if (e.down) _mousePressed[i] = true;
 }
 
-void Input::Handle(const WheelEvent& e) { wheelMoved.Raise(e.delta); }
+void Input::Handle(const WheelEvent& e) {
+    _wheelPosition = e.position;
+    wheelMoved.Raise(e.delta);
+}
 
 void Input::Handle(const FocusEvent& e) {
     if (!e.focused) LiftAll();

@@ -41,6 +41,8 @@ public:
 
     [[nodiscard]] Vector2Int windowSize() const noexcept { return _window.size; }
     [[nodiscard]] Rect safeArea() const noexcept { return _window.safeArea; }
+    /// Where the mouse stood at the last wheel notch, 0 to 1 from the top left.
+    [[nodiscard]] Vector2 wheelPosition() const noexcept { return _wheelPosition; }
 
     Event<const FingerEvent&> fingerChanged;
     Event<const KeyEvent&> keyChanged;
@@ -69,6 +71,7 @@ private:
     std::array<bool, kMouseButtons> _mouseHeld{};
     std::array<bool, kMouseButtons> _mousePressed{};
     WindowEvent _window;
+    Vector2 _wheelPosition{-1.0f};
 };
 
 }  // namespace engine

@@ -35,9 +35,11 @@ struct MouseButtonEvent {
     bool down = true;
 };
 
-/// Notches of the wheel; positive away from the user.
+/// Notches of the wheel; positive away from the user. The mouse stands at `position`, 0 to 1 from
+/// the top left like a finger's, or outside that when it is not over the window.
 struct WheelEvent {
     float delta = 0.0f;
+    Vector2 position{-1.0f};
 };
 
 /// Focus gained or lost; a lost focus lifts every finger and key.

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GpuContext.h"
+#include "engine/render/detail/WindowSystemWatch.h"
 
 namespace engine {
 
@@ -96,12 +97,15 @@ struct Display::State {
     }
 
     void Destroy() {
+        // A window the window system has taken away is left as it is: tearing its GL context down
+        // after the drawable is gone crashes the driver, and the process is ending anyway.
+        const bool keep = !headless && detail::WindowSystemLost();
         if (context != nullptr) {
             gpu::ContextDestroyed();
-            SDL_GL_DeleteContext(context);
+            if (!keep) SDL_GL_DeleteContext(context);
             context = nullptr;
         }
-        if (window != nullptr) SDL_DestroyWindow(window);
+        if (window != nullptr && !keep) SDL_DestroyWindow(window);
         window = nullptr;
     }
 
@@ -128,6 +132,7 @@ void Display::Open(const DisplayOptions& options) {
         s.Destroy();
         s.Create(options, kHardwareSamples);
     }
+    if (!s.headless) detail::WatchWindowSystem(s.window);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     s.QueryDpi();
     Log::Info("display: {} ({}x{}, {}, {} dpi)", s.renderer, options.width, options.height,
@@ -142,6 +147,7 @@ void Display::EnsureOpen() {
 
 bool Display::isOpen() const noexcept { return _state->context != nullptr; }
 bool Display::hasWindow() const noexcept { return isOpen() && !_state->headless; }
+bool Display::lost() const noexcept { return hasWindow() && detail::WindowSystemLost(); }
 float Display::dpi() const noexcept { return _state->dpi; }
 bool Display::softwareRenderer() const noexcept { return _state->software; }
 const std::string& Display::rendererName() const noexcept { return _state->renderer; }
@@ -154,7 +160,7 @@ Vector2Int Display::size() const {
 }
 
 void Display::Present() {
-    if (hasWindow()) SDL_GL_SwapWindow(_state->window);
+    if (hasWindow() && !lost()) SDL_GL_SwapWindow(_state->window);
 }
 
 }  // namespace engine

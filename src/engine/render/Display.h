@@ -46,6 +46,8 @@ public:
     [[nodiscard]] bool isOpen() const noexcept;
     /// A window that someone can see; without one nothing is drawn until a picture is asked for.
     [[nodiscard]] bool hasWindow() const noexcept;
+    /// The window system took the window away (destroyed it, or broke the connection to it).
+    [[nodiscard]] bool lost() const noexcept;
     /// Drawable size in pixels.
     [[nodiscard]] Vector2Int size() const;
     [[nodiscard]] float dpi() const noexcept;

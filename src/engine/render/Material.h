@@ -25,6 +25,7 @@ struct Material {
     Vector2 uvScroll{0.0f, 0.0f};  // uv units per second: conveyor belts, lava, water
     float topPattern = 0.0f;       // 0..1: strength of the faint grid on faces that look up
     bool unlit = false;            // neither lights nor shadows: skies, signs, effects
+    bool receiveShadows = true;    // false: lit, but nothing casts on it (a floor far below, seen through fog)
 
     [[nodiscard]] bool transparent() const noexcept { return blend != BlendMode::Opaque || color.a < 0.999f; }
     [[nodiscard]] std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }

@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -55,6 +58,30 @@ void ScrollRect::SetContentPosition(Vector2 anchored) {
 
 Vector2 ScrollRect::PointerInViewport(Vector2 windowPoint) const {
     return Vector2(viewport().InverseTransformPoint({windowPoint, 0}));
+}
+
+void ScrollRect::OnEnable() {
+    _wheel = Input::Get().wheelMoved.Add(*this, [this](float notches) { OnWheel(notches); });
+}
+
+void ScrollRect::OnDisable() {
+    if (_wheel != 0) Input::Get().wheelMoved.Remove(_wheel);
+    _wheel = 0;
+}
+
+void ScrollRect::OnWheel(float notches) {
+    if (!_content || _dragging || !UiSystem::Interactable(transform())) return;
+    // Only the list under the mouse, and not one under a view that covers it.
+    const GameObject* hit = UiSystem::Get().HitTest(Input::Get().wheelPosition());
+    bool under = false;
+    for (const Transform* t = hit ? &hit->transform() : nullptr; t != nullptr && !under; t = t->parent())
+        under = t == &transform();
+    if (!under) return;
+    StopMovement();
+    // Away from the user shows what is above (or to the left).
+    const Vector2 position = content().anchoredPosition();
+    SetContentPosition(position + Mask(Vector2(notches, -notches) * _wheelStep));
+    SetContentPosition(content().anchoredPosition() - Overshoot());
 }
 
 void ScrollRect::OnPointerDown(const PointerEventData&) { StopMovement(); }

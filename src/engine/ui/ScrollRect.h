@@ -17,10 +17,11 @@ struct ScrollRectFields {
     float _elasticity = 0.1f;  // seconds to spring back from past an end
     bool _inertia = true;
     float _decelerationRate = 0.135f;  // velocity kept after one second of coasting
+    float _wheelStep = 120.0f;         // viewport units a wheel notch scrolls on a desktop
 };
 
 /// Drags its content inside its viewport, coasts after a flick and springs back from past an end.
-/// Runs on unscaled time.
+/// The mouse wheel over it scrolls it too, no further than its ends. Runs on unscaled time.
 class ScrollRect final : public Component,
                          public IPointerDownHandler,
                          public IBeginDragHandler,
@@ -43,6 +44,8 @@ public:
 
     Event<> onScrolled;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnPointerDown(const PointerEventData& e) override;
     void OnBeginDrag(const PointerEventData& e) override;
@@ -51,6 +54,7 @@ public:
 
 private:
     [[nodiscard]] Vector2 PointerInViewport(Vector2 windowPoint) const;
+    void OnWheel(float notches);
     [[nodiscard]] Vector2 Mask(Vector2 v) const { return {_horizontal ? v.x : 0.0f, _vertical ? v.y : 0.0f}; }
 
     Vector2 _velocity{0.0f};
@@ -58,6 +62,7 @@ private:
     Vector2 _dragStartContent{0.0f};
     Vector2 _lastPosition{0.0f};
     bool _dragging = false;
+    ListenerId _wheel = 0;
 };
 
 }  // namespace engine

@@ -63,7 +63,7 @@ void AppStore::OpenStore() { services::UrlOpener().Open(StorePageUrl()); }
 
 std::string AppStore::StorePageUrl() {
     const services::StoreSettings& store = services::Store();
-    return store.host + "/store/apps/details?id=" + store.packageName;
+    return store.pageUrl + store.packageName;
 }
 
 bool AppStore::hasTicket() { return State().s_playReviewInfo.has_value(); }

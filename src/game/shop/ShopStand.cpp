@@ -18,7 +18,7 @@ void ShopStandPurchase::EnsureTween() {
                                     if (image) image->SetFillAmount(fill);
                                 },
                                 1.0f, _confirmDuration)
-                 .From(0.0f)
+                 .ChangeStartValue(0.0f)  // empty to full; From would run from 0 to the fill as it is, 0
                  .SetEase(engine::Ease::Linear)
                  .SetAutoKill(false)
                  .OnComplete([self] {

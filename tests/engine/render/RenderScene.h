@@ -24,6 +24,7 @@ struct RenderScene {
     engine::GameObject* glow = nullptr;
     engine::GameObject* far = nullptr;
     engine::GameObject* block = nullptr;
+    engine::GameObject* ground = nullptr;
 
     static engine::GameObject& Block(const char* name, std::shared_ptr<engine::Mesh> mesh,
                                      std::shared_ptr<engine::Material> material, const engine::Vector3& at) {
@@ -46,7 +47,7 @@ struct RenderScene {
         sun.Add<Light>({._shadowStrength = 0.75f});
 
         auto grass = Material::Make({.color = Color::FromHex(0x7ccf5a), .topPattern = 1.0f});
-        Block("Ground", meshes::Box({400.0f, 1.0f, 400.0f}), grass, {0.0f, -0.5f, 0.0f});
+        ground = &Block("Ground", meshes::Box({400.0f, 1.0f, 400.0f}), grass, {0.0f, -0.5f, 0.0f});
         block = &Block("Block", meshes::BevelledBox({2.0f, 2.0f, 2.0f}, 0.15f),
                        Material::Make({.color = Color::FromHex(0xff9a3c), .topPattern = 1.0f}), {-2.5f, 1.0f, 1.0f});
         Block("Floating", meshes::BevelledBox({1.5f, 0.6f, 1.5f}, 0.1f),

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/Display.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/RenderSettings.h"
@@ -68,6 +69,17 @@ TEST_F(RenderTest, FloatingBlockCastsASoftShadowOnTheGround) {
     EXPECT_LT(dark, light * 0.8f) << "the ground under the block is in shadow";
     EXPECT_GT(dark, light * 0.2f) << "shadows are soft, never black";
 
+    // A ground that takes no shadows is lit as before, and even under the block.
+    auto* renderer = scene.ground->Get<engine::MeshRenderer>();
+    const std::shared_ptr<engine::Material> grass = renderer->sharedMaterial();
+    engine::Material untouched = *grass;
+    untouched.receiveShadows = false;
+    renderer->SetMaterial(engine::Material::Make(untouched));
+    Picture unreceived = Capture();
+    EXPECT_NEAR(Luma(unreceived.At(shadow.x, shadow.y)), light, 0.06f) << "a ground that takes no shadows is even";
+    EXPECT_NEAR(Luma(unreceived.At(open.x, open.y)), light, 0.02f) << "and lit as before";
+
+    renderer->SetMaterial(grass);
     AppStore<engine::RenderSystem>().sun()->SetShadows(false);
     Picture unshadowed = Capture();
     EXPECT_NEAR(Luma(unshadowed.At(shadow.x, shadow.y)), light, 0.06f) << "without shadows the ground is even";

@@ -224,6 +224,32 @@ TEST_F(FingerTest, VirtualGridScrollsWithTheEaseItIsGiven) {
     }
 }
 
+TEST_F(FingerTest, TheWheelScrollsTheListUnderTheMouseAndStopsAtItsEnds) {
+    // A list in the middle third, over the look area, with content three views tall.
+    RectTransform& view = Box(look->transform(), "List", {0, 0}, {400, 600});
+    auto& content = static_cast<RectTransform&>(GameObject::CreateUI("Content", &view).transform());
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 1800});
+    ScrollRect& scroll = view.gameObject().Add<ScrollRect>({._content = content, ._viewport = view});
+    Frames(1);
+    const auto wheel = [](float notches, float x, float y) { Input::Get().Queue(WheelEvent{notches, {x, y}}); };
+    wheel(-1, 0.5f, 0.5f);  // towards the user: further down the list
+    Frames(1);
+    const float step = content.anchoredPosition().y;
+    EXPECT_GT(step, 40.0f) << "a notch scrolls the list under the mouse";
+    wheel(-1, 0.875f, 0.5f);  // over the action button, off the list
+    Frames(1);
+    EXPECT_FLOAT_EQ(content.anchoredPosition().y, step);
+    wheel(-100, 0.5f, 0.5f);
+    Frames(1);
+    EXPECT_NEAR(content.anchoredPosition().y, 1200.0f, 0.5f) << "no further than the last row";
+    wheel(100, 0.5f, 0.5f);
+    Frames(1);
+    EXPECT_NEAR(content.anchoredPosition().y, 0.0f, 0.5f);
+    EXPECT_NEAR(scroll.Overshoot().y, 0.0f, 0.5f);
+}
+
 TEST_F(FingerTest, EveryHandlerOnTheTouchedControlHearsTheFinger) {
     GameObject& action = button->gameObject();  // already heard by its button
     auto& first = action.Add<DownCounter>();

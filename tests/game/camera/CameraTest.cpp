@@ -115,7 +115,14 @@ TEST_F(CameraTest, ZoomBeforeTheCameraStartedDoesNothing) {
     auto& unstarted = other.Add<CameraThirdPerson>({._freeLook = _rig});
     const float before = _rig->orbits()[1].radius;
     unstarted.Zoom(3.0f);
+    // A zoom eases over frames: only once it has started, and an ease would have run its course,
+    // does it show that the early call was dropped rather than kept for later.
+    Frames(90);
     EXPECT_FLOAT_EQ(_rig->orbits()[1].radius, before);
+    EXPECT_FLOAT_EQ(unstarted.zoomCurrent(), 1.0f);
+    unstarted.Zoom(3.0f);  // started now, the same call zooms
+    Frames(90);
+    EXPECT_NEAR(_rig->orbits()[1].radius, before * 3.0f, 0.05f);
 }
 
 TEST_F(CameraTest, TheFollowPointRidesOnTheAvatarAndTurnsWithIt) {

@@ -388,7 +388,7 @@ unsigned SceneDrawer::LitFeatures(const Material& m, const Frame& frame) {
         features |= kTopPattern;
     }
     if (m.blend == BlendMode::Additive) features |= kAdditive;
-    if (frame.shadowStrength > 0.0f && !m.unlit) features |= kShadows;
+    if (frame.shadowStrength > 0.0f && !m.unlit && m.receiveShadows) features |= kShadows;
     return features;
 }
 
