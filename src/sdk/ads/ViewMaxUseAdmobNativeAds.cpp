@@ -8,6 +8,7 @@
 #include "engine/ui/PressScale.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "sdk/ui/CardParts.h"
 #include "sdk/ui/Drawing.h"
 
 namespace Quoril {
@@ -18,17 +19,7 @@ struct NativeViewSlot {
 };
 
 constexpr int kViewSortOrder = 850;  // over the popups, under the ad break
-const engine::Color kCard{0.98f, 0.97f, 0.94f, 1};
-const engine::Color kInk{0.16f, 0.18f, 0.26f, 1};
 const engine::Color kMediaSpace{0.86f, 0.87f, 0.84f, 1};
-
-engine::GameObject& Ui(const char* name, engine::Transform& parent, engine::Vector2 size, engine::Vector2 position) {
-    engine::GameObject& object = engine::GameObject::CreateUI(name, &parent);
-    auto& rect = *object.Get<engine::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
 
 /// A cross in a round badge.
 engine::Sprite CloseMark() {
@@ -57,12 +48,12 @@ ViewMaxUseAdmobNativeAds& BuildViewMaxUseAdmobNativeAds() {
     root.Get<engine::RectTransform>()->StretchByParent();
     root.Add<engine::Image>({._color = {0.04f, 0.05f, 0.08f, 0.6f}});
     const engine::Vector2 size{560, 480};
-    engine::GameObject& card = Ui("Card", root.transform(), size, {0, 0});
+    engine::GameObject& card = UiNode("Card", root.transform(), size, {0, 0});
     card.Add<engine::Image>({._color = kCard});
-    Ui("Media", card.transform(), {520, 300}, {0, 40}).Add<engine::Image>({._color = kMediaSpace});
-    Ui("Label", card.transform(), {80, 36}, {-size.x / 2 + 60, size.y / 2 - 34})
+    UiNode("Media", card.transform(), {520, 300}, {0, 40}).Add<engine::Image>({._color = kMediaSpace});
+    UiNode("Label", card.transform(), {80, 36}, {-size.x / 2 + 60, size.y / 2 - 34})
         .Add<engine::Text>({._text = "Ad", ._fontSize = 24, ._color = kInk, ._outlineWidth = 0.0f});
-    engine::GameObject& close = Ui("Close", card.transform(), {64, 64}, {size.x / 2 - 20, size.y / 2 - 20});
+    engine::GameObject& close = UiNode("Close", card.transform(), {64, 64}, {size.x / 2 - 20, size.y / 2 - 20});
     close.Add<engine::Image>({._sprite = CloseMark()});
     close.Add<engine::PressScale>();
     engine::Button& button = close.Add<engine::Button>();

@@ -6,33 +6,24 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/popups/Popups.h"
+#include "sdk/ui/CardParts.h"
 #include "sdk/ui/Drawing.h"
 
 namespace Quoril {
 namespace {
 
 constexpr int kPopupSortOrder = 800;
-const engine::Color kCard{0.98f, 0.97f, 0.94f, 1};
-const engine::Color kInk{0.16f, 0.18f, 0.26f, 1};
 const engine::Color kAccent{0.24f, 0.56f, 0.32f, 1};
-
-engine::GameObject& Ui(const char* name, engine::Transform& parent, engine::Vector2 size, engine::Vector2 position) {
-    engine::GameObject& object = engine::GameObject::CreateUI(name, &parent);
-    auto& rect = *object.Get<engine::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
 
 void Words(engine::Transform& parent, const char* text, float size, engine::Vector2 box, engine::Vector2 at,
            engine::Color color = kInk) {
-    Ui("Text", parent, box, at)
+    UiNode("Text", parent, box, at)
         .Add<engine::Text>({._text = text, ._fontSize = size, ._color = color, ._outlineWidth = 0.0f});
 }
 
 engine::Button& TextButton(engine::Transform& parent, const char* name, const char* label, engine::Vector2 at,
                            engine::Color color) {
-    engine::GameObject& object = Ui(name, parent, {240, 72}, at);
+    engine::GameObject& object = UiNode(name, parent, {240, 72}, at);
     object.Add<engine::Image>({._color = color});
     Words(object.transform(), label, 28, {230, 64}, {0, 0}, kCard);
     object.Add<engine::PressScale>();
@@ -52,9 +43,9 @@ Frame MakeFrame(const char* name, engine::Vector2 cardSize) {
     engine::GameObject& root = engine::GameObject::CreateUI("Root", &canvas.transform());
     root.Get<engine::RectTransform>()->StretchByParent();
     root.Add<engine::Image>({._color = {0.04f, 0.05f, 0.08f, 0.6f}});
-    engine::GameObject& card = Ui("Popup", root.transform(), cardSize, {0, 0});
+    engine::GameObject& card = UiNode("Popup", root.transform(), cardSize, {0, 0});
     card.Add<engine::Image>({._color = kCard});
-    Ui("Band", card.transform(), {cardSize.x, 10}, {0, cardSize.y / 2 - 5}).Add<engine::Image>({._color = kAccent});
+    UiNode("Band", card.transform(), {cardSize.x, 10}, {0, cardSize.y / 2 - 5}).Add<engine::Image>({._color = kAccent});
     root.SetActive(false);
     return {&canvas, &root, &card};
 }
@@ -77,7 +68,7 @@ PopupRating& BuildPopupRating() {
     fields.starOn = Drawing::Star(true);
     fields.starOff = Drawing::Star(false);
     for (int i = 0; i < 5; ++i) {
-        engine::GameObject& star = Ui("Star", card, {96, 96}, {(static_cast<float>(i) - 2.0f) * 108.0f, -50});
+        engine::GameObject& star = UiNode("Star", card, {96, 96}, {(static_cast<float>(i) - 2.0f) * 108.0f, -50});
         fields.listImgStar.emplace_back(&star.Add<engine::Image>({._sprite = fields.starOff}));
         star.Add<engine::PressScale>();
         fields.listBtnStar.emplace_back(&star.Add<engine::Button>());
@@ -91,7 +82,7 @@ PopupNoInternet& BuildPopupNoInternet() {
     Words(card, "No connection", 40, {560, 60}, {0, 100});
     Words(card, "Check your internet connection.\nWe will carry on once it is back.", 26, {540, 90}, {0, 25},
           {0.36f, 0.38f, 0.46f, 1});
-    engine::GameObject& spinner = Ui("Loading", card, {80, 80}, {0, -95});
+    engine::GameObject& spinner = UiNode("Loading", card, {80, 80}, {0, -95});
     spinner.Add<engine::Image>({._sprite = Spinner()});
     return frame.canvas->Add<PopupNoInternet>(PopupBaseFields{.root = frame.root, .popup = frame.card},
                                               PopupNoInternetFields{.loading = &spinner});
