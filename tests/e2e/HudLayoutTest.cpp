@@ -12,13 +12,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/character/Character.h"
 #include "game/hud/Announcement.h"
 
@@ -139,6 +142,78 @@ std::vector<HudCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, HudLayoutTest, ::testing::ValuesIn(Cases()), [](const auto& test) {
+    return std::string(test.param.game) + "_" + std::to_string(test.param.width) + "x" +
+           std::to_string(test.param.height);
+});
+
+/// Where an announcement's words are drawn on the screen: its one line at the size it was fitted to,
+/// centred in its label, not the label's whole box.
+engine::Rect DrawnWords(const engine::Text& text) {
+    const engine::IFontMetrics& font = engine::UiSystem::Get().font();
+    const float size = text.FittedSize(font);
+    const engine::Rect box = text.rectTransform().rect();
+    const engine::Rect world = text.rectTransform().worldRect();
+    const float toScreen = world.width / box.width;
+    const auto lines =
+        engine::BreakLines(engine::ParseRichText(text.text(), text.color()), size, box.width, false, true, font);
+    float wide = 0;
+    for (const engine::TextLine& line : lines) wide = std::max(wide, line.width);
+    const float tall = font.LineHeight(size) * static_cast<float>(lines.size());
+    const engine::Vector2 mid = world.center();
+    return {mid.x - wide * toScreen * 0.5f, mid.y - tall * toScreen * 0.5f, wide * toScreen, tall * toScreen};
+}
+
+/// A game's announcements while they show, through its opening and into its round, at the four
+/// screen shapes: the words keep clear of every control, so no booster or button hides a word and
+/// none is hidden by one.
+class AnnouncementLayoutTest : public e2e::GameTest, public ::testing::WithParamInterface<HudCase> {};
+
+TEST_P(AnnouncementLayoutTest, TheWordsKeepClearOfTheControls) {
+    const auto [game, width, height] = GetParam();
+    Launch({.seed = 3, .width = width, .height = height});
+    Do(std::string("open ") + game);
+    if (std::string(game) == "TheFloorIsLava") {
+        // A map card starts the round.
+        ASSERT_TRUE(RunUntil(12, [](const nlohmann::json& s) {
+            for (const auto& button : s["buttons"])
+                if (button["caption"] == "Playground") return true;
+            return false;
+        }));
+        ASSERT_TRUE(Do("tap Playground")["ok"].get<bool>());
+    }
+    const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    int seen = 0;
+    bool round = false;  // the lava's own line, once the floor has turned
+    std::string crowded;
+    driver().RunUntil(30.0, [&] {
+        const auto* banner = engine::World::current->FindObjectOfType<Game::Announcement>();
+        const auto* group = banner ? banner->gameObject().Get<engine::CanvasGroup>() : nullptr;
+        const auto* text = banner ? banner->gameObject().GetInChildren<engine::Text>() : nullptr;
+        if (text == nullptr || group == nullptr || text->text().empty() || group->alpha() < 0.05f) return false;
+        ++seen;
+        round = round || text->text().find("more seconds") != std::string::npos;
+        const engine::Rect words = DrawnWords(*text);
+        for (const Target& t : Targets(screen))
+            if (crowded.empty() && Crowded(words, t.rect, Gap(height)))
+                crowded = "\"" + text->text() + "\" " + Describe("", words) + " meets " + Describe(t.name, t.rect);
+        return false;
+    });
+    EXPECT_GT(seen, 0) << "no announcement showed";
+    if (std::string(game) == "TheFloorIsLava") {
+        EXPECT_TRUE(round) << "the round's announcement never showed";
+    }
+    EXPECT_TRUE(crowded.empty()) << crowded;
+}
+
+std::vector<HudCase> Announcing() {
+    std::vector<HudCase> cases;
+    for (const char* game : {"TheFloorIsLava", "ColorBlock"})
+        for (auto [w, h] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}, std::pair{800, 600}})
+            cases.push_back({game, w, h});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, AnnouncementLayoutTest, ::testing::ValuesIn(Announcing()), [](const auto& test) {
     return std::string(test.param.game) + "_" + std::to_string(test.param.width) + "x" +
            std::to_string(test.param.height);
 });

@@ -1,11 +1,13 @@
 #include "content/ui/Hud.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "content/ui/Look.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSprites.h"
 #include "framework/animation/AnimationSequence.h"
 #include "framework/animation/AnimationSequenceSteps.h"
@@ -29,6 +31,31 @@ std::shared_ptr<LFramework::AnimationSequenceStep> Pop(float from, float seconds
     return std::make_shared<LFramework::AnimationSequenceStepTransformScale>(fields);
 }
 
+/// Holds a banner between the left margin and the column of buttons at the right, no wider than
+/// `widest`, `x` from the middle where that leaves it clear: a wide screen keeps its size and
+/// place, a narrow one moves it left of the column first and narrows it only when that is not enough.
+class BannerWidth final : public engine::Component {
+public:
+    BannerWidth(float x, float left, float right, float widest) : _x(x), _left(left), _right(right), _widest(widest) {}
+    void OnEnable() override { Fit(); }
+    void LateUpdate() override { Fit(); }
+
+private:
+    void Fit() {
+        auto& rect = static_cast<engine::RectTransform&>(transform());
+        const auto* parent = static_cast<const engine::RectTransform*>(transform().parent());
+        if (parent == nullptr) return;
+        const float room = parent->rect().width;
+        const float width = std::max(0.0f, std::min(_widest, room - _left - _right));
+        const float centre = std::min(room * 0.5f + _x, room - _right - width * 0.5f);
+        if (std::abs(rect.rect().width - width) > 0.01f) rect.SetWidth(width);
+        const float x = centre - room * 0.5f;  // from the middle, where the banner is anchored
+        if (std::abs(rect.anchoredPosition().x - x) > 0.01f) rect.SetAnchoredPositionX(x);
+    }
+
+    float _x, _left, _right, _widest;
+};
+
 }  // namespace
 
 engine::Transform& BuildHudView(engine::GameObject& root) {
@@ -45,10 +72,14 @@ engine::Transform& BuildHudView(engine::GameObject& root) {
 Game::Announcement& BuildAnnouncement(engine::Transform& parent, engine::Vector2 at) {
     engine::GameObject& banner = Node("Announcement", parent, {780, 120}, at);
     banner.Add<engine::CanvasGroup>({._blocksRaycasts = false});
+    // The booster column takes the right 250 units; at 4:3 a fixed 780 centred ran under it.
+    banner.Add<BannerWidth>(at.x, 40.0f, 250.0f, 780.0f);
     // One line, shrunk to fit: a countdown that jumps between one and two lines as its number changes
     // reads badly.
     engine::Text& text =
         Label(banner.transform(), "", 72, {760, 110}, {0, 0}, palette::kYellow, palette::kInk, 8.0f, false);
+    Rect(text.gameObject()).SetAnchors({0, 0.5f}, {1, 0.5f});
+    Rect(text.gameObject()).SetSizeDelta({-20, 110});
     return banner.Add<Game::Announcement>({._txtMain = &text});
 }
 
