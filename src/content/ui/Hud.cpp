@@ -78,8 +78,9 @@ Game::Announcement& BuildAnnouncement(engine::Transform& parent, engine::Vector2
     // reads badly.
     engine::Text& text =
         Label(banner.transform(), "", 72, {760, 110}, {0, 0}, palette::kYellow, palette::kInk, 8.0f, false);
-    Rect(text.gameObject()).SetAnchors({0, 0.5f}, {1, 0.5f});
-    Rect(text.gameObject()).SetSizeDelta({-20, 110});
+    // The pulse grows the words by a tenth about their middle: the line keeps that room in the banner.
+    Rect(text.gameObject()).SetAnchors({0.05f, 0.5f}, {0.95f, 0.5f});
+    Rect(text.gameObject()).SetSizeDelta({0, 110});
     return banner.Add<Game::Announcement>({._txtMain = &text});
 }
 

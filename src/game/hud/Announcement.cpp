@@ -14,7 +14,7 @@ engine::Tween Fade(engine::CanvasGroup* group, float from, float to, float secon
                                   if (ref) ref->SetAlpha(a);
                               },
                               to, seconds)
-        .From(from)
+        .ChangeStartValue(from)
         .SetEase(ease)
         .SetAutoKill(false)
         .SetTarget(*group);
@@ -35,7 +35,7 @@ void Announcement::Awake() {
     _tweenFadeOut.Pause();
     if (_txtMain) {
         _tweenScale = engine::Tweens::Scale(_txtMain->transform(), _scaleValue, _scaleDuration * 0.5f)
-                          .From(engine::Vector3(1.0f))
+                          .ChangeStartValue(engine::Vector3(1.0f))
                           .SetLoops(2, engine::LoopType::Yoyo)
                           .SetEase(_scaleEase)
                           .SetAutoKill(false)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -38,6 +40,34 @@ TEST_F(AnnouncementTest, AMessageShowsHoldsFadesAndHides) {
     EXPECT_NEAR(Alpha(), 1.0f, 1e-3f);
     Run(1.0);  // 0.3 pulse + 1 hold + 0.3 fade
     EXPECT_FALSE(Shown());
+}
+
+// Frame by frame: a scale push pulses the text up to 1.1 and back, and every push fades out
+// through the values between rather than vanishing at the end of its hold.
+TEST_F(AnnouncementTest, TheTextPulsesAndTheBannerFadesOutGradually) {
+    for (const bool scaled : {true, false}) {
+        SCOPED_TRACE(scaled ? "PushMessageScale" : "PushMesseage");
+        if (scaled) {
+            announcement->PushMessageScale("Round 1");
+        } else {
+            announcement->PushMesseage("5 seconds left");
+        }
+        float widest = 0.0f;
+        int fading = 0;
+        for (int frame = 0; frame < 120 && Shown(); ++frame) {
+            Frames(1);
+            widest = std::max(widest, text->transform().localScale().x);
+            if (Alpha() > 0.05f && Alpha() < 0.95f) ++fading;
+        }
+        EXPECT_FALSE(Shown());
+        if (scaled) {
+            EXPECT_NEAR(widest, 1.1f, 0.01f) << "the pulse reaches its top";
+        } else {
+            EXPECT_NEAR(widest, 1.0f, 1e-3f) << "a plain push does not pulse";
+        }
+        EXPECT_NEAR(text->transform().localScale().x, 1.0f, 1e-3f) << "back at its size";
+        EXPECT_GE(fading, 10) << "about 0.3 s of fade at 60 frames a second";
+    }
 }
 
 TEST_F(AnnouncementTest, ANewMessageDuringTheHoldReplacesTheOldOneWhoseFadeNeverStarts) {
