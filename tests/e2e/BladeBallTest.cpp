@@ -113,14 +113,7 @@ class ArenaRoundTest : public ArenaTest {
 protected:
     void SetUp() override {
         ArenaTest::SetUp();
-        Launch(8);
-        DataBladeBall::SetTutorialCompleted(true);
-        LFramework::SceneLoaderHelper::Reload();
-        ASSERT_TRUE(WaitForArena());
-        ASSERT_TRUE(driver().RunUntil(6.0, [&] { return driver().Tap("NoThanks"); }));
-        if (driver().RunUntil(3.0, [&] { return !Do("wait 0")["ad"].is_null(); })) {
-            ASSERT_TRUE(driver().RunUntil(4.0, [&] { return driver().Tap("CloseAd"); }));
-        }
+        ASSERT_NO_FATAL_FAILURE(EnterFirstRound(8));
         ASSERT_TRUE(driver().RunUntil(6.0, [] { return Fighter().gameStart(); }));
     }
     /// The ball at rest in the middle, the player `before` metres short of it on the floor, facing it.
@@ -301,14 +294,7 @@ TEST_F(ArenaTest, TheWeaponOfferWaitsOutItsRefusalAndSurvivesAMissingAd) {
 // The last opponents fall while the player lies dead (as a ball re-aimed in the middle may do):
 // the paid revive then ends the match in a win, with the ball at rest.
 TEST_F(ArenaTest, APaidReviveWithNoOpponentLeftEndsInAWin) {
-    Launch(8);
-    DataBladeBall::SetTutorialCompleted(true);
-    LFramework::SceneLoaderHelper::Reload();
-    ASSERT_TRUE(WaitForArena());
-    ASSERT_TRUE(driver().RunUntil(6.0, [&] { return driver().Tap("NoThanks"); }));
-    if (driver().RunUntil(3.0, [&] { return !Do("wait 0")["ad"].is_null(); })) {
-        ASSERT_TRUE(driver().RunUntil(4.0, [&] { return driver().Tap("CloseAd"); }));
-    }
+    ASSERT_NO_FATAL_FAILURE(EnterFirstRound(8));
     ASSERT_TRUE(driver().RunUntil(120.0, [&] { return !Result(driver().State()).empty(); }));
     ASSERT_EQ(Result(driver().State()), "revive");
     const int level = DataBladeBall::levelIndex();

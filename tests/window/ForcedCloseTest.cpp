@@ -11,19 +11,11 @@
 #include <sstream>
 #include <string>
 
+#include "support/CommandOutput.h"
+
 namespace {
 
-/// Runs a command and returns what it printed, trimmed.
-std::string Output(const std::string& command) {
-    std::string text;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-        ::pclose(pipe);
-    }
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-    return text;
-}
+using testing_support::Output;
 
 std::string Contents(const std::filesystem::path& file) {
     std::ifstream in(file);

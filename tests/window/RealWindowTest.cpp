@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Display.h"
 #include "engine/ui/UiSystem.h"
+#include "support/CommandOutput.h"
 #include "support/TestYard.h"
 
 namespace {
@@ -17,17 +18,7 @@ namespace {
 using testing_support::YardWalkerJumps;
 using testing_support::YardWalkerPosition;
 
-/// Runs a command and returns what it printed, trimmed.
-std::string Output(const std::string& command) {
-    std::string text;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-        ::pclose(pipe);
-    }
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-    return text;
-}
+using testing_support::Output;
 
 /// The test yard in a real window on the X server named by DISPLAY (Xvfb in CI), driven by real
 /// X input events sent with xdotool.

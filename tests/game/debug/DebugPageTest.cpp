@@ -6,15 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Assets.h"
 #include "engine/core/SceneManager.h"
 #include "game/data/DataAds.h"
-#include "game/data/FactoryPrefab.h"
 #include "game/debug/DebugPage.h"
 #include "game/settings/GameInit.h"
 #include "sdk/ads/QuorilAdsSdk.h"
 #include "sdk/remote/RemoteConfig.h"
 #include "support/EngineFixture.h"
+#include "support/GameInitPrefab.h"
 #include "support/ScriptedAds.h"
 
 namespace {
@@ -25,15 +24,7 @@ class DebugPageTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto& assets = app().assets();
-        assets.RegisterTemplate("GameInit", [](engine::GameObject& root) { root.Add<Game::GameInit>(); });
-        assets.Register(Game::FactoryPrefab::path(), [&assets] {
-            return std::make_unique<Game::FactoryPrefab>(
-                Game::FactoryPrefab::Fields{._adsBreakPopup = {},
-                                            ._gameInit = assets.Load<engine::Template>("GameInit"),
-                                            ._uiNotificationText = {},
-                                            ._ratingView = {}});
-        });
+        testing_support::RegisterGameInitPrefab(app().assets());
         app().scenes().AddToBuild("Home", [] {});
         app().scenes().LoadScene("Home");
         Quoril::RemoteConfig::SetTestMode();  // no pacing waits

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -10,11 +7,11 @@
 #include "framework/modules/Vibration.h"
 #include "game/data/DataAds.h"
 #include "game/data/DataSettings.h"
-#include "game/data/FactoryPrefab.h"
 #include "game/settings/GameInit.h"
 #include "game/settings/Settings.h"
 #include "sdk/ads/QuorilAdsSdk.h"
 #include "support/EngineFixture.h"
+#include "support/GameInitPrefab.h"
 
 namespace {
 
@@ -22,15 +19,7 @@ class SettingsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto& assets = app().assets();
-        assets.RegisterTemplate("GameInit", [](engine::GameObject& root) { root.Add<Game::GameInit>(); });
-        assets.Register(Game::FactoryPrefab::path(), [&assets] {
-            return std::make_unique<Game::FactoryPrefab>(
-                Game::FactoryPrefab::Fields{._adsBreakPopup = {},
-                                            ._gameInit = assets.Load<engine::Template>("GameInit"),
-                                            ._uiNotificationText = {},
-                                            ._ratingView = {}});
-        });
+        testing_support::RegisterGameInitPrefab(app().assets());
         app().scenes().AddToBuild("Splash", [] {});
         app().scenes().AddToBuild("Home", [] {});
         app().scenes().AddToBuild("Play", [] {});
